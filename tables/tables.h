@@ -1,0 +1,32 @@
+// The built-in tables the program carries. Each is defined in its own file of
+// this folder.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "platform/mouse_driver.h"
+
+namespace vlm {
+
+// 256 entries of red, green, blue (6-bit), in entry order.
+extern const std::array<std::uint8_t, 768> StartupPalette;
+
+// The font: glyphs for codes 32..122; bit 7 of a row byte is column 0.
+struct Glyph {
+  std::uint16_t width;
+  std::array<std::uint8_t, 8> rows;
+};
+extern const std::array<Glyph, 91> FontTable;
+
+extern const platform::PointerMask ArrowPointer;
+extern const platform::PointerMask ProbePointer;
+
+// The built-in 1994 season, 20 records of 146 bytes.
+std::span<const std::uint8_t, 2920> BuiltInSeasonImage();
+
+// The compressed photo collage (run-length code: 1, count high, count low, value).
+std::span<const std::uint8_t> CompressedPhoto();
+
+}  // namespace vlm

@@ -1,0 +1,42 @@
+// Helpers shared by the test programs: scratch directories, running the built
+// programs, and whole-file access.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace vlm::test {
+
+// A fresh directory below the system's temporary directory, removed with
+// everything in it when the object goes.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+struct RunResult {
+  int exit_code = -1;  // -1 when the program died of a signal
+  std::string out;     // standard output
+  std::string err;     // standard error
+};
+
+// Runs program with the arguments (argv[0] is `argv0`, or the program path
+// when empty) in the directory `cwd`, standard input from /dev/null.
+RunResult RunProgram(const std::string& program, const std::vector<std::string>& args, const std::filesystem::path& cwd,
+                     const std::string& argv0 = "");
+
+std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path);
+void WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
+std::string ReadText(const std::filesystem::path& path);
+
+}  // namespace vlm::test
