@@ -1,0 +1,36 @@
+// What the window module needs from the program that loads it. The module is
+// dlopen'ed into an executable that exports no symbols, and it must work on the
+// program's one copy of the emulated adapter, mouse driver and key buffer, so
+// the loader hands it these entry points at creation instead of the module
+// linking a copy of the platform layer of its own.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/adapter.h"
+#include "platform/host.h"
+#include "platform/mouse_driver.h"
+
+namespace vlm::platform {
+
+// Bumped whenever the struct changes, so a stale module is refused.
+inline constexpr int WindowServicesVersion = 1;
+
+struct WindowServices {
+  int version = WindowServicesVersion;
+  Adapter& (*adapter)() = nullptr;
+  MouseState& (*mouse)() = nullptr;
+  void (*mouse_moved_to)(int x, int y) = nullptr;
+  void (*mouse_button_changed)(int bit, bool down) = nullptr;
+  void (*compose_frame)(const Adapter& adapter, const MouseState& mouse, std::uint32_t* rgba) = nullptr;
+  void (*push_key)(std::uint8_t code) = nullptr;
+  void (*push_extended_key)(std::uint8_t scan_code) = nullptr;
+};
+
+// The module's one exported function. Returns a new host, or null with a
+// readable reason in `error` (a buffer of `error_size` bytes).
+using CreateWindowHostFunction = Host* (*)(const WindowServices* services, char* error, int error_size);
+inline constexpr const char* CreateWindowHostSymbol = "velmarin_create_window_host";
+inline constexpr const char* WindowModuleName = "velmarin-sdl.so";
+
+}  // namespace vlm::platform
