@@ -1,9 +1,19 @@
+// The data side of the exchange dialogs: swapping two drivers' records, and
+// two teams' records together with the drivers who sit in them.
 #include <utility>
 
 #include "editor/dialogs.h"
 #include "season/season.h"
 
 namespace vlm {
+
+namespace {
+
+// A car number that leads to a driver record of its own (1..40); 0 and
+// stray bytes above 40 lead to the blank record.
+bool SeatsADriver(int car_number) { return car_number >= 1 && car_number <= DriverRecords; }
+
+}  // namespace
 
 void ExchangeDrivers(int a, int b) {
   std::swap(TheSeason.Drivers.at(static_cast<std::size_t>(a)), TheSeason.Drivers.at(static_cast<std::size_t>(b)));
@@ -17,8 +27,12 @@ void ExchangeTeams(int a, int b) {
   std::swap(team_a, team_b);
   std::swap(team_a.FirstCar, team_b.FirstCar);
   std::swap(team_a.SecondCar, team_b.SecondCar);
-  ExchangeDrivers(team_a.FirstCar, team_b.FirstCar);
-  ExchangeDrivers(team_a.SecondCar, team_b.SecondCar);
+  // A stray car number above 40 from a loaded file stands for the blank
+  // record, which must stay blank, so no driver moves through it.
+  if (SeatsADriver(team_a.FirstCar) && SeatsADriver(team_b.FirstCar)) ExchangeDrivers(team_a.FirstCar, team_b.FirstCar);
+  if (SeatsADriver(team_a.SecondCar) && SeatsADriver(team_b.SecondCar)) {
+    ExchangeDrivers(team_a.SecondCar, team_b.SecondCar);
+  }
   if (TheSeason.PlayerTeam == a) {
     TheSeason.PlayerTeam = static_cast<std::uint8_t>(b);
   } else if (TheSeason.PlayerTeam == b) {

@@ -29,4 +29,8 @@ std::span<const std::uint8_t, 2920> BuiltInSeasonImage();
 // The compressed photo collage (run-length code: 1, count high, count low, value).
 std::span<const std::uint8_t> CompressedPhoto();
 
+// The options dialog's driving-aid icons: aid i is AidIcons[i - 1], 8 rows
+// whose bits 13 (leftmost pixel) down to 0 are the pixels.
+extern const std::array<std::array<std::uint16_t, 8>, 6> AidIcons;
+
 }  // namespace vlm
