@@ -23,4 +23,7 @@ void PushKey(std::uint8_t code);
 void PushExtendedKey(std::uint8_t scan_code);
 void ClearKeyBuffer();
 
+// Number of key presses waiting in the buffer (an extended pair counts once).
+int KeysInBuffer();
+
 }  // namespace vlm::platform

@@ -43,4 +43,13 @@ void MouseButtonChanged(int bit, bool down);
 // as 0xAARRGGBB. When the pointer is hidden only the picture is drawn.
 void ComposeFrame(const struct Adapter& adapter, const MouseState& mouse, std::uint32_t* rgba);
 
+// The same picture as palette indices (320 x 200 bytes), the pointer composited.
+void ComposeIndices(const struct Adapter& adapter, const MouseState& mouse, std::uint8_t* indices);
+
+// One pixel under the pointer: (video AND screen-bit x FFh) XOR (cursor-bit x FFh).
+std::uint8_t PointerPixel(std::uint8_t video, bool screen_bit, bool cursor_bit);
+
+// The driver's own arrow, the shape after a reset.
+const PointerMask& DefaultPointerShape();
+
 }  // namespace vlm::platform

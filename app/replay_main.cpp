@@ -1,0 +1,52 @@
+// velmarin-replay [--argv0 PATH] SCRIPT [ARG ...]: runs the program as velmarin
+// would with the command line ARG ..., as if started from PATH, with the mouse
+// and keyboard of SCRIPT on a virtual clock. Shots are written relative to the
+// current directory. A malformed script is reported with its line number and
+// ends with exit code 2 before anything runs.
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/program.h"
+#include "platform/headless/headless_host.h"
+#include "platform/headless/script.h"
+
+namespace {
+
+std::unique_ptr<vlm::platform::HeadlessHost> the_host;
+
+vlm::platform::Host* OpenHeadless(const std::string& /*argv0*/) { return the_host.get(); }
+
+int Usage() {
+  std::cerr << "usage: velmarin-replay [--argv0 PATH] SCRIPT [ARG ...]\n";
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> given(argv, argv + argc);
+  std::string argv0 = given.empty() ? "velmarin-replay" : given[0];
+  std::size_t next = 1;
+  if (next < given.size() && given[next] == "--argv0") {
+    if (next + 1 >= given.size()) return Usage();
+    argv0 = given[next + 1];
+    next += 2;
+  }
+  if (next >= given.size()) return Usage();
+  const std::string script_path = given[next++];
+
+  vlm::platform::ParsedScript parsed = vlm::platform::ParseScriptFile(script_path);
+  if (parsed.error) {
+    std::cerr << script_path;
+    if (parsed.error->line > 0) std::cerr << ':' << parsed.error->line;
+    std::cerr << ": " << parsed.error->message << '\n';
+    return 2;
+  }
+  the_host = std::make_unique<vlm::platform::HeadlessHost>(std::move(parsed.script), ".");
+
+  std::vector<std::string> args{argv0};
+  args.insert(args.end(), given.begin() + static_cast<std::ptrdiff_t>(next), given.end());
+  return vlm::RunVelmarin(args, OpenHeadless);
+}

@@ -1,0 +1,175 @@
+#include "platform/headless/headless_host.h"
+
+#include <filesystem>
+#include <iostream>
+#include <utility>
+
+#include "platform/adapter.h"
+#include "platform/headless/png_writer.h"
+#include "platform/keyboard.h"
+#include "platform/mouse_driver.h"
+
+namespace vlm::platform {
+
+namespace {
+
+constexpr std::uint64_t kStepGap = 20;
+constexpr std::uint64_t kClickHold = 50;
+constexpr std::uint64_t kGraceAfterScript = 100;
+
+int ButtonBit(MouseButton button) { return button == MouseButton::Left ? 0 : 1; }
+
+}  // namespace
+
+HeadlessHost::HeadlessHost(Script script, std::string shot_directory) : shot_directory_(std::move(shot_directory)) {
+  BuildTimeline(script);
+}
+
+// `next` is when the next step happens; `gap_pending` says that it still holds
+// the ordinary 20 ms gap, which a `wait` replaces.
+void HeadlessHost::BuildTimeline(const Script& script) {
+  std::uint64_t next = 0;
+  bool gap_pending = false;
+  auto finish_step = [&](std::uint64_t end) {
+    next = end + kStepGap;
+    gap_pending = true;
+  };
+  for (const ScriptStep& step : script.steps) {
+    Event event;
+    event.at = next;
+    switch (step.kind) {
+      case StepKind::Wait:
+        if (gap_pending) next -= kStepGap;
+        gap_pending = false;
+        next += static_cast<std::uint64_t>(step.ms);
+        continue;
+      case StepKind::Move:
+        event.action = Action::Move;
+        event.x = step.x;
+        event.y = step.y;
+        events_.push_back(event);
+        break;
+      case StepKind::Down:
+      case StepKind::Up:
+        event.action = step.kind == StepKind::Down ? Action::Down : Action::Up;
+        event.button = step.button;
+        events_.push_back(event);
+        break;
+      case StepKind::Click: {
+        event.x = step.x;
+        event.y = step.y;
+        event.button = step.button;
+        event.action = Action::Move;
+        events_.push_back(event);
+        event.action = Action::Down;
+        events_.push_back(event);
+        event.action = Action::Up;
+        event.at = next + kClickHold;
+        events_.push_back(event);
+        finish_step(event.at);
+        continue;
+      }
+      case StepKind::Key:
+      case StepKind::Type:
+        event.action = Action::Key;
+        for (const KeyStroke& key : step.keys) {
+          event.key = key;
+          events_.push_back(event);
+        }
+        break;
+      case StepKind::Shot:
+        event.action = Action::Shot;
+        event.file = step.file;
+        events_.push_back(event);
+        break;
+    }
+    finish_step(event.at);
+  }
+  script_length_ = gap_pending ? next - kStepGap : next;
+}
+
+void HeadlessHost::Poll(bool /*found_nothing*/) {
+  if (!started_) {
+    started_ = true;
+    start_ = now_;
+  }
+  Advance(1);
+  if (ScriptDone() && now_ >= start_ + script_length_ + kGraceAfterScript) throw WindowClosed();
+}
+
+void HeadlessHost::Present() {}
+
+void HeadlessHost::Delay(int milliseconds) {
+  if (milliseconds > 0) Advance(static_cast<std::uint64_t>(milliseconds));
+}
+
+void HeadlessHost::ModeChanged(std::uint8_t mode) { last_mode_ = mode; }
+
+void HeadlessHost::Advance(std::uint64_t milliseconds) {
+  now_ += milliseconds;
+  if (started_) RunDueEvents();
+}
+
+void HeadlessHost::RunDueEvents() {
+  while (next_event_ < events_.size() && start_ + events_[next_event_].at <= now_) Apply(events_[next_event_++]);
+  FeedKeys();
+}
+
+void HeadlessHost::Apply(const Event& event) {
+  switch (event.action) {
+    case Action::Move:
+      MouseMovedTo(2 * event.x, event.y);
+      break;
+    case Action::Down:
+    case Action::Up:
+      MouseButtonChanged(ButtonBit(event.button), event.action == Action::Down);
+      break;
+    case Action::Key:
+      typed_.push_back(event.key);
+      FeedKeys();
+      break;
+    case Action::Shot:
+      TakeShot(event.file);
+      break;
+  }
+}
+
+// A script can type faster than the program reads; keys wait here until the
+// 16-key buffer has room, so none is lost.
+void HeadlessHost::FeedKeys() {
+  while (!typed_.empty() && KeysInBuffer() < KeyBufferSize) {
+    const KeyStroke key = typed_.front();
+    typed_.pop_front();
+    if (key.code == 0) {
+      PushExtendedKey(key.scan);
+    } else {
+      PushKey(key.code);
+    }
+  }
+}
+
+std::vector<std::uint8_t> HeadlessHost::PictureIndices() const {
+  std::vector<std::uint8_t> indices(ScreenBytes);
+  ComposeIndices(TheAdapter(), TheMouse(), indices.data());
+  return indices;
+}
+
+std::vector<std::uint32_t> HeadlessHost::PictureArgb() const {
+  std::vector<std::uint32_t> argb(ScreenBytes);
+  ComposeFrame(TheAdapter(), TheMouse(), argb.data());
+  return argb;
+}
+
+void HeadlessHost::TakeShot(const std::string& file) {
+  const std::filesystem::path path = std::filesystem::path(shot_directory_) / file;
+  const std::vector<std::uint32_t> argb = PictureArgb();
+  std::string error;
+  if (WritePng(path.string(), argb.data(), ScreenWidth, ScreenHeight, &error)) {
+    shots_.push_back(path.string());
+  } else {
+    failed_shots_.push_back(path.string());
+    std::cerr << "velmarin-replay: cannot write shot " << path.string() << ": " << error << '\n';
+  }
+}
+
+}  // namespace vlm::platform

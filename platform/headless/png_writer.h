@@ -1,0 +1,15 @@
+// Writing a true-colour picture as a PNG file, through libpng. Depends on
+// nothing else of the program, so a window host can use it for screenshots.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace vlm::platform {
+
+// `argb` holds width x height pixels as 0xAARRGGBB, row by row from the top;
+// alpha is ignored (the file is RGB). Returns false and sets *error (when given)
+// if the file cannot be written.
+bool WritePng(const std::string& path, const std::uint32_t* argb, int width, int height, std::string* error = nullptr);
+
+}  // namespace vlm::platform

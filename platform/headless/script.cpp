@@ -1,0 +1,174 @@
+#include "platform/headless/script.h"
+
+#include <charconv>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <utility>
+
+#include "platform/adapter.h"
+#include "platform/keyboard.h"
+
+namespace vlm::platform {
+
+namespace {
+
+struct NamedKey {
+  std::string_view name;
+  KeyStroke key;
+};
+
+constexpr NamedKey kNamedKeys[] = {
+    {"Enter", {13, 0}},          {"Esc", {27, 0}},          {"Backspace", {8, 0}},   {"Left", {0, scan::Left}},
+    {"Right", {0, scan::Right}}, {"Home", {0, scan::Home}}, {"End", {0, scan::End}}, {"Del", {0, scan::Del}},
+    {"Ins", {0, scan::Ins}},     {"F1", {0, scan::F1}},
+};
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view TrimLeft(std::string_view s) {
+  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+  return s;
+}
+
+// Splits off the first word of `rest`.
+std::string_view NextWord(std::string_view& rest) {
+  rest = TrimLeft(rest);
+  std::size_t end = 0;
+  while (end < rest.size() && !IsBlank(rest[end])) ++end;
+  std::string_view word = rest.substr(0, end);
+  rest.remove_prefix(end);
+  return word;
+}
+
+// The words of a step; a word starting with '#' begins a trailing comment.
+std::vector<std::string_view> Words(std::string_view rest) {
+  std::vector<std::string_view> words;
+  for (std::string_view w = NextWord(rest); !w.empty() && w.front() != '#'; w = NextWord(rest)) words.push_back(w);
+  return words;
+}
+
+std::optional<int> Number(std::string_view word, int max) {
+  int value = 0;
+  auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (ec != std::errc() || end != word.data() + word.size() || value < 0 || value > max) return std::nullopt;
+  return value;
+}
+
+std::optional<MouseButton> ButtonFromName(std::string_view word) {
+  if (word == "left") return MouseButton::Left;
+  if (word == "right") return MouseButton::Right;
+  return std::nullopt;
+}
+
+// Parses one step; returns an error message or nothing.
+std::optional<std::string> ParseStep(std::string_view command, std::string_view rest, ScriptStep& step) {
+  if (command == "type") {
+    // The text is the rest of the line after one blank, comments included.
+    if (!rest.empty() && IsBlank(rest.front())) rest.remove_prefix(1);
+    if (rest.empty()) return "type needs a text";
+    step.kind = StepKind::Type;
+    for (char c : rest) step.keys.push_back({static_cast<std::uint8_t>(c), 0});
+    return std::nullopt;
+  }
+  if (command == "key") {
+    std::string_view name = NextWord(rest);
+    if (name.empty()) return "key needs a key name";
+    if (!Words(rest).empty()) return "key takes one key name";
+    auto key = KeyFromName(name);
+    if (!key) return "unknown key name '" + std::string(name) + "'";
+    step.kind = StepKind::Key;
+    step.keys.push_back(*key);
+    return std::nullopt;
+  }
+  if (command == "shot") {
+    rest = TrimLeft(rest);
+    while (!rest.empty() && IsBlank(rest.back())) rest.remove_suffix(1);
+    if (rest.empty()) return "shot needs a file name";
+    step.kind = StepKind::Shot;
+    step.file = std::string(rest);
+    return std::nullopt;
+  }
+  const std::vector<std::string_view> args = Words(rest);
+  if (command == "move" || command == "click") {
+    const bool click = command == "click";
+    if (args.size() != 2 && !(click && args.size() == 3)) {
+      return click ? "click takes X Y and an optional left or right" : "move takes X Y";
+    }
+    auto x = Number(args[0], ScreenWidth - 1);
+    auto y = Number(args[1], ScreenHeight - 1);
+    if (!x || !y) return "X must be 0..319 and Y 0..199";
+    step.kind = click ? StepKind::Click : StepKind::Move;
+    step.x = *x;
+    step.y = *y;
+    if (args.size() == 3) {
+      auto button = ButtonFromName(args[2]);
+      if (!button) return "the button must be left or right";
+      step.button = *button;
+    }
+    return std::nullopt;
+  }
+  if (command == "down" || command == "up") {
+    if (args.size() != 1) return std::string(command) + " takes left or right";
+    auto button = ButtonFromName(args[0]);
+    if (!button) return "the button must be left or right";
+    step.kind = command == "down" ? StepKind::Down : StepKind::Up;
+    step.button = *button;
+    return std::nullopt;
+  }
+  if (command == "wait") {
+    if (args.size() != 1) return "wait takes a number of milliseconds";
+    auto ms = Number(args[0], 24 * 60 * 60 * 1000);
+    if (!ms) return "wait takes a number of milliseconds";
+    step.kind = StepKind::Wait;
+    step.ms = *ms;
+    return std::nullopt;
+  }
+  return "unknown step '" + std::string(command) + "'";
+}
+
+}  // namespace
+
+std::optional<KeyStroke> KeyFromName(std::string_view name) {
+  if (name.size() == 1) return KeyStroke{static_cast<std::uint8_t>(name.front()), 0};
+  for (const NamedKey& named : kNamedKeys) {
+    if (named.name == name) return named.key;
+  }
+  return std::nullopt;
+}
+
+ParsedScript ParseScript(std::string_view text) {
+  ParsedScript parsed;
+  int line_number = 0;
+  while (!text.empty()) {
+    ++line_number;
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    std::string_view rest = TrimLeft(line);
+    if (rest.empty() || rest.front() == '#') continue;
+    const std::string_view command = NextWord(rest);
+    ScriptStep step;
+    step.line = line_number;
+    if (auto message = ParseStep(command, rest, step)) {
+      parsed.error = ScriptError{line_number, *message};
+      return parsed;
+    }
+    parsed.script.steps.push_back(std::move(step));
+  }
+  return parsed;
+}
+
+ParsedScript ParseScriptFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    ParsedScript parsed;
+    parsed.error = ScriptError{0, "cannot read the script " + path};
+    return parsed;
+  }
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return ParseScript(text);
+}
+
+}  // namespace vlm::platform

@@ -1,0 +1,67 @@
+// Replay scripts: the mouse and keyboard of a headless run, one step a line.
+//
+//   move X Y                     pointer to screen pixel (X, Y)
+//   down left|right, up left|right
+//   click X Y [left|right]       move, button down, 50 ms, button up
+//   key NAME                     one character, or Enter Esc Backspace Left
+//                                Right Home End Del Ins F1
+//   type TEXT                    one key per character of the rest of the line
+//   wait MS                      MS ms of virtual time before the next step
+//   shot FILE                    the picture as a 320 x 200 PNG
+//
+// A line whose first non-blank character is '#' is a comment, and so is
+// anything after a blank and '#' on a step other than `type`. Blank lines are
+// ignored.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vlm::platform {
+
+enum class StepKind { Move, Down, Up, Click, Key, Type, Wait, Shot };
+enum class MouseButton { Left, Right };
+
+// One BIOS key press: an ASCII code, or code 0 with a scan code.
+struct KeyStroke {
+  std::uint8_t code = 0;
+  std::uint8_t scan = 0;
+  bool operator==(const KeyStroke&) const = default;
+};
+
+struct ScriptStep {
+  StepKind kind = StepKind::Wait;
+  int line = 0;  // 1-based line of the script
+  int x = 0, y = 0;
+  MouseButton button = MouseButton::Left;
+  std::vector<KeyStroke> keys;  // key: one, type: one per character
+  int ms = 0;
+  std::string file;
+};
+
+struct Script {
+  std::vector<ScriptStep> steps;
+};
+
+struct ScriptError {
+  int line = 0;
+  std::string message;  // what is wrong with the step
+};
+
+struct ParsedScript {
+  Script script;
+  std::optional<ScriptError> error;  // the first malformed step; then `script` is incomplete
+};
+
+ParsedScript ParseScript(std::string_view text);
+
+// Reads and parses a script file; a file that cannot be read is an error on line 0.
+ParsedScript ParseScriptFile(const std::string& path);
+
+// The key of a `key` step's NAME, if it names one.
+std::optional<KeyStroke> KeyFromName(std::string_view name);
+
+}  // namespace vlm::platform

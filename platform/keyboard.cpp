@@ -1,0 +1,80 @@
+#include "platform/keyboard.h"
+
+#include <array>
+
+#include "platform/host.h"
+#include "platform/poll.h"
+
+namespace vlm::platform {
+
+namespace {
+
+// One key press as the BIOS keeps it: an ASCII code, or 0 with a scan code.
+struct KeyPress {
+  std::uint8_t code = 0;
+  std::uint8_t scan = 0;
+};
+
+// A ring of KeyBufferSize presses. The second half of an extended pair that
+// ReadKey has started is held apart, so it can never be lost to a full ring.
+struct KeyBuffer {
+  std::array<KeyPress, KeyBufferSize> ring{};
+  int head = 0;
+  int count = 0;
+  bool scan_pending = false;
+  std::uint8_t pending_scan = 0;
+};
+
+KeyBuffer& Buffer() {
+  static KeyBuffer buffer;
+  return buffer;
+}
+
+void Push(KeyPress press) {
+  KeyBuffer& b = Buffer();
+  if (b.count == KeyBufferSize) return;  // the BIOS drops a key when its buffer is full
+  b.ring[(b.head + b.count) % KeyBufferSize] = press;
+  ++b.count;
+}
+
+bool Waiting() {
+  const KeyBuffer& b = Buffer();
+  return b.scan_pending || b.count > 0;
+}
+
+}  // namespace
+
+bool KeyWaiting() {
+  PumpHost();
+  return Waiting();
+}
+
+std::uint8_t ReadKey() {
+  while (!Waiting()) {
+    // Without a host nothing can ever arrive; answer "no key" rather than hang.
+    if (CurrentHost() == nullptr) return 0;
+    PumpHost();
+  }
+  KeyBuffer& b = Buffer();
+  if (b.scan_pending) {
+    b.scan_pending = false;
+    return b.pending_scan;
+  }
+  const KeyPress press = b.ring[b.head];
+  b.head = (b.head + 1) % KeyBufferSize;
+  --b.count;
+  if (press.code == 0) {
+    b.scan_pending = true;
+    b.pending_scan = press.scan;
+  }
+  return press.code;
+}
+
+void PushKey(std::uint8_t code) { Push({code, 0}); }
+void PushExtendedKey(std::uint8_t scan_code) { Push({0, scan_code}); }
+
+void ClearKeyBuffer() { Buffer() = KeyBuffer{}; }
+
+int KeysInBuffer() { return Buffer().count + (Buffer().scan_pending ? 1 : 0); }
+
+}  // namespace vlm::platform

@@ -1,0 +1,38 @@
+#include "platform/poll.h"
+
+#include <cstdint>
+
+#include "platform/host.h"
+#include "platform/keyboard.h"
+#include "platform/mouse_driver.h"
+
+namespace vlm::platform {
+
+namespace {
+
+// What a poll can bring: pointer movement, buttons and keys.
+struct InputSnapshot {
+  int x = 0, y = 0;
+  std::uint16_t buttons = 0;
+  int keys = 0;
+  bool operator==(const InputSnapshot&) const = default;
+};
+
+InputSnapshot TakeSnapshot() {
+  const MouseState& mouse = TheMouse();
+  return {mouse.x, mouse.y, mouse.buttons, KeysInBuffer()};
+}
+
+bool previous_poll_found_nothing = false;
+
+}  // namespace
+
+void PumpHost() {
+  Host* host = CurrentHost();
+  if (host == nullptr) return;
+  const InputSnapshot before = TakeSnapshot();
+  host->Poll(previous_poll_found_nothing);
+  previous_poll_found_nothing = TakeSnapshot() == before;
+}
+
+}  // namespace vlm::platform
