@@ -1,0 +1,248 @@
+#include "platform/sdl/sdl_host.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include "platform/sdl/key_map.h"
+#include "platform/sdl/screenshot.h"
+
+namespace vlm::platform::window {
+
+SdlHost::SdlHost(const WindowServices& services) : services_(services), shown_(std::make_unique<Shown>()) {
+  // The software renderer reaches its first frame in tens of milliseconds; an
+  // OpenGL one under a virtual display takes far longer and far more memory.
+  // A renderer named in the environment still wins.
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    throw std::runtime_error(std::string("cannot start the window system: ") + SDL_GetError());
+  }
+  try {
+    view_ = std::make_unique<View>();
+  } catch (...) {
+    SDL_Quit();
+    throw;
+  }
+  SDL_StartTextInput();
+  const MouseState& mouse = services_.mouse();
+  fed_x_ = mouse.x;
+  fed_y_ = mouse.y;
+}
+
+SdlHost::~SdlHost() {
+  view_.reset();
+  SDL_Quit();
+}
+
+void SdlHost::ThrowIfClosed() const {
+  if (closed_) throw WindowClosed();
+}
+
+void SdlHost::Poll(bool found_nothing) {
+  ThrowIfClosed();
+  FollowProgramMoves();
+  const bool any = HandlePendingEvents();
+  if (!any && found_nothing) {
+    // The program is waiting for input: show what it drew, then sleep on the
+    // event queue instead of spinning.
+    PresentIfChanged();
+    WaitForEvent(IdleWaitMs);
+  } else if (NowMs() - last_present_ms_ >= FramePeriodMs) {
+    PresentIfChanged();
+  }
+}
+
+void SdlHost::Present() {
+  ThrowIfClosed();
+  dirty_ = true;
+  PresentIfChanged();
+}
+
+std::uint64_t SdlHost::NowMs() { return SDL_GetTicks64(); }
+
+void SdlHost::Delay(int milliseconds) {
+  ThrowIfClosed();
+  const std::uint64_t deadline = NowMs() + static_cast<std::uint64_t>(std::max(milliseconds, 0));
+  FollowProgramMoves();
+  HandlePendingEvents();
+  PresentIfChanged();
+  for (std::uint64_t now = NowMs(); now < deadline; now = NowMs()) {
+    WaitForEvent(static_cast<int>(std::min<std::uint64_t>(deadline - now, FramePeriodMs)));
+    if (NowMs() - last_present_ms_ >= FramePeriodMs) PresentIfChanged();
+  }
+}
+
+void SdlHost::ModeChanged(std::uint8_t mode) {
+  if (mode == GraphicsMode) {
+    view_->Show();
+    dirty_ = true;
+    PresentIfChanged();
+  } else if (view_->Shown()) {
+    view_->Hide();
+  }
+}
+
+bool SdlHost::HandlePendingEvents() {
+  bool any = false;
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) {
+    Handle(event);
+    any = true;
+  }
+  return any;
+}
+
+void SdlHost::WaitForEvent(int timeout_ms) {
+  SDL_Event event;
+  if (SDL_WaitEventTimeout(&event, timeout_ms) != 0) {
+    Handle(event);
+    HandlePendingEvents();
+  }
+}
+
+void SdlHost::Handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      closed_ = true;
+      throw WindowClosed();
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+        closed_ = true;
+        throw WindowClosed();
+      }
+      dirty_ = true;  // resized, exposed, shown: draw again
+      break;
+    case SDL_MOUSEMOTION:
+      PointerAt(event.motion.x, event.motion.y);
+      UpdateSystemCursor(event.motion.x, event.motion.y);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      // The position first, so that a click counts where it was made.
+      PointerAt(event.button.x, event.button.y);
+      const int bit = event.button.button == SDL_BUTTON_LEFT     ? 0
+                      : event.button.button == SDL_BUTTON_RIGHT  ? 1
+                      : event.button.button == SDL_BUTTON_MIDDLE ? 2
+                                                                 : -1;
+      if (bit >= 0) services_.mouse_button_changed(bit, event.type == SDL_MOUSEBUTTONDOWN);
+      break;
+    }
+    case SDL_KEYDOWN:
+      HandleKey(event.key);
+      break;
+    case SDL_TEXTINPUT:
+      ForEachTypedCharacter(event.text.text, [this](std::uint8_t code) { services_.push_key(code); });
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlHost::HandleKey(const SDL_KeyboardEvent& key) {
+  switch (WindowCommandFor(key.keysym.sym, key.keysym.mod)) {
+    case WindowCommand::ToggleFullscreen:
+      if (key.repeat == 0) view_->ToggleFullscreen();
+      return;
+    case WindowCommand::Screenshot:
+      if (key.repeat == 0) TakeScreenshot();
+      return;
+    case WindowCommand::None:
+      break;
+  }
+  // Held keys repeat, as the BIOS's typematic repeat does.
+  if (const auto bios = BiosKeyForKeycode(key.keysym.sym)) {
+    if (bios->code == 0) {
+      services_.push_extended_key(bios->scan);
+    } else {
+      services_.push_key(bios->code);
+    }
+  }
+}
+
+void SdlHost::PointerAt(int window_x, int window_y) {
+  DriverPoint point;
+  if (warped_to_ && warped_to_->x == window_x && warped_to_->y == window_y) {
+    // The echo of our own warp: keep the position the program asked for
+    // rather than one rounded through window pixels.
+    point = {fed_x_, fed_y_};
+  } else {
+    int x = window_x, y = window_y;
+    view_->WindowToOutput(x, y);
+    point = DriverFromOutput(view_->PictureArea(), x, y);
+  }
+  warped_to_.reset();
+  services_.mouse_moved_to(point.x, point.y);
+  const MouseState& mouse = services_.mouse();
+  fed_x_ = mouse.x;
+  fed_y_ = mouse.y;
+}
+
+void SdlHost::UpdateSystemCursor(int window_x, int window_y) {
+  int x = window_x, y = window_y;
+  view_->WindowToOutput(x, y);
+  const Rect area = view_->PictureArea();
+  const bool over_picture = x >= area.x && x < area.x + area.w && y >= area.y && y < area.y + area.h;
+  // The emulated pointer stands in for the system's over the picture; it is
+  // hidden and shown by the driver's own counter, since SDL's is only on/off.
+  const int show = over_picture ? SDL_DISABLE : SDL_ENABLE;
+  if (show != cursor_shown_) {
+    SDL_ShowCursor(show);
+    cursor_shown_ = show;
+  }
+}
+
+// The program moved the emulated pointer (SetMouseArea, or a new range that
+// took it along): the real pointer follows, so that the next movement of the
+// mouse starts from there instead of jumping back.
+void SdlHost::FollowProgramMoves() {
+  const MouseState& mouse = services_.mouse();
+  if (mouse.x == fed_x_ && mouse.y == fed_y_) return;
+  fed_x_ = mouse.x;
+  fed_y_ = mouse.y;
+  if (!view_->Shown() || SDL_GetMouseFocus() != view_->window()) return;
+  SDL_PumpEvents();
+  SDL_FlushEvent(SDL_MOUSEMOTION);  // movements from before the program's move
+  const OutputPoint target = OutputFromDriver(view_->PictureArea(), mouse.x, mouse.y);
+  int x = target.x, y = target.y;
+  view_->OutputToWindow(x, y);
+  SDL_WarpMouseInWindow(view_->window(), x, y);
+  warped_to_ = SDL_Point{x, y};
+}
+
+bool SdlHost::PictureChanged() const {
+  const Adapter& adapter = services_.adapter();
+  const MouseState& mouse = services_.mouse();
+  const bool visible = mouse.visibility >= 0;
+  if (visible != shown_->pointer_visible) return true;
+  if (visible && (mouse.x != shown_->x || mouse.y != shown_->y || mouse.shape != shown_->shape)) return true;
+  return adapter.memory != shown_->adapter.memory || adapter.dac != shown_->adapter.dac;
+}
+
+void SdlHost::PresentIfChanged() {
+  if (!view_->Shown()) return;
+  if (!dirty_ && !PictureChanged()) return;
+  const Adapter& adapter = services_.adapter();
+  const MouseState& mouse = services_.mouse();
+  auto frame = std::make_unique<Frame>();
+  services_.compose_frame(adapter, mouse, frame->data());
+  view_->Present(*frame);
+  shown_->adapter = adapter;
+  shown_->x = mouse.x;
+  shown_->y = mouse.y;
+  shown_->pointer_visible = mouse.visibility >= 0;
+  shown_->shape = mouse.shape;
+  dirty_ = false;
+  last_present_ms_ = NowMs();
+}
+
+void SdlHost::TakeScreenshot() {
+  auto frame = std::make_unique<Frame>();
+  services_.compose_frame(services_.adapter(), services_.mouse(), frame->data());
+  std::string error;
+  if (!WriteScreenshot(std::filesystem::current_path(), frame->data(), &error)) {
+    SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "screenshot not written: %s", error.c_str());
+  }
+}
+
+}  // namespace vlm::platform::window

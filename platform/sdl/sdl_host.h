@@ -1,0 +1,69 @@
+// The window host: feeds the emulated mouse driver and key buffer from the
+// window's events and presents the emulated adapter, about 70 times a second
+// while the program polls and at once when it waits for input.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "platform/host.h"
+#include "platform/sdl/view.h"
+#include "platform/sdl/window_services.h"
+
+namespace vlm::platform::window {
+
+inline constexpr int FramePeriodMs = 14;  // about 70 frames a second
+inline constexpr int IdleWaitMs = 10;     // how long a poll that found nothing may block
+
+class SdlHost : public Host {
+ public:
+  // Initialises SDL's video alone (no joystick or audio: they cost start-up
+  // time and would make waiting for events a busy loop). Throws
+  // std::runtime_error when no window can be had.
+  explicit SdlHost(const WindowServices& services);
+  ~SdlHost() override;
+
+  void Poll(bool found_nothing) override;
+  void Present() override;
+  std::uint64_t NowMs() override;
+  void Delay(int milliseconds) override;
+  void ModeChanged(std::uint8_t mode) override;
+
+ private:
+  // What the presented picture depends on, to tell whether it changed.
+  struct Shown {
+    Adapter adapter;
+    int x = 0, y = 0;
+    bool pointer_visible = false;
+    PointerMask shape{};
+  };
+
+  void ThrowIfClosed() const;
+  bool HandlePendingEvents();
+  void Handle(const SDL_Event& event);
+  void HandleKey(const SDL_KeyboardEvent& key);
+  void PointerAt(int window_x, int window_y);
+  void UpdateSystemCursor(int window_x, int window_y);
+  void FollowProgramMoves();
+  bool PictureChanged() const;
+  void PresentIfChanged();
+  void TakeScreenshot();
+  void WaitForEvent(int timeout_ms);
+
+  WindowServices services_;
+  std::unique_ptr<View> view_;
+  std::unique_ptr<Shown> shown_;
+  bool dirty_ = true;  // the window needs drawing whatever the picture
+  bool closed_ = false;
+  std::uint64_t last_present_ms_ = 0;
+  int cursor_shown_ = -1;  // the system cursor's last state, -1 not set yet
+  // Where the emulated pointer was left after the last events, to notice the
+  // program moving it (SetMouseArea), and where the real pointer was sent then.
+  int fed_x_ = 0, fed_y_ = 0;
+  std::optional<SDL_Point> warped_to_;
+};
+
+}  // namespace vlm::platform::window
