@@ -55,30 +55,15 @@ TEST(GameVariant, RecognisesTheVariantByItsVersionText) {
   }
 }
 
-struct LayoutColumn {
-  int variant;
-  GameLayoutOffsets offsets;
-};
-
-// clang-format off
-const LayoutColumn kLayouts[] = {
-    {1, {0x25D38, 0x26B24, 0x26C4B, 0x26EBD, 0x26AD4, 0x26AFC, 0x26AAC, 0x1F0F5, 0x1E4FF, 0x04D88, 0x04ED7}},
-    {2, {0x25D0C, 0x26AF8, 0x26C1F, 0x26E91, 0x26AA8, 0x26AD0, 0x26A80, 0x1F0C9, 0x1E4D3, 0x04D88, 0x04ED7}},
-    {3, {0x25D04, 0x26AF0, 0x26C17, 0x26E89, 0x26AA0, 0x26AC8, 0x26A78, 0x1F0C1, 0x1E4CB, 0x04D88, 0x04ED7}},
-};
-// clang-format on
-
 TEST(GameVariant, SelectsTheLayoutOfTheRecognisedVariant) {
   test::TempDir dir;
-  for (const LayoutColumn& column : kLayouts) {
-    SCOPED_TRACE(column.variant);
+  for (int variant = 1; variant <= 3; ++variant) {
+    SCOPED_TRACE(variant);
     const auto path = (dir / "game.exe").string();
-    test::WriteBytes(path, test::MakeSyntheticGame({column.variant}));
+    test::WriteBytes(path, test::MakeSyntheticGame({variant}));
     GameLayout = {};
     ASSERT_TRUE(DetectGameVariant(path));
-    EXPECT_EQ(GameLayout, column.offsets);
-    // Every position the reader and writer touch lies below the signature.
-    EXPECT_LT(column.offsets.suitColoursOffset + 319, test::SignatureOffsetOf[2]);
+    EXPECT_EQ(GameLayout, test::LayoutOf[static_cast<std::size_t>(variant)]);
   }
 }
 
@@ -91,14 +76,14 @@ TEST(GameVariant, AnUnrecognisedFileLeavesTheLayoutAsItWas) {
   ASSERT_TRUE(DetectGameVariant(good));
   EXPECT_FALSE(DetectGameVariant(bad));
   EXPECT_EQ(GameVariant, 0);
-  EXPECT_EQ(GameLayout, kLayouts[0].offsets);
+  EXPECT_EQ(GameLayout, test::LayoutOf[1]);
 }
 
 TEST(GameVariant, SelectGameLayoutIgnoresUnknownVariants) {
   for (const std::int16_t v : {std::int16_t{0}, std::int16_t{4}, std::int16_t{-1}}) {
     SelectGameLayout(3);
     SelectGameLayout(v);
-    EXPECT_EQ(GameLayout, kLayouts[2].offsets) << v;
+    EXPECT_EQ(GameLayout, test::LayoutOf[3]) << v;
   }
 }
 

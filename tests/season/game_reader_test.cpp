@@ -11,8 +11,7 @@
 namespace vlm {
 namespace {
 
-const GameLayoutOffsets kV1 = {0x25D38, 0x26B24, 0x26C4B, 0x26EBD, 0x26AD4, 0x26AFC,
-                               0x26AAC, 0x1F0F5, 0x1E4FF, 0x04D88, 0x04ED7};
+const GameLayoutOffsets& kV1 = test::LayoutOf[1];
 
 NamesFileContents DistinctNames() {
   NamesFileContents names;

@@ -12,15 +12,7 @@
 namespace vlm {
 namespace {
 
-// The offsets, written out here so that a wrong layout table shows up.
-// clang-format off
-const std::array<GameLayoutOffsets, 4> kLayout = {{
-    {},
-    {0x25D38, 0x26B24, 0x26C4B, 0x26EBD, 0x26AD4, 0x26AFC, 0x26AAC, 0x1F0F5, 0x1E4FF, 0x04D88, 0x04ED7},
-    {0x25D0C, 0x26AF8, 0x26C1F, 0x26E91, 0x26AA8, 0x26AD0, 0x26A80, 0x1F0C9, 0x1E4D3, 0x04D88, 0x04ED7},
-    {0x25D04, 0x26AF0, 0x26C17, 0x26E89, 0x26AA0, 0x26AC8, 0x26A78, 0x1F0C1, 0x1E4CB, 0x04D88, 0x04ED7},
-}};
-// clang-format on
+const auto& kLayout = test::LayoutOf;
 
 GameImage SyntheticImage(int variant) { return GameImage{"game.exe", test::MakeSyntheticGame({variant})}; }
 

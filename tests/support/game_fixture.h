@@ -1,4 +1,4 @@
-// Synthetic game files, names files and seasons for the tests of the game
+// Synthetic game files, names files, seasons and work folders for the tests of the game
 // reader and writer and of the /m, /c and /n commands. No real game file is
 // used: a game here is a seeded byte pattern with the version text at one or
 // more of the three signature offsets.
@@ -7,17 +7,31 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "season/season.h"
+#include "support/test_support.h"
+#include "tables/game_layouts.h"
 
 namespace vlm::test {
 
 inline constexpr std::size_t SyntheticGameBytes = 211100;
 inline constexpr std::array<std::int32_t, 4> SignatureOffsetOf = {0, 0x33841, 0x33803, 0x3380D};
+
+// The offsets of variants 1..3, written out here so that a wrong layout table
+// in the program shows up in the tests.
+// clang-format off
+inline constexpr std::array<GameLayoutOffsets, 4> LayoutOf = {{
+    {},
+    {0x25D38, 0x26B24, 0x26C4B, 0x26EBD, 0x26AD4, 0x26AFC, 0x26AAC, 0x1F0F5, 0x1E4FF, 0x04D88, 0x04ED7},
+    {0x25D0C, 0x26AF8, 0x26C1F, 0x26E91, 0x26AA8, 0x26AD0, 0x26A80, 0x1F0C9, 0x1E4D3, 0x04D88, 0x04ED7},
+    {0x25D04, 0x26AF0, 0x26C17, 0x26E89, 0x26AA0, 0x26AC8, 0x26A78, 0x1F0C1, 0x1E4CB, 0x04D88, 0x04ED7},
+}};
+// clang-format on
 
 // A reproducible byte pattern (xorshift32), different for every seed.
 inline std::vector<std::uint8_t> PatternBytes(std::size_t size, std::uint32_t seed) {
@@ -141,6 +155,35 @@ inline std::vector<std::uint8_t> SeasonFileBytes(const Season& s) {
 inline std::size_t FirstDifference(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
   const auto m = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
   return static_cast<std::size_t>(m.first - a.begin());
+}
+
+// A scratch folder laid out as the game commands expect it: the program's
+// directory with its data folder, a season file, a synthetic game.exe and a
+// names file; the built program runs there as if it lay in that folder.
+struct GameWorkplace {
+  TempDir dir;
+
+  explicit GameWorkplace(const Season& season = MakeDistinctSeason(4), int variant = 1) {
+    std::filesystem::create_directory(dir / "data");
+    WriteBytes(dir / "data/s.vlm", SeasonFileBytes(season));
+    WriteBytes(dir / "game.exe", MakeSyntheticGame({variant}));
+    WriteBytes(dir / "names.dat", PatternBytes(1484, 9));
+  }
+
+  // Argument 0 as if the program lay in this folder, so that its data folder is ours.
+  std::string Argv0() const { return (dir / "velmarin").string(); }
+  std::string ProgramDir() const { return dir.path().string() + "/"; }
+  std::filesystem::path operator/(const std::string& name) const { return dir / name; }
+
+  RunResult Run(const std::vector<std::string>& args) const {
+    RunResult r = RunProgram(VELMARIN_BINARY, args, dir.path(), Argv0());
+    std::erase(r.err, '\r');
+    return r;
+  }
+};
+
+inline bool EndsWith(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 }  // namespace vlm::test
