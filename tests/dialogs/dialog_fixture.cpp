@@ -1,0 +1,51 @@
+#include "dialogs/dialog_fixture.h"
+
+#include "editor/buttons.h"
+#include "platform/host.h"
+#include "platform/machine.h"
+#include "season/season.h"
+#include "tables/tables.h"
+#include "video/mouse.h"
+#include "video/screen.h"
+
+namespace vlm::test {
+
+void DialogTest::SetUp() {
+  host = StepHost();
+  platform::ResetMachine();
+  platform::SetHost(&host);
+  EnterGraphicsMode();
+  SetPaletteBlock(StartupPalette.data(), 0, 256);
+  TakePictures();
+  static const bool laid_out = [] {
+    LayoutButtons();
+    return true;
+  }();
+  (void)laid_out;
+  LoadBuiltInSeason(TheSeason);
+  TheSeason.CurrentTeam = 1;
+  ShowPointer();
+}
+
+void DialogTest::TearDown() {
+  platform::SetHost(nullptr);
+  ReleasePictures();
+}
+
+std::vector<std::uint8_t> DialogTest::Screen() {
+  const auto& memory = platform::TheAdapter().memory;
+  return {memory.begin(), memory.end()};
+}
+
+int DialogTest::CountColour(int x1, int y1, int x2, int y2, int colour) {
+  int count = 0;
+  const auto& memory = platform::TheAdapter().memory;
+  for (int y = y1; y <= y2; ++y) {
+    for (int x = x1; x <= x2; ++x) {
+      if (memory[static_cast<std::size_t>(y * platform::ScreenWidth + x)] == colour) ++count;
+    }
+  }
+  return count;
+}
+
+}  // namespace vlm::test
