@@ -1,0 +1,79 @@
+#include "app/settings_report.h"
+
+#include "platform/console.h"
+#include "season/paths.h"
+#include "season/season_file.h"
+
+namespace vlm {
+
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+
+std::string Argument(const std::vector<std::string>& args, std::size_t index) {
+  return index < args.size() ? args[index] : std::string();
+}
+
+// Blanks after a text up to `width` columns; a longer text is left as it is.
+std::string PadRight(std::string text, std::size_t width) {
+  if (text.size() < width) text.append(width - text.size(), ' ');
+  return text;
+}
+
+// A number right-aligned in `width` columns, wider when it needs more.
+std::string RightAligned(std::int32_t value, std::size_t width) {
+  std::string text = NumberToText(value);
+  if (text.size() < width) text.insert(0, width - text.size(), ' ');
+  return text;
+}
+
+// Car number, one blank, the driver's name up to column 61, "(A-B)".
+std::string DriverColumns(Season& season, int car_number, std::uint8_t driver_record) {
+  const DriverEntry& driver = season.DriverOfCar(driver_record);
+  return RightAligned(car_number, 2) + " " + PadRight(FieldToText(driver.DriverName), 22) + "(" +
+         RightAligned(driver.RatingA, 2) + "-" + RightAligned(driver.RatingB, 2) + ")";
+}
+
+int ReportError(const std::string& text) {
+  platform::ConsoleWriteLine("Error: " + text);
+  platform::WaitForAnyKey();
+  return 1;
+}
+
+}  // namespace
+
+std::string SettingsReport(Season& season, const std::string& season_path) {
+  std::string report;
+  auto line = [&](const std::string& text) {
+    report += text;
+    report += kLineEnd;
+  };
+  line("  File   : " + season_path);
+  line("  BHP    : " + NumberToText(season.PlayersHorsepower));
+  line("  AI-Grip: " + NumberToText(season.ComputerCarsGrip));
+  line("");
+  for (int i = 1; i <= RealTeams; ++i) {
+    const TeamEntry& team = season.Teams[static_cast<std::size_t>(i)];
+    std::string first = "   " + PadRight(FieldToText(team.TeamName) + " " + FieldToText(team.EngineName), 26) +
+                        RightAligned(team.Horsepower, 3);
+    if (team.FirstCar != 0) first += "    " + DriverColumns(season, 2 * i - 1, team.FirstCar);
+    line(first);
+    if (team.SecondCar != 0) line(std::string(36, ' ') + DriverColumns(season, 2 * i, team.SecondCar));
+  }
+  return report;
+}
+
+int ShowSettings(const std::vector<std::string>& args) {
+  SeasonPath = SeasonFilePath(Argument(args, 2));
+  GamePath = Argument(args, 3) + ".exe";
+  NamesPath = Argument(args, 4);
+  if (!SeasonFileExists(SeasonPath)) return ReportError(SeasonPath + " not found.");
+  if (!IsValidSeasonFile(SeasonPath)) return ReportError(SeasonPath + " is no valid *.VLM file.");
+  ReadSeasonFile(TheSeason, SeasonPath);
+  platform::ConsoleClear();
+  platform::StdoutWrite(SettingsReport(TheSeason, SeasonPath));
+  platform::StdoutClose();
+  return 0;
+}
+
+}  // namespace vlm

@@ -1,0 +1,18 @@
+// The /s command: the options and the team and driver list of a season file,
+// on standard output, each line ending in CR LF.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "season/season.h"
+
+namespace vlm {
+
+// The report of a loaded season, as written to standard output.
+std::string SettingsReport(Season& season, const std::string& season_path);
+
+// "velmarin /s vlm": returns the exit code (1 after a reported error).
+int ShowSettings(const std::vector<std::string>& args);
+
+}  // namespace vlm
