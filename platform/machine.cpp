@@ -4,6 +4,7 @@
 #include "platform/host.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
+#include "platform/poll.h"
 
 namespace vlm::platform {
 
@@ -13,6 +14,7 @@ void ResetMachine() {
   mouse = MouseState{};
   mouse.shape = DefaultPointerShape();
   ClearKeyBuffer();
+  ResetPolling();
   SetHost(nullptr);
 }
 

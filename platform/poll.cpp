@@ -35,4 +35,6 @@ void PumpHost() {
   previous_poll_found_nothing = TakeSnapshot() == before;
 }
 
+void ResetPolling() { previous_poll_found_nothing = false; }
+
 }  // namespace vlm::platform

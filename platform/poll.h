@@ -10,4 +10,7 @@ namespace vlm::platform {
 // (text mode) it does nothing.
 void PumpHost();
 
+// Forgets what the last poll found (for a fresh start of the machine).
+void ResetPolling();
+
 }  // namespace vlm::platform

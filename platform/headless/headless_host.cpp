@@ -93,8 +93,10 @@ void HeadlessHost::Poll(bool /*found_nothing*/) {
     started_ = true;
     start_ = now_;
   }
-  Advance(1);
   if (ScriptDone() && now_ >= start_ + script_length_ + kGraceAfterScript) throw WindowClosed();
+  // The poll sees what is due now; then its millisecond passes.
+  RunDueEvents();
+  now_ += 1;
 }
 
 void HeadlessHost::Present() {}

@@ -1,0 +1,97 @@
+#include "platform/keyboard.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/host.h"
+#include "platform/machine.h"
+
+namespace vlm::platform {
+namespace {
+
+// A host that delivers one key on its n-th poll and counts the polls.
+class KeyOnNthPoll : public Host {
+ public:
+  explicit KeyOnNthPoll(int n) : n_(n) {}
+  void Poll(bool found_nothing) override {
+    idle_flags.push_back(found_nothing);
+    if (++polls == n_) PushKey('k');
+  }
+  void Present() override {}
+  std::uint64_t NowMs() override { return 0; }
+  void Delay(int) override {}
+  void ModeChanged(std::uint8_t) override {}
+  int polls = 0;
+  std::vector<bool> idle_flags;
+
+ private:
+  int n_;
+};
+
+class KeyboardTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetMachine(); }
+  void TearDown() override { ResetMachine(); }
+};
+
+TEST_F(KeyboardTest, KeysComeOutInOrderWithExtendedKeysAsZeroAndScanCode) {
+  PushKey('a');
+  PushExtendedKey(scan::F1);
+  PushKey(13);
+  PushExtendedKey(scan::Del);
+  const std::vector<std::uint8_t> want = {'a', 0, 59, 13, 0, 83};
+  std::vector<std::uint8_t> got;
+  while (KeyWaiting()) got.push_back(ReadKey());
+  EXPECT_EQ(got, want);
+}
+
+TEST_F(KeyboardTest, AFullBufferDropsFurtherKeys) {
+  for (int i = 0; i < KeyBufferSize + 3; ++i) PushKey(static_cast<std::uint8_t>('A' + i));
+  EXPECT_EQ(KeysInBuffer(), KeyBufferSize);
+  std::vector<std::uint8_t> got;
+  while (KeyWaiting()) got.push_back(ReadKey());
+  ASSERT_EQ(got.size(), static_cast<std::size_t>(KeyBufferSize));
+  EXPECT_EQ(got.front(), 'A');
+  EXPECT_EQ(got.back(), 'A' + KeyBufferSize - 1);
+}
+
+TEST_F(KeyboardTest, BufferWrapsAroundAndKeepsOrder) {
+  for (int round = 0; round < 3; ++round) {
+    for (int i = 0; i < 10; ++i) PushKey(static_cast<std::uint8_t>('a' + i));
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(ReadKey(), 'a' + i) << round;
+  }
+  EXPECT_FALSE(KeyWaiting());
+}
+
+TEST_F(KeyboardTest, ReadKeyPollsTheHostUntilAKeyArrives) {
+  KeyOnNthPoll host(5);
+  SetHost(&host);
+  EXPECT_EQ(ReadKey(), 'k');
+  EXPECT_EQ(host.polls, 5);
+  // Polls that found nothing let the next one block; the first does not.
+  EXPECT_FALSE(host.idle_flags.front());
+  EXPECT_TRUE(host.idle_flags.back());
+}
+
+TEST_F(KeyboardTest, KeyWaitingPumpsTheHost) {
+  KeyOnNthPoll host(1);
+  SetHost(&host);
+  EXPECT_TRUE(KeyWaiting());
+  EXPECT_EQ(host.polls, 1);
+}
+
+TEST_F(KeyboardTest, WithoutAHostReadKeyDoesNotHang) {
+  EXPECT_FALSE(KeyWaiting());
+  EXPECT_EQ(ReadKey(), 0);
+}
+
+TEST_F(KeyboardTest, ClearKeyBufferDropsHalfReadExtendedKeys) {
+  PushExtendedKey(scan::Home);
+  EXPECT_EQ(ReadKey(), 0);
+  ClearKeyBuffer();
+  EXPECT_FALSE(KeyWaiting());
+}
+
+}  // namespace
+}  // namespace vlm::platform

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/headless/script.h"
+#include "platform/keyboard.h"
+#include "support/test_support.h"
+
+namespace vlm::platform {
+namespace {
+
+TEST(ReplayScript, ParsesEveryStep) {
+  const ParsedScript parsed = ParseScript(
+      "# a comment\n"
+      "\n"
+      "move 10 20\n"
+      "down left\n"
+      "up right   # trailing comment\n"
+      "click 319 199\n"
+      "click 0 0 right\n"
+      "key a\n"
+      "key Enter\n"
+      "key F1\n"
+      "type Hi #1\n"
+      "wait 175\n"
+      "  shot out/main screen.png  \r\n");
+  ASSERT_FALSE(parsed.error) << parsed.error->message;
+  const auto& s = parsed.script.steps;
+  ASSERT_EQ(s.size(), 11u);
+  EXPECT_EQ(s[0].kind, StepKind::Move);
+  EXPECT_EQ(s[0].line, 3);
+  EXPECT_EQ(s[0].x, 10);
+  EXPECT_EQ(s[0].y, 20);
+  EXPECT_EQ(s[1].kind, StepKind::Down);
+  EXPECT_EQ(s[1].button, MouseButton::Left);
+  EXPECT_EQ(s[2].kind, StepKind::Up);
+  EXPECT_EQ(s[2].button, MouseButton::Right);
+  EXPECT_EQ(s[3].kind, StepKind::Click);
+  EXPECT_EQ(s[3].x, 319);
+  EXPECT_EQ(s[3].y, 199);
+  EXPECT_EQ(s[3].button, MouseButton::Left);
+  EXPECT_EQ(s[4].button, MouseButton::Right);
+  EXPECT_EQ(s[5].kind, StepKind::Key);
+  EXPECT_EQ(s[5].keys, (std::vector<KeyStroke>{{'a', 0}}));
+  EXPECT_EQ(s[6].keys, (std::vector<KeyStroke>{{13, 0}}));
+  EXPECT_EQ(s[7].keys, (std::vector<KeyStroke>{{0, scan::F1}}));
+  EXPECT_EQ(s[8].kind, StepKind::Type);
+  EXPECT_EQ(s[8].keys, (std::vector<KeyStroke>{{'H', 0}, {'i', 0}, {' ', 0}, {'#', 0}, {'1', 0}}));
+  EXPECT_EQ(s[9].kind, StepKind::Wait);
+  EXPECT_EQ(s[9].ms, 175);
+  EXPECT_EQ(s[10].kind, StepKind::Shot);
+  EXPECT_EQ(s[10].file, "out/main screen.png");
+  EXPECT_EQ(s[10].line, 13);
+}
+
+TEST(ReplayScript, KnowsEveryKeyName) {
+  struct Case {
+    const char* name;
+    KeyStroke key;
+  };
+  const Case cases[] = {
+      {"Enter", {13, 0}}, {"Esc", {27, 0}}, {"Backspace", {8, 0}}, {"Left", {0, 75}}, {"Right", {0, 77}},
+      {"Home", {0, 71}},  {"End", {0, 79}}, {"Del", {0, 83}},      {"Ins", {0, 82}},  {"F1", {0, 59}},
+      {"x", {'x', 0}},    {"#", {'#', 0}},  {"E", {'E', 0}},
+  };
+  for (const Case& c : cases) {
+    const ParsedScript parsed = ParseScript(std::string("key ") + c.name + "\n");
+    ASSERT_FALSE(parsed.error) << c.name;
+    ASSERT_EQ(parsed.script.steps.size(), 1u);
+    EXPECT_EQ(parsed.script.steps[0].keys, (std::vector<KeyStroke>{c.key})) << c.name;
+  }
+}
+
+TEST(ReplayScript, ReportsTheFirstMalformedStepWithItsLine) {
+  struct Case {
+    const char* step;
+  };
+  const Case cases[] = {
+      {"jump 1 2"},    {"move"},          {"move 1"},     {"move 1 2 3"},     {"move x 2"},
+      {"move -1 0"},   {"move 320 0"},    {"move 0 200"}, {"move 1.5 2"},     {"down"},
+      {"down middle"}, {"up left right"}, {"click 1"},    {"click 1 2 both"}, {"click 1 2 left 4"},
+      {"key"},         {"key Enter Esc"}, {"key enter"},  {"key F2"},         {"type"},
+      {"wait"},        {"wait -5"},       {"wait soon"},  {"wait 10 20"},     {"shot"},
+      {"Move 1 2"},
+  };
+  for (const Case& c : cases) {
+    const ParsedScript parsed = ParseScript(std::string("# first\nmove 1 1\n\n") + c.step + "\nmove 2 2\nbogus\n");
+    ASSERT_TRUE(parsed.error) << c.step;
+    EXPECT_EQ(parsed.error->line, 4) << c.step;
+    EXPECT_FALSE(parsed.error->message.empty()) << c.step;
+  }
+}
+
+TEST(ReplayScript, EmptyAndCommentOnlyScriptsHaveNoSteps) {
+  for (const char* text : {"", "\n\n", "# nothing\n   # still nothing\n"}) {
+    const ParsedScript parsed = ParseScript(text);
+    EXPECT_FALSE(parsed.error) << text;
+    EXPECT_TRUE(parsed.script.steps.empty()) << text;
+  }
+}
+
+TEST(ReplayScript, ReadsAFileAndReportsAMissingOne) {
+  test::TempDir dir;
+  test::WriteBytes(dir / "s.txt", {'w', 'a', 'i', 't', ' ', '5', '\n'});
+  const ParsedScript parsed = ParseScriptFile((dir / "s.txt").string());
+  ASSERT_FALSE(parsed.error);
+  ASSERT_EQ(parsed.script.steps.size(), 1u);
+  EXPECT_EQ(parsed.script.steps[0].ms, 5);
+
+  const ParsedScript missing = ParseScriptFile((dir / "none.txt").string());
+  ASSERT_TRUE(missing.error);
+  EXPECT_EQ(missing.error->line, 0);
+}
+
+}  // namespace
+}  // namespace vlm::platform
