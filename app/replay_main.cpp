@@ -4,8 +4,8 @@
 // current directory. A malformed script is reported with its line number and
 // ends with exit code 2 before anything runs.
 #include <iostream>
-#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/program.h"
@@ -14,9 +14,12 @@
 
 namespace {
 
-std::unique_ptr<vlm::platform::HeadlessHost> the_host;
+vlm::platform::Script the_script;
 
-vlm::platform::Host* OpenHeadless(const std::string& /*argv0*/) { return the_host.get(); }
+// The program owns the host it opens and deletes it when the editor ends.
+vlm::platform::Host* OpenHeadless(const std::string& /*argv0*/) {
+  return new vlm::platform::HeadlessHost(std::move(the_script), ".");
+}
 
 int Usage() {
   std::cerr << "usage: velmarin-replay [--argv0 PATH] SCRIPT [ARG ...]\n";
@@ -44,7 +47,7 @@ int main(int argc, char** argv) {
     std::cerr << ": " << parsed.error->message << '\n';
     return 2;
   }
-  the_host = std::make_unique<vlm::platform::HeadlessHost>(std::move(parsed.script), ".");
+  the_script = std::move(parsed.script);
 
   std::vector<std::string> args{argv0};
   args.insert(args.end(), given.begin() + static_cast<std::ptrdiff_t>(next), given.end());
