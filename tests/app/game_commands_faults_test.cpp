@@ -1,0 +1,103 @@
+// Every write, flush and rename of /m, /c and /n made to fail in turn: each
+// file is afterwards exactly the old one or exactly the new one, no temporary
+// file is left behind, and the program ends with the fatal I/O report and its
+// error number as exit code.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <map>
+#include <stdexcept>
+
+#include "app/program.h"
+#include "platform/files.h"
+#include "support/game_fixture.h"
+
+namespace vlm {
+namespace {
+
+platform::Host* NoWindow(const std::string&) { throw std::runtime_error("the text-mode commands open no window"); }
+
+const char* const kFiles[] = {"game.exe", "names.dat", "data/s.vlm"};
+
+std::map<std::string, std::vector<std::uint8_t>> Snapshot(const test::GameWorkplace& w) {
+  std::map<std::string, std::vector<std::uint8_t>> files;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(w.dir.path()))
+    if (e.is_regular_file())
+      files[std::filesystem::relative(e.path(), w.dir.path()).string()] = test::ReadBytes(e.path());
+  return files;
+}
+
+struct Outcome {
+  int exit_code;
+  std::string err;
+};
+
+Outcome RunInProcess(const test::GameWorkplace& w, std::vector<std::string> args) {
+  args.insert(args.begin(), w.Argv0());
+  // The game and names arguments are relative to the work folder.
+  for (std::size_t i = 3; i < args.size(); ++i) args[i] = (w / args[i]).string();
+  testing::internal::CaptureStderr();
+  const int code = RunVelmarin(args, NoWindow);
+  return {code, testing::internal::GetCapturedStderr()};
+}
+
+struct FaultKind {
+  platform::FileOp op;
+  const char* name;
+  int error_number;
+  int exit_code;  // the DOS error number it stands for
+};
+
+const FaultKind kFaults[] = {
+    {platform::FileOp::Write, "write", ENOSPC, 101},
+    {platform::FileOp::Flush, "flush", EIO, 101},
+    {platform::FileOp::Rename, "rename", EACCES, 5},
+};
+
+const std::vector<std::string> kCommands[] = {
+    {"/m", "s", "game", "names.dat"},
+    {"/c", "s", "game", "names.dat"},
+    {"/n", "s", "names.dat"},
+};
+
+TEST(GameCommandFaults, EveryFailedWriteFlushOrRenameLeavesOldOrNewFiles) {
+  for (const auto& command : kCommands) {
+    // The files before and after an undisturbed run.
+    test::GameWorkplace clean;
+    const auto before = Snapshot(clean);
+    platform::ClearFaults();
+    ASSERT_EQ(RunInProcess(clean, command).exit_code, 0);
+    const auto after = Snapshot(clean);
+    ASSERT_NE(before, after);
+
+    for (const FaultKind& fault : kFaults) {
+      int failed_runs = 0;
+      for (int nth = 1; nth < 50; ++nth) {
+        SCOPED_TRACE(command[0] + " " + fault.name + " #" + std::to_string(nth));
+        test::GameWorkplace w;
+        platform::ClearFaults();
+        platform::InjectFault(fault.op, nth, fault.error_number);
+        const Outcome run = RunInProcess(w, command);
+        platform::ClearFaults();
+        const auto now = Snapshot(w);
+        if (run.exit_code == 0) {  // no nth operation of this kind: the run went through
+          EXPECT_EQ(now, after);
+          break;
+        }
+        ++failed_runs;
+        EXPECT_EQ(run.exit_code, fault.exit_code);
+        EXPECT_NE(run.err.find("Runtime error " + std::to_string(fault.exit_code) + ": "), std::string::npos)
+            << run.err;
+        EXPECT_EQ(now.size(), before.size()) << "a temporary file was left behind";
+        for (const char* file : kFiles) {
+          const auto& content = now.at(file);
+          EXPECT_TRUE(content == before.at(file) || content == after.at(file)) << file << " is neither old nor new";
+        }
+      }
+      EXPECT_GT(failed_runs, 0) << command[0] << " makes no " << fault.name;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vlm
