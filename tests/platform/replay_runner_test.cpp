@@ -1,0 +1,60 @@
+// velmarin-replay as a user runs it: arguments, the program's path, and
+// malformed scripts refused before the program starts.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/test_support.h"
+
+namespace vlm::test {
+namespace {
+
+void WriteText(const std::filesystem::path& path, const std::string& text) {
+  WriteBytes(path, std::vector<std::uint8_t>(text.begin(), text.end()));
+}
+
+class ReplayRunner : public ::testing::Test {
+ protected:
+  RunResult Replay(const std::vector<std::string>& args) {
+    return RunProgram(VELMARIN_REPLAY_BINARY, args, dir_.path());
+  }
+  TempDir dir_;
+};
+
+TEST_F(ReplayRunner, MalformedStepIsReportedWithItsLineAndNothingRuns) {
+  WriteText(dir_ / "bad.txt", "# opens the editor\nwait 10\nmove 12\nshot never.png\n");
+  const RunResult r = Replay({"bad.txt", "/?"});
+  EXPECT_EQ(r.exit_code, 2);
+  EXPECT_NE(r.err.find("bad.txt:3:"), std::string::npos) << r.err;
+  // The usage page of "/?" would have been written had the program run.
+  EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+  EXPECT_TRUE(r.out.empty());
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "never.png"));
+}
+
+TEST_F(ReplayRunner, MissingScriptOrNoArgumentsEndWithCodeTwo) {
+  struct Case {
+    std::vector<std::string> args;
+  };
+  const Case cases[] = {{{}}, {{"--argv0"}}, {{"--argv0", "/x/velmarin"}}, {{"no-such-script.txt"}}};
+  for (const Case& c : cases) {
+    const RunResult r = Replay(c.args);
+    EXPECT_EQ(r.exit_code, 2) << (c.args.empty() ? "" : c.args.back());
+    EXPECT_FALSE(r.err.empty());
+  }
+}
+
+TEST_F(ReplayRunner, RunsTheProgramWithTheArgumentsAsIfStartedFromArgv0) {
+  WriteText(dir_ / "empty.txt", "");
+  const RunResult given = Replay({"--argv0", "/opt/games/velmarin", "empty.txt", "nosuch"});
+  EXPECT_NE(given.err.find("/opt/games/data/nosuch.vlm not found."), std::string::npos) << given.err;
+
+  // By default the program is where the runner is.
+  const std::string runner_dir = std::filesystem::path(VELMARIN_REPLAY_BINARY).parent_path().string();
+  const RunResult own = Replay({"empty.txt", "nosuch"});
+  EXPECT_NE(own.err.find(runner_dir + "/data/nosuch.vlm not found."), std::string::npos) << own.err;
+}
+
+}  // namespace
+}  // namespace vlm::test
