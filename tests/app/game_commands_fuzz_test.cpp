@@ -15,7 +15,7 @@ namespace {
 
 platform::Host* NoWindow(const std::string&) { throw std::runtime_error("the text-mode commands open no window"); }
 
-int Run(const test::GameWorkplace& w, const std::vector<std::string>& args) {
+int RunCommand(const test::GameWorkplace& w, const std::vector<std::string>& args) {
   std::vector<std::string> all = {w.Argv0()};
   all.insert(all.end(), args.begin(), args.end());
   for (std::size_t i = 3; i < all.size(); ++i) all[i] = (w / all[i]).string();
@@ -43,12 +43,14 @@ TEST(GameCommandFuzz, RandomFilesNeverCrash) {
     test::WriteBytes(w / "names.dat", test::PatternBytes(names_size, static_cast<std::uint32_t>(random())));
     test::WriteBytes(w / "data/s.vlm", test::PatternBytes(2920, static_cast<std::uint32_t>(random())));
 
-    const int c = Run(w, {"/c", "back", "game", "names.dat"});
+    const int c = RunCommand(w, {"/c", "back", "game", "names.dat"});
     EXPECT_EQ(c, fits && names_size == 1484 ? 0 : 1);
-    if (c == 0) EXPECT_EQ(test::ReadBytes(w / "data/back.vlm").size(), 2920u);
+    if (c == 0) {
+      EXPECT_EQ(test::ReadBytes(w / "data/back.vlm").size(), 2920u);
+    }
 
     // The random season goes into the random game, then a names file is made from it.
-    const int m = Run(w, {"/m", "s", "game", "names.dat"});
+    const int m = RunCommand(w, {"/m", "s", "game", "names.dat"});
     EXPECT_EQ(m, fits ? 0 : 1);
     if (m == 0) {
       EXPECT_EQ(test::ReadBytes(w / "game.exe").size(), game_size);

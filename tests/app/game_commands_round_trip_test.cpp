@@ -22,7 +22,7 @@ namespace {
 // The names file for a season, built here byte by byte.
 std::vector<std::uint8_t> ExpectedNamesFile(const Season& s) {
   std::vector<std::uint8_t> out;
-  const auto team = [&](std::size_t t) {
+  const auto team = [&](std::size_t t) -> const TeamEntry& {
     return t == 1 ? s.Teams[s.PlayerTeam] : t == s.PlayerTeam ? s.Teams[1] : s.Teams[t];
   };
   for (std::size_t d = 1; d <= 40; ++d)
@@ -82,7 +82,9 @@ TEST(GameRoundTrip, SeasonComesBackThroughTheGameAndTheNamesFile) {
     test::GameWorkplace w(original, c.variant);
     const auto m = w.Run({"/m", "s", "game", "names.dat"});
     ASSERT_EQ(m.exit_code, 0) << m.err;
-    EXPECT_EQ(test::ReadBytes(w / "names.dat"), ExpectedNamesFile(original));
+    const auto names = test::ReadBytes(w / "names.dat");
+    const auto want_names = ExpectedNamesFile(original);
+    EXPECT_EQ(names, want_names) << "first difference at " << test::FirstDifference(names, want_names);
 
     const auto r = w.Run({"/c", "back", "game", "names.dat"});
     ASSERT_EQ(r.exit_code, 0) << r.err;

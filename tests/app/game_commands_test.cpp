@@ -18,7 +18,7 @@ struct CommandCase {
   Prepare prepare;
   std::string tail;  // the end of the output; {dir} stands for the program's directory
   int exit_code;
-  bool game_changes, names_changes, season_changes;
+  bool game_changes = false, names_changes = false, season_changes = false;
 };
 
 void Nothing(test::GameWorkplace&) {}
@@ -172,9 +172,15 @@ TEST(GameCommands, CheckInOrderAndReportAsSpecified) {
     EXPECT_EQ(ContentOf(w / "game.exe") != game, c.game_changes);
     EXPECT_EQ(ContentOf(w / "names.dat") != names, c.names_changes);
     EXPECT_EQ(ContentOf(w / "data/s.vlm") != season, c.season_changes);
-    if (c.names_changes) EXPECT_EQ(ContentOf(w / "names.dat").size(), 1484u);
-    if (c.season_changes) EXPECT_EQ(ContentOf(w / "data/s.vlm").size(), 2920u);
-    if (c.game_changes) EXPECT_EQ(ContentOf(w / "game.exe").size(), game.size());
+    if (c.names_changes) {
+      EXPECT_EQ(ContentOf(w / "names.dat").size(), 1484u);
+    }
+    if (c.season_changes) {
+      EXPECT_EQ(ContentOf(w / "data/s.vlm").size(), 2920u);
+    }
+    if (c.game_changes) {
+      EXPECT_EQ(ContentOf(w / "game.exe").size(), game.size());
+    }
   }
 }
 
