@@ -1,0 +1,192 @@
+// The DOS-style file layer: existence as "opens for reading and writing",
+// DOS error numbers, whole-file replacement and injected failures.
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+
+#include "support/test_support.h"
+
+namespace vlm::platform {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ReadBytes;
+using test::TempDir;
+using test::WriteBytes;
+
+const std::vector<std::uint8_t> kOld = {1, 2, 3, 4, 5};
+const std::vector<std::uint8_t> kNew = {9, 8, 7};
+
+// The names in a directory, so that a test can see a temporary file left behind.
+std::vector<std::string> Entries(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+DosError CodeOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const IoFailure& e) {
+    return e.code();
+  }
+  ADD_FAILURE() << "no IoFailure was thrown";
+  return DosError::DiskRead;
+}
+
+class FilesTest : public ::testing::Test {
+ protected:
+  void TearDown() override { ClearFaults(); }
+  TempDir dir;
+  std::string Path(const std::string& name) const { return (dir / name).string(); }
+};
+
+TEST_F(FilesTest, CanOpenReadWriteOnlyForWritableRegularFiles) {
+  WriteBytes(dir / "plain", kOld);
+  WriteBytes(dir / "locked", kOld);
+  fs::permissions(dir / "locked", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::create_directory(dir / "folder");
+  struct Case {
+    const char* name;
+    bool opens;
+  } cases[] = {
+      {"plain", true}, {"locked", false}, {"missing", false}, {"no-such-dir/plain", false}, {"folder", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CanOpenReadWrite(Path(c.name)), c.opens) << c.name;
+}
+
+TEST_F(FilesTest, FailuresCarryTheDosErrorNumbers) {
+  WriteBytes(dir / "locked", kOld);
+  fs::permissions(dir / "locked", fs::perms::owner_read);
+  struct Case {
+    const char* name;
+    DosError code;
+  } cases[] = {
+      {"missing", DosError::FileNotFound},
+      {"no-such-dir/file", DosError::PathNotFound},
+      {"locked", DosError::AccessDenied},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CodeOf([&] { FileSizeOf(Path(c.name)); }), c.code) << c.name;
+    EXPECT_EQ(CodeOf([&] { ReadWholeFile(Path(c.name)); }), c.code) << c.name;
+  }
+}
+
+TEST_F(FilesTest, ReadsSizesWholeFilesAndRanges) {
+  WriteBytes(dir / "f", kOld);
+  EXPECT_EQ(FileSizeOf(Path("f")), 5);
+  EXPECT_EQ(ReadWholeFile(Path("f")), kOld);
+  EXPECT_EQ(ReadFileRange(Path("f"), 1, 2), (std::vector<std::uint8_t>{2, 3}));
+  EXPECT_EQ(ReadFileRange(Path("f"), 3, 10), (std::vector<std::uint8_t>{4, 5}));  // fewer at the end
+  EXPECT_TRUE(ReadFileRange(Path("f"), 9, 4).empty());
+}
+
+TEST_F(FilesTest, ReplaceCreatesAndReplacesKeepingPermissionBits) {
+  ReplaceWholeFile(Path("new"), kNew);
+  EXPECT_EQ(ReadBytes(dir / "new"), kNew);
+
+  WriteBytes(dir / "old", kOld);
+  fs::permissions(dir / "old", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  ReplaceWholeFile(Path("old"), kNew);
+  EXPECT_EQ(ReadBytes(dir / "old"), kNew);
+  EXPECT_EQ(fs::status(dir / "old").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{"new", "old"}));
+}
+
+TEST_F(FilesTest, ReplaceRefusesReadOnlyTargetsAndMissingDirectories) {
+  WriteBytes(dir / "locked", kOld);
+  fs::permissions(dir / "locked", fs::perms::owner_read);
+  EXPECT_EQ(CodeOf([&] { ReplaceWholeFile(Path("locked"), kNew); }), DosError::AccessDenied);
+  EXPECT_EQ(ReadBytes(dir / "locked"), kOld);
+  EXPECT_EQ(CodeOf([&] { ReplaceWholeFile(Path("no-such-dir/f"), kNew); }), DosError::PathNotFound);
+
+  DosError error = DosError::DiskRead;
+  EXPECT_FALSE(ReplacementFile::Create(Path("no-such-dir/f"), &error));
+  EXPECT_EQ(error, DosError::PathNotFound);
+}
+
+TEST_F(FilesTest, UncommittedReplacementLeavesNothingBehind) {
+  WriteBytes(dir / "f", kOld);
+  {
+    auto file = ReplacementFile::Create(Path("f"));
+    ASSERT_TRUE(file);
+    file->Write(kNew);
+  }
+  EXPECT_EQ(ReadBytes(dir / "f"), kOld);
+  EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"f"});
+}
+
+// A failure at any step of a replacement leaves the old file byte for byte
+// and no temporary file.
+TEST_F(FilesTest, InjectedFailureAtAnyStepKeepsTheOldFile) {
+  struct Case {
+    FileOp op;
+    int error_number;
+    DosError code;
+  } cases[] = {
+      {FileOp::Open, EACCES, DosError::AccessDenied}, {FileOp::Open, EMFILE, DosError::TooManyOpenFiles},
+      {FileOp::Write, ENOSPC, DosError::DiskWrite},   {FileOp::Flush, EIO, DosError::DiskWrite},
+      {FileOp::Rename, EIO, DosError::DiskWrite},
+  };
+  for (const Case& c : cases) {
+    WriteBytes(dir / "f", kOld);
+    InjectFault(c.op, 1, c.error_number);
+    EXPECT_EQ(CodeOf([&] { ReplaceWholeFile(Path("f"), kNew); }), c.code) << static_cast<int>(c.op);
+    EXPECT_EQ(ReadBytes(dir / "f"), kOld);
+    EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"f"});
+    ClearFaults();
+  }
+}
+
+TEST_F(FilesTest, InjectedFaultHitsOnlyTheNthOperation) {
+  WriteBytes(dir / "f", kOld);
+  InjectFault(FileOp::Open, 2, ENOENT);
+  EXPECT_TRUE(CanOpenReadWrite(Path("f")));
+  EXPECT_FALSE(CanOpenReadWrite(Path("f")));
+  EXPECT_TRUE(CanOpenReadWrite(Path("f")));
+
+  InjectFault(FileOp::Write, 2, ENOSPC);
+  auto file = ReplacementFile::Create(Path("g"));
+  ASSERT_TRUE(file);
+  file->Write(kOld);
+  EXPECT_THROW(file->Write(kNew), IoFailure);
+}
+
+TEST_F(FilesTest, ListFilesMatchesTheExtensionWithoutCase) {
+  for (const char* name : {"a.vlm", "B.VLM", "c.Vlm", "d.vlmx", ".hidden.vlm", "e.txt"}) WriteBytes(dir / name, kOld);
+  fs::create_directory(dir / "folder.vlm");
+  auto names = ListFiles(dir.path().string(), ".vlm");
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"B.VLM", "a.vlm", "c.Vlm"}));
+  EXPECT_TRUE(ListFiles(Path("missing"), ".vlm").empty());
+}
+
+TEST(IoError, ErrnoMapsOntoDosNumbers) {
+  struct Case {
+    int error_number;
+    bool writing;
+    DosError code;
+  } cases[] = {
+      {ENOENT, false, DosError::FileNotFound},    {ENOTDIR, false, DosError::PathNotFound},
+      {EMFILE, true, DosError::TooManyOpenFiles}, {EACCES, true, DosError::AccessDenied},
+      {EROFS, true, DosError::AccessDenied},      {EIO, false, DosError::DiskRead},
+      {EIO, true, DosError::DiskWrite},           {ENOSPC, true, DosError::DiskWrite},
+  };
+  for (const Case& c : cases) EXPECT_EQ(DosErrorFromErrno(c.error_number, c.writing), c.code) << c.error_number;
+}
+
+TEST(IoError, ReportNamesNumberWhatAndPath) {
+  const IoFailure failure(DosError::PathNotFound, "creating", "data/x.vlm");
+  EXPECT_EQ(failure.Report(), "Runtime error 3: creating data/x.vlm");
+}
+
+}  // namespace
+}  // namespace vlm::platform
