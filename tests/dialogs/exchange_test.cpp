@@ -41,6 +41,9 @@ TEST_F(ExchangeTest, TeamsSwapDataAndDriversButKeepCarNumbers) {
 }
 
 TEST_F(ExchangeTest, StrayCarNumberLeavesTheBlankRecordBlank) {
+  TheSeason.Teams[4].FirstCar = 7;
+  TheSeason.Teams[9].FirstCar = 17;
+  TheSeason.Teams[9].SecondCar = 18;
   TheSeason.Teams[4].SecondCar = 77;
   const Season before = TheSeason;
   ExchangeTeams(4, 9);

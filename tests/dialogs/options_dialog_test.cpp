@@ -57,7 +57,8 @@ TEST_F(OptionsDialogTest, StepButtonsKeepLimits) {
     SetUp();
     std::int16_t& value = c.horsepower ? TheSeason.PlayersHorsepower : TheSeason.ComputerCarsGrip;
     value = static_cast<std::int16_t>(c.start);
-    host.Click(c.x, c.horsepower ? HorsepowerY : GripY, c.button).Click(OkX, OkY);
+    // The step's 175 ms wait passes before the next click is seen.
+    host.Click(c.x, c.horsepower ? HorsepowerY : GripY, c.button).Wait(200).Click(OkX, OkY);
     ASSERT_TRUE(Run(OptionsDialog));
     EXPECT_EQ(value, c.expected);
   }
@@ -66,7 +67,7 @@ TEST_F(OptionsDialogTest, StepButtonsKeepLimits) {
 TEST_F(OptionsDialogTest, HeldStepButtonRepeatsEvery175ms) {
   TheSeason.PlayersHorsepower = 716;
   // Held for 400 ms: one step at the press, one at 175 ms, one at 350 ms.
-  host.Move(HorsepowerUpX, HorsepowerY).Down(Left).Wait(380).Up(Left).Click(OkX, OkY);
+  host.Move(HorsepowerUpX, HorsepowerY).Down(Left).Wait(380).Up(Left).Wait(200).Click(OkX, OkY);
   ASSERT_TRUE(Run(OptionsDialog));
   EXPECT_EQ(TheSeason.PlayersHorsepower, 719);
 }
@@ -136,7 +137,7 @@ TEST_F(OptionsDialogTest, OkClosesOnThePressAndFreesThePointer) {
   EXPECT_EQ(confined_y, 60);
   EXPECT_EQ(Mouse().buttons & 1, 1);
   EXPECT_EQ(Mouse().max_y, 199);
-  EXPECT_EQ(Mouse().max_x, 639);
+  EXPECT_EQ(Mouse().max_x, 638);  // screen x 319
 }
 
 TEST_F(OptionsDialogTest, AidIconsDrawTheirRowsInOnAndOffColours) {

@@ -22,6 +22,7 @@ class PaletteEditorTest : public DialogTest {
     DialogTest::SetUp();
     TheSeason.LoadedCustomColours[3] = {10, 20, 30};
     SetColour({5, 58, 3});
+    host.Wait(20);  // the first press comes after the editor has opened
   }
   static void SetColour(Rgb c) { SetPaletteEntry(c.red, c.green, c.blue, Entry); }
   static Rgb Dac() {
@@ -58,6 +59,7 @@ TEST_F(PaletteEditorTest, ArrowsStepAndClampLive) {
     } else {
       host.Move(c.x, RowY(c.row)).Down(c.button).Wait(c.hold_ms).Up(c.button);
     }
+    host.Wait(200);  // the step's 175 ms wait passes before the next click is seen
     Rgb live{};
     host.Call([&] { live = Dac(); }).Click(ButtonX, OkY);
     ASSERT_TRUE(Run([] { PaletteEditor(Entry); }));
@@ -68,7 +70,7 @@ TEST_F(PaletteEditorTest, ArrowsStepAndClampLive) {
 }
 
 TEST_F(PaletteEditorTest, DraggingOffAnArrowStopsStepping) {
-  host.Move(UpX, RowY(0)).Down(Left).Move(120, 140).Wait(600).Up(Left).Click(ButtonX, OkY);
+  host.Move(UpX, RowY(0)).Down(Left).Move(120, 140).Wait(600).Up(Left).Wait(200).Click(ButtonX, OkY);
   ASSERT_TRUE(Run([] { PaletteEditor(Entry); }));
   EXPECT_EQ(Dac(), (Rgb{6, 58, 3}));
 }
@@ -89,7 +91,7 @@ TEST_F(PaletteEditorTest, ResetAndCancelGoBackToTheLoadedColour) {
   for (const CloseCase& c : cases) {
     SCOPED_TRACE(c.what);
     SetUp();
-    host.Click(DownX, RowY(0)).Click(ButtonX, c.y, c.button);
+    host.Click(DownX, RowY(0)).Wait(200).Click(ButtonX, c.y, c.button);
     ASSERT_TRUE(Run([] { PaletteEditor(Entry); }));
     EXPECT_EQ(Dac(), c.expected);
     EXPECT_EQ(TheSeason.WorkPaletteEntry(Entry), c.expected);
@@ -99,11 +101,13 @@ TEST_F(PaletteEditorTest, ResetAndCancelGoBackToTheLoadedColour) {
 TEST_F(PaletteEditorTest, ResetActsOnlyForACompletedLeftPress) {
   Rgb after_right{}, after_left{};
   host.Click(DownX, RowY(0))
+      .Wait(200)
       .Click(ButtonX, ResetY, Right)
       .Call([&] { after_right = Dac(); })
       .Click(ButtonX, ResetY, Left)
       .Call([&] { after_left = Dac(); })
       .Click(UpX, RowY(1))
+      .Wait(200)
       .Click(ButtonX, OkY);
   ASSERT_TRUE(Run([] { PaletteEditor(Entry); }));
   EXPECT_EQ(after_right, (Rgb{4, 58, 3}));
@@ -149,7 +153,7 @@ TEST_F(PaletteEditorTest, ScreenIsRestoredByteForByte) {
   SetPenColour(Entry);
   FillRectangle(72, 46, 77, 49);
   const auto before = Screen();
-  host.Click(UpX, RowY(1)).Click(ButtonX, OkY);
+  host.Click(UpX, RowY(1)).Wait(200).Click(ButtonX, OkY);
   ASSERT_TRUE(Run([] { OpenPaletteEditor(74, 47); }));
   EXPECT_EQ(Screen(), before);
   EXPECT_EQ(Dac(), (Rgb{5, 59, 3}));

@@ -92,9 +92,10 @@ TEST_F(SeasonFileDialogTest, ListClicksAtTheEdges) {
   for (const EdgeCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
     SetUp();
+    const std::string unchanged = FirstTeam();
     host.Click(c.x, c.y).Click(OkX, OkY).Click(CancelX, CancelY);
     ASSERT_TRUE(Run([] { SeasonFileDialog(Load); }));
-    EXPECT_EQ(FirstTeam(), c.slot == 0 ? "McLaren" : UpToDot(order[static_cast<std::size_t>(c.slot - 1)]));
+    EXPECT_EQ(FirstTeam(), c.slot == 0 ? unchanged : UpToDot(order[static_cast<std::size_t>(c.slot - 1)]));
   }
 }
 
@@ -128,7 +129,7 @@ TEST_F(SeasonFileDialogTest, OverwriteAsksFirst) {
 TEST_F(SeasonFileDialogTest, OkDoesNothingWithoutANameOrWhenReleasedOutside) {
   host.Click(OkX, OkY);  // no name yet
   TypeName("fresh");
-  host.Move(OkX, OkY).Down(Left).Move(100, 30).Up(Left);  // released outside
+  host.Move(OkX, OkY).Down(Left).Move(100, 30).Up(Left).Wait(100);  // released outside
   host.Click(CancelX, CancelY);
   ASSERT_TRUE(Run([] { SeasonFileDialog(Save); }));
   EXPECT_TRUE(fs::is_empty(Data()));
@@ -136,10 +137,11 @@ TEST_F(SeasonFileDialogTest, OkDoesNothingWithoutANameOrWhenReleasedOutside) {
 
 TEST_F(SeasonFileDialogTest, LoadModeHasNoNameFieldToType) {
   WriteSeason("only.vlm");
+  const std::string unchanged = FirstTeam();
   TypeName("only");
   host.Click(OkX, OkY).Click(CancelX, CancelY);
   ASSERT_TRUE(Run([] { SeasonFileDialog(Load); }));
-  EXPECT_EQ(FirstTeam(), "McLaren");
+  EXPECT_EQ(FirstTeam(), unchanged);
 }
 
 TEST_F(SeasonFileDialogTest, InvalidFileIsReportedAndSeasonKept) {
@@ -181,7 +183,8 @@ TEST_F(SeasonFileDialogTest, FailuresAreShownAndChangeNothing) {
     const Season before = TheSeason;
     if (c.mode == Save) {
       TypeName("keep");
-      host.Click(OkX, OkY).Click(OkX, OkY);  // the second answers the overwrite question
+      host.Click(OkX, OkY);
+      if (!c.remove_data) host.Click(OkX, OkY);  // answers the overwrite question
     } else {
       host.Click(SlotX(1), SlotY(1)).Click(OkX, OkY);
     }
