@@ -1,0 +1,105 @@
+// The controls: layout, the two bevelled boxes, drawing an entry in its
+// current look, hit-testing and tracking a press.
+#include "editor/buttons.h"
+
+#include <cstdlib>
+
+#include "tables/button_table.h"
+#include "video/mouse.h"
+#include "video/screen.h"
+#include "video/text.h"
+
+namespace vlm {
+
+std::array<ButtonEntry, 61> ButtonTable = BuiltInButtonTable;
+
+namespace {
+
+constexpr int PanelBox = 0, PushButton = 1;
+constexpr int Up = 0, Down = 1;
+constexpr int DarkEdge = 38, LightEdge = 46;
+constexpr int CaptionShadow = 41, CaptionColour = 47;
+constexpr int Face = 43, PressedFace = 42;
+constexpr int StandardHeight = 12;  // bottom - top of every box
+
+ButtonEntry& Entry(int n) { return ButtonTable.at(static_cast<std::size_t>(n)); }
+
+void DrawCaption(const ButtonEntry& b, int shift) {
+  DrawText(b.captionX + shift, b.captionY + shift, b.caption, CaptionShadow);
+  DrawText(b.captionX + shift + 1, b.captionY + shift + 1, b.caption, CaptionColour);
+}
+
+}  // namespace
+
+void LayoutButtons() {
+  for (int n = 1; n <= 60; ++n) {
+    ButtonEntry& b = Entry(n);
+    const int w = TextWidth(b.caption);
+    b.captionX = b.left + (b.right - b.left - w) / 2;  // C++ division truncates towards zero
+    b.captionY = b.top + 2;
+    b.bottom = b.top + (b.bottom == 0 ? StandardHeight : b.bottom);
+  }
+}
+
+void DrawRaisedBox(int x1, int y1, int x2, int y2, int face) {
+  SetPenColour(face);
+  FillRectangle(x1, y1, x2, y2);
+  SetPenColour(DarkEdge);
+  HLine(x1, x2, y2);
+  VLine(x2, y1, y2);
+  SetPenColour(LightEdge);
+  HLine(x1, x2, y1);
+  VLine(x1, y1, y2);
+}
+
+void DrawSunkenBox(int x1, int y1, int x2, int y2, int face) {
+  SetPenColour(face);
+  FillRectangle(x1, y1, x2, y2);
+  SetPenColour(LightEdge);
+  HLine(x1, x2, y2);
+  VLine(x2, y1, y2);
+  SetPenColour(DarkEdge);
+  HLine(x1, x2, y1);
+  VLine(x1, y1, y2);
+}
+
+void DrawButton(int n) {
+  const ButtonEntry& b = Entry(n);
+  if (b.kind == PushButton && b.state == Down) {
+    DrawSunkenBox(b.left, b.top, b.right, b.bottom, PressedFace);
+    DrawCaption(b, 1);
+  } else if (b.kind == PanelBox && b.state == Down) {
+    DrawSunkenBox(b.left, b.top, b.right, b.bottom, Face);
+    DrawCaption(b, 0);
+  } else if ((b.kind == PanelBox || b.kind == PushButton) && b.state == Up) {
+    DrawRaisedBox(b.left, b.top, b.right, b.bottom, Face);
+    DrawCaption(b, 0);
+  }
+}
+
+int ButtonAt(int first) {
+  for (int a = first < 1 ? 1 : first; a <= 60; ++a) {
+    const ButtonEntry& b = Entry(a);
+    const int hw = (b.right - b.left) / 2;
+    const int hh = (b.bottom - b.top) / 2;
+    // Centre and half sizes truncate, so an odd-width box loses its rightmost column.
+    if (std::abs(MouseX() - (b.left + hw)) <= hw && std::abs(MouseY() - (b.top + hh)) <= hh) return a;
+  }
+  return 0;
+}
+
+bool PressButton(int n) {
+  Entry(n).state = Down;
+  HidePointer();
+  DrawButton(n);
+  ShowPointer();
+  while (MouseButtons() != 0) {
+  }
+  Entry(n).state = Up;
+  HidePointer();
+  DrawButton(n);
+  ShowPointer();
+  return ButtonAt(n) == n;
+}
+
+}  // namespace vlm
