@@ -1,5 +1,5 @@
 // Catches what the code under test writes on standard error (the text screen)
-// into a file, for the lifetime of the object.
+// or standard output into a file, for the lifetime of the object.
 #pragma once
 
 #include <fcntl.h>
@@ -12,19 +12,19 @@
 
 namespace vlm::test {
 
-class StderrCapture {
+class OutputCapture {
  public:
-  StderrCapture() : path_(dir_ / "err") {
-    std::fflush(stderr);
-    saved_ = ::dup(2);
+  explicit OutputCapture(int target = 2) : fd_(target), path_(dir_ / "captured") {
+    std::fflush(nullptr);
+    saved_ = ::dup(fd_);
     WriteBytes(path_, {});
     const int fd = ::open(path_.c_str(), O_WRONLY | O_TRUNC);
-    ::dup2(fd, 2);
+    ::dup2(fd, fd_);
     ::close(fd);
   }
-  ~StderrCapture() { Restore(); }
-  StderrCapture(const StderrCapture&) = delete;
-  StderrCapture& operator=(const StderrCapture&) = delete;
+  ~OutputCapture() { Restore(); }
+  OutputCapture(const OutputCapture&) = delete;
+  OutputCapture& operator=(const OutputCapture&) = delete;
 
   // Everything written so far; stops the capture.
   std::string Text() {
@@ -35,10 +35,11 @@ class StderrCapture {
  private:
   void Restore() {
     if (saved_ < 0) return;
-    ::dup2(saved_, 2);
+    ::dup2(saved_, fd_);
     ::close(saved_);
     saved_ = -1;
   }
+  int fd_;
   TempDir dir_;
   std::filesystem::path path_;
   int saved_ = -1;

@@ -51,7 +51,7 @@ TEST_F(MemoryCheck, ReportsTheMissingBytes) {
   };
   for (const Case& c : cases) {
     platform::OverrideLargestFreeBlock(c.free);
-    test::StderrCapture capture;
+    test::OutputCapture capture;
     EXPECT_EQ(CheckFreeMemory(), c.enough) << c.free;
     EXPECT_EQ(capture.Text(), c.message) << c.free;
   }

@@ -1,0 +1,250 @@
+// The built program run as a user would: usage page, the one-argument season,
+// /s and /e, with their output streams, exit codes and files.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/season_fixture.h"
+
+namespace vlm {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ReadBytes;
+using test::RunResult;
+using test::WriteBytes;
+
+const std::string kBanner = "Velmarind 1.60 -- team, driver and colour editor for the Formula-One game (1994)\n\n";
+
+const std::string kUsage =
+    "usage (see manual for details):\n"
+    "\n"
+    "velmarin file            - file.vlm will be loaded instead of 1994 data.\n"
+    "velmarin /?              - this page.\n"
+    "velmarin /m vlm exe name - modify game.exe and names using the specified\n"
+    "                           *.vlm file.\n"
+    "velmarin /c vlm exe name - create/modify a *.vlm file using the specified\n"
+    "                           game.exe and names.\n"
+    "velmarin /n vlm name     - create/modify a names file using the specified\n"
+    "                           *.vlm file.\n"
+    "velmarin /s vlm          - show settings of a *.vlm file.\n"
+    "velmarin /e vlm n        - export *.car and *.hel files of team #n (0<n<19).\n"
+    "\n"
+    "\n"
+    "Notes:   1. *.vlm files must exist in the DATA Directory\n"
+    "            (no path specification allowed).\n"
+    "         2. game.exe and *.vlm files have no extension,\n"
+    "            names files do need it, if exists.\n"
+    "         3. if a specified name file doesn't exist, it will be created.\n"
+    "hit any key to continue";
+
+// A copy of the program in a scratch directory with a data folder beside it,
+// so that argument 0's directory is the scratch directory.
+class CommandLine : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::copy_file(VELMARIN_BINARY, dir / "velmarin");
+    fs::create_directory(dir / "data");
+    test::WriteSeason(dir / "data/fix.vlm", test::FixtureSeason());
+  }
+  RunResult Run(const std::vector<std::string>& args) { return test::RunProgram(Program(), args, dir.path()); }
+  std::string Program() const { return (dir / "velmarin").string(); }
+  std::string Data(const std::string& name) const { return dir.path().string() + "/data/" + name; }
+  test::TempDir dir;
+};
+
+void ExpectNoEscapes(const RunResult& result) {
+  EXPECT_EQ(result.err.find('\x1b'), std::string::npos) << "escape codes on a standard error that is no terminal";
+  EXPECT_EQ(result.out.find('\x1b'), std::string::npos);
+}
+
+TEST_F(CommandLine, HelpShowsTheBannerAndUsagePage) {
+  for (const char* help : {"/?", "-h", "--help"}) {
+    const RunResult result = Run({help});
+    EXPECT_EQ(result.exit_code, 0) << help;
+    EXPECT_EQ(result.err, kBanner + kUsage) << help;
+    EXPECT_EQ(result.out, "") << help;
+    ExpectNoEscapes(result);
+  }
+}
+
+TEST_F(CommandLine, VersionPrintsTheBannerLine) {
+  const RunResult result = Run({"--version"});
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(result.out, kBanner.substr(0, 81));
+  EXPECT_EQ(result.err, "");
+}
+
+TEST_F(CommandLine, UnknownSwitchAmongSeveralArgumentsShowsUsageAndFails) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"/?", "x"}, {"-s", "fix"}, {"/sx", "fix"}, {"/x", "fix"}, {"/s ", "fix"}, {"--help", "x"}, {"S", "fix"},
+  };
+  for (const auto& args : cases) {
+    const RunResult result = Run(args);
+    EXPECT_EQ(result.exit_code, 1) << args[0];
+    EXPECT_EQ(result.err, kBanner + kUsage) << args[0];
+    EXPECT_EQ(result.out, "") << args[0];
+  }
+}
+
+TEST_F(CommandLine, OneArgumentNamesASeasonFile) {
+  WriteBytes(dir / "data/short.vlm", std::vector<std::uint8_t>(2919, 0));
+  WriteBytes(dir / "data/locked.vlm", std::vector<std::uint8_t>(2920, 0));
+  fs::permissions(dir / "data/locked.vlm", fs::perms::owner_read);
+  struct Case {
+    const char* argument;
+    std::string err;
+  } cases[] = {
+      {"/s", " Error: " + Data("/s.vlm") + " not found.\n"},  // a switch alone is a season name
+      {"fix.vlm", " Error: " + Data("fix.vlm.vlm") + " not found.\n"},
+      {"missing", " Error: " + Data("missing.vlm") + " not found.\n"},
+      {"locked", " Error: " + Data("locked.vlm") + " not found.\n"},
+      {"short", " Error: " + Data("short.vlm") + " is no valid *.VLM file.\n"},
+  };
+  for (const Case& c : cases) {
+    const RunResult result = Run({c.argument});
+    EXPECT_EQ(result.exit_code, 1) << c.argument;
+    EXPECT_EQ(result.err, c.err) << c.argument;
+    EXPECT_EQ(result.out, "") << c.argument;
+  }
+}
+
+TEST_F(CommandLine, ValidSeasonGoesOnToTheEditor) {
+  // No window module sits beside this copy, so opening the window fails
+  // after the season was accepted and the memory was checked.
+  const RunResult result = Run({"fix"});
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_EQ(result.err.find("Error: "), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find("window"), std::string::npos) << result.err;
+}
+
+TEST_F(CommandLine, SettingsReportGoesToStandardOutputWithCrLf) {
+  for (const char* command : {"/s", "/S"}) {
+    const RunResult result = Run({command, "fix", "ignored", "ignored", "ignored"});
+    EXPECT_EQ(result.exit_code, 0) << command;
+    EXPECT_EQ(result.out, test::FixtureReport(Data("fix.vlm"))) << command;
+    EXPECT_EQ(result.err, kBanner) << command;
+    ExpectNoEscapes(result);
+  }
+}
+
+TEST_F(CommandLine, SettingsErrorsGoToTheScreenAndLeaveStandardOutputEmpty) {
+  WriteBytes(dir / "data/long.vlm", std::vector<std::uint8_t>(2921, 0));
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  } cases[] = {
+      {{"/s", "missing"}, "Error: " + Data("missing.vlm") + " not found.\n"},
+      {{"/s"}, "Error: " + Data(".vlm") + " not found.\n"},
+      {{"/s", "long"}, "Error: " + Data("long.vlm") + " is no valid *.VLM file.\n"},
+  };
+  for (const Case& c : cases) {
+    // A lone "/s" is a season name, so the missing argument is tested with a blank second one.
+    std::vector<std::string> args = c.args;
+    if (args.size() == 1) args.push_back("");
+    const RunResult result = Run(args);
+    EXPECT_EQ(result.exit_code, 1) << args[1];
+    EXPECT_EQ(result.err, kBanner + c.message) << args[1];
+    EXPECT_EQ(result.out, "") << args[1];
+  }
+}
+
+TEST_F(CommandLine, ReportThatCannotBeWrittenIsAFatalDiskWriteError) {
+  const std::string command = "cd '" + dir.path().string() + "' && ./velmarin /s fix >/dev/full 2>err </dev/null";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 101);
+  EXPECT_EQ(test::ReadText(dir / "err"), kBanner + "Runtime error 101: writing standard output\n");
+}
+
+TEST_F(CommandLine, ProgramFoundOnPathUsesTheDataBelowTheCurrentDirectory) {
+  const RunResult result = test::RunProgram(Program(), {"/s", "fix"}, dir.path(), "velmarin");
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(result.out, test::FixtureReport("data/fix.vlm"));
+}
+
+TEST_F(CommandLine, ProgramStartedFromElsewhereFindsItsOwnDataDirectory) {
+  test::TempDir elsewhere;
+  fs::create_directory(elsewhere / "data");
+  const RunResult result = test::RunProgram(Program(), {"/s", "fix"}, elsewhere.path());
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(result.out, test::FixtureReport(Data("fix.vlm")));
+}
+
+const std::vector<std::uint8_t> kCarFile = {'Q', 'X', 'C', 'A', 107, 107, 103, 107, 104, 106,
+                                            115, 105, 105, 101, 113, 114, 112, 102, 108, 111};
+
+std::vector<std::uint8_t> HelmetFile(int first) {
+  std::vector<std::uint8_t> bytes = {'Q', 'X', 'H', 'L'};
+  for (int s = 0; s < 16; ++s) bytes.push_back(static_cast<std::uint8_t>(first + s));
+  return bytes;
+}
+
+TEST_F(CommandLine, ExportWritesTheCarAndBothHelmets) {
+  for (int round = 0; round < 2; ++round) {  // a second export replaces the files with the same bytes
+    const RunResult result = Run({"/e", "fix", "1"});
+    EXPECT_EQ(result.exit_code, 0);
+    EXPECT_EQ(result.err, kBanner + Data("Alpha.car") + " created.\n" + Data("Hill.hel") + " created.\n" +
+                              Data("Bloggs.hel") + " created.\n");
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(ReadBytes(dir / "data/Alpha.car"), kCarFile);
+    EXPECT_EQ(ReadBytes(dir / "data/Hill.hel"), HelmetFile(150));
+    EXPECT_EQ(ReadBytes(dir / "data/Bloggs.hel"), HelmetFile(170));
+  }
+}
+
+TEST_F(CommandLine, ExportSkipsTheHelmetOfACarThatIsOff) {
+  const RunResult result = Run({"/E", "fix", "2"});
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(result.err, kBanner + Data("Racing.car") + " created.\n" + Data("Other.hel") + " created.\n");
+  std::vector<std::uint8_t> blank_helmet = {'Q', 'X', 'H', 'L'};
+  blank_helmet.resize(20, 0);
+  EXPECT_EQ(ReadBytes(dir / "data/Other.hel"), blank_helmet);
+  EXPECT_FALSE(fs::exists(dir / "data/.hel"));
+}
+
+TEST_F(CommandLine, ExportChecksTheSeasonBeforeTheTeamNumber) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  } cases[] = {
+      {{"/e", "fix", "0"}, "Error: n must be a value between 1 and 18.\n"},
+      {{"/e", "fix", "19"}, "Error: n must be a value between 1 and 18.\n"},
+      {{"/e", "fix", "one"}, "Error: n must be a value between 1 and 18.\n"},
+      {{"/e", "fix"}, "Error: n must be a value between 1 and 18.\n"},
+      {{"/e", "missing", "0"}, "Error: " + Data("missing.vlm") + " not found.\n"},
+  };
+  for (const Case& c : cases) {
+    const RunResult result = Run(c.args);
+    EXPECT_EQ(result.exit_code, 1) << c.args.back();
+    EXPECT_EQ(result.err, kBanner + c.message) << c.args.back();
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir / "data"), fs::directory_iterator()), 1);  // only fix.vlm
+}
+
+TEST_F(CommandLine, ExportGoesOnAfterAFileThatCannotBeWritten) {
+  const std::vector<std::uint8_t> old = {1, 2, 3};
+  WriteBytes(dir / "data/Hill.hel", old);
+  fs::permissions(dir / "data/Hill.hel", fs::perms::owner_read);
+  const RunResult result = Run({"/e", "fix", "1"});
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_EQ(result.err, kBanner + Data("Alpha.car") + " created.\n" + "Error: Can't write " + Data("Hill.hel") + "\n" +
+                            Data("Bloggs.hel") + " created.\n");
+  EXPECT_EQ(ReadBytes(dir / "data/Hill.hel"), old);
+  EXPECT_EQ(ReadBytes(dir / "data/Bloggs.hel"), HelmetFile(170));
+}
+
+TEST_F(CommandLine, ExportNamesCannotLeaveTheDataDirectory) {
+  Season season = test::FixtureSeason();
+  TextToField("Ex ../../x", season.Teams[1].TeamName);
+  test::WriteSeason(dir / "data/evil.vlm", season);
+  const RunResult result = Run({"/e", "evil", "1"});
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(ReadBytes(dir / "data/.._.._x.car"), kCarFile);
+  EXPECT_FALSE(fs::exists(dir.path().parent_path() / "x.car"));
+}
+
+}  // namespace
+}  // namespace vlm
