@@ -164,7 +164,7 @@ std::vector<std::uint8_t> ContentOf(const std::filesystem::path& path) {
   return std::filesystem::exists(path) ? test::ReadBytes(path) : std::vector<std::uint8_t>{};
 }
 
-TEST(GameCommands, CheckInOrderAndReportAsSpecified) {
+TEST(GameCommands, CheckTheirInputInOrderAndReportTheFirstProblem) {
   for (const CommandCase& c : kCases) {
     SCOPED_TRACE(c.name);
     test::GameWorkplace w;
