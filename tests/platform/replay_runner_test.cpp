@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/headless/png_reader.h"
 #include "support/test_support.h"
 
 namespace vlm::test {
@@ -54,6 +55,28 @@ TEST_F(ReplayRunner, RunsTheProgramWithTheArgumentsAsIfStartedFromArgv0) {
   const std::string runner_dir = std::filesystem::path(VELMARIN_REPLAY_BINARY).parent_path().string();
   const RunResult own = Replay({"empty.txt", "nosuch"});
   EXPECT_NE(own.err.find(runner_dir + "/data/nosuch.vlm not found."), std::string::npos) << own.err;
+}
+
+TEST_F(ReplayRunner, RunsTheEditorTakesShotsWithThePointerAndEndsAsIfClosed) {
+  WriteText(dir_ / "look.txt", "wait 200\nshot main.png\nmove 20 30\nshot moved.png\n");
+  const RunResult r = Replay({"look.txt"});
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  struct Case {
+    const char* file;
+    int x, y;  // where the pointer's tip is
+  };
+  const Case cases[] = {{"main.png", 160, 100}, {"moved.png", 20, 30}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const auto shot = platform::ReadPng((dir_ / c.file).string());
+    ASSERT_TRUE(shot);
+    ASSERT_EQ(shot->width, 320);
+    ASSERT_EQ(shot->height, 200);
+    auto at = [&](int x, int y) { return shot->argb[static_cast<std::size_t>(y * 320 + x)]; };
+    // The arrow's tip is black, the pixel inside it white.
+    EXPECT_EQ(at(c.x, c.y), 0xFF000000u);
+    EXPECT_EQ(at(c.x + 1, c.y + 1), 0xFFFFFFFFu);
+  }
 }
 
 }  // namespace
