@@ -61,6 +61,7 @@ const std::vector<std::string> kCommands[] = {
 };
 
 TEST(GameCommandFaults, EveryFailedWriteFlushOrRenameLeavesOldOrNewFiles) {
+  const test::StdinFromNull no_keys;
   for (const auto& command : kCommands) {
     // The files before and after an undisturbed run.
     test::GameWorkplace clean;

@@ -26,6 +26,7 @@ int RunCommand(const test::GameWorkplace& w, const std::vector<std::string>& arg
 }
 
 TEST(GameCommandFuzz, RandomFilesNeverCrash) {
+  const test::StdinFromNull no_keys;
   std::mt19937 random(20240611);
   const std::size_t game_sizes[] = {0, 12, 210958, 210959, 211100, 230000};
   const std::size_t names_sizes[] = {1484, 1484, 1484, 0, 1483, 3000};

@@ -4,6 +4,9 @@
 // more of the three signature offsets.
 #pragma once
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -180,6 +183,26 @@ struct GameWorkplace {
     std::erase(r.err, '\r');
     return r;
   }
+};
+
+// Standard input from /dev/null while it lives, so that a command run inside
+// the test program never waits for a key, even when the tests run in a terminal.
+class StdinFromNull {
+ public:
+  StdinFromNull() : saved_(::dup(STDIN_FILENO)) {
+    const int null = ::open("/dev/null", O_RDONLY);
+    ::dup2(null, STDIN_FILENO);
+    ::close(null);
+  }
+  ~StdinFromNull() {
+    ::dup2(saved_, STDIN_FILENO);
+    ::close(saved_);
+  }
+  StdinFromNull(const StdinFromNull&) = delete;
+  StdinFromNull& operator=(const StdinFromNull&) = delete;
+
+ private:
+  int saved_;
 };
 
 inline bool EndsWith(const std::string& text, const std::string& tail) {
