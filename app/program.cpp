@@ -31,7 +31,11 @@ int RunEditor(const std::vector<std::string>& args, HostOpener open_host) {
     platform::ConsoleWriteLine(e.what());
     return 1;
   }
-  RunMainScreen();
+  try {
+    RunMainScreen();
+  } catch (const platform::WindowClosed&) {
+    // A closed window ends the editor like a completed Quit.
+  }
   CloseWindow();
   return Shutdown();
 }

@@ -10,7 +10,7 @@ packages=(
   libsdl2-dev libpng-dev libgtest-dev
   clang-format
   xvfb xdotool imagemagick openbox x11-utils
-  hyperfine
+  hyperfine time
 )
 
 missing=()
