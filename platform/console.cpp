@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "platform/io_error.h"
@@ -61,6 +62,9 @@ void ConsoleWriteLine(std::string_view text) {
 
 void ConsoleSetColour(int colour) {
   if (!ErrorIsTerminal()) return;
+  // The terminal gets its own colours back when the program ends.
+  static const bool reset_registered = std::atexit([] { WriteAll(STDERR_FILENO, "\x1b[0m"); }) == 0;
+  (void)reset_registered;
   const int base = AnsiOfColour[colour & 7];
   const int code = (colour & 8) ? 90 + base : 30 + base;
   WriteAll(STDERR_FILENO, "\x1b[" + std::to_string(code) + "m");
