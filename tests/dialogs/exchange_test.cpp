@@ -15,7 +15,6 @@ constexpr int ListX = 150;
 using ExchangeTest = DialogTest;
 
 std::string TeamName(int team) { return FieldToText(TheSeason.Teams[team].TeamName); }
-std::string DriverName(int driver) { return FieldToText(TheSeason.Drivers[driver].DriverName); }
 
 TEST_F(ExchangeTest, TeamsSwapDataAndDriversButKeepCarNumbers) {
   for (const int player : {10, 3, 7}) {

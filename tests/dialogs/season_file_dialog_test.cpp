@@ -62,8 +62,16 @@ class SeasonFileDialogTest : public DialogTest {
 
 std::string UpToDot(const std::string& name) { return name.substr(0, name.find('.')); }
 
+// "<prefix><n>.vlm", built step by step (GCC 12 warns falsely on a chain of + here).
+std::string SeasonFileName(const char* prefix, int n) {
+  std::string name = prefix;
+  name += std::to_string(n);
+  name += ".vlm";
+  return name;
+}
+
 TEST_F(SeasonFileDialogTest, ListsAtMost18InDirectoryOrder) {
-  for (int i = 1; i <= 20; ++i) WriteSeason("s" + std::to_string(i * 37 % 101) + ".vlm");
+  for (int i = 1; i <= 20; ++i) WriteSeason(SeasonFileName("s", i * 37 % 101));
   const std::vector<std::string> order = platform::ListFiles(Data().string() + "/", ".vlm");
   ASSERT_EQ(order.size(), 20u);
   for (const int slot : {1, 6, 7, 12, 13, 18}) {
@@ -83,7 +91,7 @@ struct EdgeCase {
 };
 
 TEST_F(SeasonFileDialogTest, ListClicksAtTheEdges) {
-  for (int i = 1; i <= 8; ++i) WriteSeason("f" + std::to_string(i) + ".vlm");
+  for (int i = 1; i <= 8; ++i) WriteSeason(SeasonFileName("f", i));
   const std::vector<std::string> order = platform::ListFiles(Data().string() + "/", ".vlm");
   const EdgeCase cases[] = {
       {0, 4, 1},  {68, 57, 6},  {10, 58, 0}, {69, 10, 0}, {79, 4, 0},

@@ -15,7 +15,8 @@ namespace {
 
 // Save as "plain", raise the players' horsepower by ten in Options, save as
 // "edited", quit.
-constexpr const char* kSession = R"(# save unchanged
+constexpr const char* kSession = R"(wait 100
+# save unchanged
 click 262 70
 click 282 22
 type plain
@@ -24,6 +25,7 @@ click 282 37
 # options: players' horsepower up by ten, then OK
 click 281 85
 click 199 12 right
+wait 200
 click 282 52
 # save edited
 click 262 70
@@ -62,8 +64,10 @@ TEST(Session, EditSaveAndWriteIntoTheGame) {
     if (edited_game[i] != plain_game[i]) changed.push_back(i);
   }
   for (const std::size_t i : changed) EXPECT_TRUE(i == at || i == at + 1) << "byte " << i << " changed";
-  EXPECT_EQ(edited_game[at] | edited_game[at + 1] << 8, 1010);
-  EXPECT_EQ(plain_game[at] | plain_game[at + 1] << 8, 1000);
+  // The game keeps the players' horsepower as the word 22 x value + 632.
+  EXPECT_EQ(edited_game[at] | edited_game[at + 1] << 8, 22 * 1010 + 632);
+  EXPECT_EQ(plain_game[at] | plain_game[at + 1] << 8, 22 * 1000 + 632);
+  EXPECT_EQ(changed.size(), 2u);
 }
 
 }  // namespace
