@@ -93,7 +93,9 @@ TEST_F(EditorWindow, OptionsChangeIsSaved) {
   const int new_value = after[PlayersHorsepowerAt] | after[PlayersHorsepowerAt + 1] << 8;
   EXPECT_EQ(new_value, old_value + 10);
   for (std::size_t i = 0; i < before.size(); ++i) {
-    if (i != PlayersHorsepowerAt && i != PlayersHorsepowerAt + 1) EXPECT_EQ(after[i], before[i]) << "byte " << i;
+    if (i != PlayersHorsepowerAt && i != PlayersHorsepowerAt + 1) {
+      EXPECT_EQ(after[i], before[i]) << "byte " << i;
+    }
   }
 }
 
