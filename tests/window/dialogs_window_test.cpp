@@ -49,7 +49,10 @@ class EditorWindow : public ::testing::Test {
     const int wx = x * 3 + 1, wy = (y * 36 + 18) / 10;
     ASSERT_TRUE(x_.Xdotool({"mousemove", "--window", window_, std::to_string(wx), std::to_string(wy)}));
     std::this_thread::sleep_for(100ms);
-    ASSERT_TRUE(x_.Xdotool({"click", std::to_string(button)}));
+    // Held for a moment, as a hand would: the editor polls the button state.
+    ASSERT_TRUE(x_.Xdotool({"mousedown", std::to_string(button)}));
+    std::this_thread::sleep_for(120ms);
+    ASSERT_TRUE(x_.Xdotool({"mouseup", std::to_string(button)}));
     std::this_thread::sleep_for(400ms);
   }
 
