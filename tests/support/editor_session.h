@@ -20,7 +20,9 @@ class EditorSession {
 
   // Runs `velmarin ARGS...` on the headless host with the script; returns the
   // exit code. Shots named in the script land in Dir(). A malformed script is
-  // a test failure and returns -1.
+  // a test failure and returns -1. The script's clock starts at the editor's
+  // first poll, which is its start waiting for the mouse buttons to be up: a
+  // click in the first step is taken by that wait, so scripts begin with one.
   int Run(const std::string& script, const std::vector<std::string>& args = {});
 
   const std::filesystem::path& Dir() const { return dir_.path(); }
