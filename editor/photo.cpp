@@ -56,14 +56,13 @@ void ShowTitleBox() {
   platform::Delay(1000);
 }
 
-void UnpackPhoto() {
-  const std::span<const std::uint8_t> stream = CompressedPhoto();
+std::size_t UnpackPhotoStream(std::span<const std::uint8_t> stream, std::span<std::uint8_t> picture) {
   std::size_t in = 0;
   std::size_t out = 0;
-  // Writes stop at the picture's end, so a stream that decodes to more than
-  // 64,000 pixels cannot run past the buffer.
-  const auto put = [&out](std::uint8_t value) {
-    if (out < static_cast<std::size_t>(SurfaceBytes)) PhotoBuffer[out] = value;
+  // Pixels past the picture's end are counted but not written, so a stream
+  // that holds more than the picture cannot run past its buffer.
+  const auto put = [&](std::uint8_t value) {
+    if (out < picture.size()) picture[out] = value;
     ++out;
   };
   while (in < stream.size()) {
@@ -78,7 +77,10 @@ void UnpackPhoto() {
     in += 3;
     for (int k = 0; k < count; ++k) put(value);
   }
+  return out;
 }
+
+void UnpackPhoto() { UnpackPhotoStream(CompressedPhoto(), std::span<std::uint8_t>(PhotoBuffer, SurfaceBytes)); }
 
 void ShowPhoto(int team, int driver) {
   const TeamEntry& car = TheSeason.Teams.at(static_cast<std::size_t>(team));

@@ -128,15 +128,12 @@ struct Projector {
 // the helmet's centre: the dome in bands 2..5, the visor opening at the front
 // framed by slot 6, the back in bands 7..11, the chin in 12..15.
 int HelmetIndex(const Vec3& n) {
-  if (n.z > 0.8) return 226;
-  if (n.z > 0.6) return 227;
-  if (n.z > 0.4) return 228;
-  if (n.z > 0.2) return 229;
-  if (n.z > -0.45) {
-    if (n.x > 0.25) return n.x > 0.55 && n.z < 0.1 && n.z > -0.3 && std::abs(n.y) < 0.7 ? 224 : 230;
-    return 231 + std::clamp(static_cast<int>((0.2 - n.z) / 0.13), 0, 4);
-  }
-  return 236 + std::clamp(static_cast<int>((-0.45 - n.z) / 0.14), 0, 3);
+  constexpr double kBand = 1.7 / 13;  // thirteen equal bands down to where the cockpit hides the rest
+  const int band = std::clamp(static_cast<int>((1.0 - n.z) / kBand), 0, 12);
+  if (band < 4) return 226 + band;
+  if (band >= 9) return 236 + (band - 9);
+  if (n.x > 0.25) return n.x > 0.55 && band >= 5 && band <= 7 && std::abs(n.y) < 0.7 ? 224 : 230;
+  return 231 + (band - 4);
 }
 
 }  // namespace
@@ -177,8 +174,8 @@ void DrawCar(Canvas& canvas, const View& view) {
     }
   }
   // The helmet: a ball, coloured from the direction of each visible point.
-  const Vec3 centre{30, 0, 67};
-  const double radius = 14;
+  const Vec3 centre{30, 0, 73};
+  const double radius = 16;
   const Vec3 c = project(centre);
   const int helmet = next_part++;
   for (int y = static_cast<int>(c.y - radius * view.scale) - 1; y <= c.y + radius * view.scale + 1; ++y) {
