@@ -1,0 +1,103 @@
+// Which window keys become which BIOS codes, which are the window's own, and
+// how typed text becomes characters.
+#include "platform/sdl/key_map.h"
+
+#include <SDL_keyboard.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace vlm::platform::window {
+namespace {
+
+struct KeyCase {
+  SDL_Keycode key;
+  std::optional<BiosKey> bios;
+};
+
+const KeyCase kKeys[] = {
+    {SDLK_RETURN, BiosKey{13, 0}},
+    {SDLK_KP_ENTER, BiosKey{13, 0}},
+    {SDLK_BACKSPACE, BiosKey{8, 0}},
+    {SDLK_ESCAPE, BiosKey{27, 0}},
+    {SDLK_TAB, BiosKey{9, 0}},
+    {SDLK_F1, BiosKey{0, 59}},
+    {SDLK_F10, BiosKey{0, 68}},
+    {SDLK_HOME, BiosKey{0, 71}},
+    {SDLK_UP, BiosKey{0, 72}},
+    {SDLK_PAGEUP, BiosKey{0, 73}},
+    {SDLK_LEFT, BiosKey{0, 75}},
+    {SDLK_RIGHT, BiosKey{0, 77}},
+    {SDLK_END, BiosKey{0, 79}},
+    {SDLK_DOWN, BiosKey{0, 80}},
+    {SDLK_PAGEDOWN, BiosKey{0, 81}},
+    {SDLK_INSERT, BiosKey{0, 82}},
+    {SDLK_DELETE, BiosKey{0, 83}},
+    // Keys that type a character come from text input only, never also from here.
+    {SDLK_a, std::nullopt},
+    {SDLK_1, std::nullopt},
+    {SDLK_SPACE, std::nullopt},
+    {SDLK_KP_5, std::nullopt},
+    {SDLK_LSHIFT, std::nullopt},
+    // The window's own keys are not the program's.
+    {SDLK_F11, std::nullopt},
+    {SDLK_F12, std::nullopt},
+};
+
+TEST(KeyMap, KeysThatTypeNoCharacterHaveTheirBiosCodes) {
+  for (const KeyCase& c : kKeys) {
+    SCOPED_TRACE(SDL_GetKeyName(c.key));
+    EXPECT_EQ(BiosKeyForKeycode(c.key), c.bios);
+  }
+}
+
+struct CommandCase {
+  SDL_Keycode key;
+  std::uint16_t modifiers;
+  WindowCommand command;
+};
+
+constexpr CommandCase kCommands[] = {
+    {SDLK_F11, KMOD_NONE, WindowCommand::ToggleFullscreen},
+    {SDLK_RETURN, KMOD_LALT, WindowCommand::ToggleFullscreen},
+    {SDLK_RETURN, KMOD_RALT, WindowCommand::ToggleFullscreen},
+    {SDLK_KP_ENTER, KMOD_LALT, WindowCommand::ToggleFullscreen},
+    {SDLK_RETURN, KMOD_NONE, WindowCommand::None},
+    {SDLK_RETURN, KMOD_LCTRL, WindowCommand::None},
+    {SDLK_F12, KMOD_NONE, WindowCommand::Screenshot},
+    {SDLK_F1, KMOD_LALT, WindowCommand::None},
+};
+
+TEST(KeyMap, WindowKeysAreRecognised) {
+  for (const CommandCase& c : kCommands) {
+    SCOPED_TRACE(testing::Message() << SDL_GetKeyName(c.key) << " modifiers " << c.modifiers);
+    EXPECT_EQ(WindowCommandFor(c.key, c.modifiers), c.command);
+  }
+}
+
+struct TextCase {
+  const char* utf8;
+  std::vector<std::uint8_t> codes;
+};
+
+const TextCase kTexts[] = {
+    {"a", {97}},
+    {"Zz !~", {90, 122, 32, 33, 126}},
+    {"\xC3\xA9", {}},  // e acute: the font has no such glyph
+    {"a\xE2\x82\xAC"
+     "b",
+     {97, 98}},  // a euro sign between two letters
+    {"\x7F", {}},
+};
+
+TEST(KeyMap, TypedTextBecomesOneCodePerPrintableCharacter) {
+  for (const TextCase& c : kTexts) {
+    SCOPED_TRACE(c.utf8);
+    std::vector<std::uint8_t> codes;
+    ForEachTypedCharacter(c.utf8, [&](std::uint8_t code) { codes.push_back(code); });
+    EXPECT_EQ(codes, c.codes);
+  }
+}
+
+}  // namespace
+}  // namespace vlm::platform::window
