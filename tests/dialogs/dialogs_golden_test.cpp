@@ -1,0 +1,123 @@
+// Each dialog's look against a stored picture, taken while it is open on an
+// empty screen (the pointer is not in video memory). Set
+// VELMARIN_REFRESH_GOLDENS=1 to write the stored pictures anew, then look at
+// every one of them.
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "dialogs/dialog_fixture.h"
+#include "editor/dialogs.h"
+#include "platform/headless/png_reader.h"
+#include "platform/headless/png_writer.h"
+#include "season/paths.h"
+#include "season/season.h"
+#include "support/test_support.h"
+#include "video/screen.h"
+
+namespace vlm::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kGoldenDir = fs::path(VELMARIN_SOURCE_DIR) / "tests/dialogs/golden";
+
+std::vector<std::uint32_t> ScreenArgb() {
+  const platform::Adapter& adapter = platform::TheAdapter();
+  std::vector<std::uint32_t> argb(platform::ScreenBytes);
+  for (std::size_t i = 0; i < argb.size(); ++i) {
+    const platform::DacEntry& c = adapter.dac[adapter.memory[i]];
+    argb[i] = 0xFF000000u | static_cast<std::uint32_t>(platform::Dac6To8(c.red)) << 16 |
+              static_cast<std::uint32_t>(platform::Dac6To8(c.green)) << 8 | platform::Dac6To8(c.blue);
+  }
+  return argb;
+}
+
+// The dialogs run in a scratch folder as the current directory, with the
+// program directory empty, so the paths they show are the same on every run.
+class DialogGoldenTest : public DialogTest {
+ protected:
+  void SetUp() override {
+    DialogTest::SetUp();
+    if (old_cwd_.empty()) old_cwd_ = fs::current_path();
+    fs::current_path(dir_.path());
+    ProgramDirectory.clear();
+    TheSeason.DrivingAids = {0, 1, 0, 0, 1, 0, 0};
+    TheSeason.LoadedCustomColours[3] = {50, 20, 10};
+    SetPaletteEntry(50, 20, 10, 197);
+  }
+  void TearDown() override {
+    fs::current_path(old_cwd_);
+    DialogTest::TearDown();
+  }
+
+  fs::path old_cwd_;
+  TempDir dir_;
+};
+
+struct GoldenCase {
+  const char* name;
+  std::function<void(StepHost&)> steps;  // files, then the steps up to the moment of the picture
+  std::function<void()> dialog;
+};
+
+TEST_F(DialogGoldenTest, DialogsLookAsStored) {
+  const GoldenCase cases[] = {
+      {"options", [](StepHost&) {}, OptionsDialog},
+      {"save_chosen", [](StepHost& h) { h.Click(12, 8); }, [] { SeasonFileDialog(1); }},
+      {"load", [](StepHost&) {}, [] { SeasonFileDialog(2); }},
+      {"overwrite", [](StepHost& h) { h.Click(12, 8).Click(282, 37); }, [] { SeasonFileDialog(1); }},
+      {"invalid",
+       [](StepHost& h) {
+         WriteBytes("data/alpha.vlm", std::vector<std::uint8_t>(100, 0));
+         h.Click(12, 8).Click(282, 37);
+       },
+       [] { SeasonFileDialog(2); }},
+      {"save_failed",
+       [](StepHost& h) {
+         fs::remove_all("data");
+         h.Click(282, 22).Key('x').Key(13).Click(282, 37);
+       },
+       [] { SeasonFileDialog(1); }},
+      {"palette_editor", [](StepHost& h) { h.Wait(20); }, [] { PaletteEditor(197); }},
+      {"team_exchange", [](StepHost& h) { h.Move(150, 72); }, [] { TeamExchangeDialog(3); }},
+      {"driver_exchange", [](StepHost& h) { h.Click(160, 160).Move(150, 120); }, [] { DriverExchangeDialog(5); }},
+  };
+  const char* refresh = std::getenv("VELMARIN_REFRESH_GOLDENS");
+  const bool refreshing = refresh != nullptr && std::string(refresh) == "1";
+  for (const GoldenCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    if (!fs::exists("data")) fs::create_directory("data");
+    Season season;
+    LoadBuiltInSeason(season);
+    const SeasonImage image = MakeSeasonImage(season);
+    WriteBytes("data/alpha.vlm", {image.begin(), image.end()});
+    std::vector<std::uint32_t> picture;
+    c.steps(host);
+    host.Wait(100).Call([&] { picture = ScreenArgb(); });
+    Run(c.dialog);  // the dialog stays open until the steps run out
+    ASSERT_EQ(picture.size(), static_cast<std::size_t>(platform::ScreenBytes));
+
+    const fs::path golden = kGoldenDir / (std::string(c.name) + ".png");
+    if (refreshing) {
+      fs::create_directories(kGoldenDir);
+      ASSERT_TRUE(platform::WritePng(golden.string(), picture.data(), 320, 200));
+    }
+    const auto stored = platform::ReadPng(golden.string());
+    ASSERT_TRUE(stored.has_value()) << "cannot read " << golden;
+    if (stored->argb != picture) {
+      const fs::path actual = fs::path(VELMARIN_BUILD_DIR) / (std::string(c.name) + ".actual.png");
+      platform::WritePng(actual.string(), picture.data(), 320, 200);
+      ADD_FAILURE() << "the dialog differs from " << golden << "; this run's picture is " << actual;
+    }
+    TearDown();
+  }
+}
+
+}  // namespace
+}  // namespace vlm::test
