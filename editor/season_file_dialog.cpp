@@ -45,6 +45,15 @@ int SlotAtPoint(int x, int y) {
   return 6 * ((x - 4) / 75) + (y - 4) / 9 + 1;
 }
 
+// Names here are not held to eight characters as on the old file system, so
+// a long one is shown cut to its column instead of running into the next;
+// picking it still takes the whole name.
+std::string FitToColumn(std::string name) {
+  constexpr int ColumnWidth = 71;
+  while (name.size() > 1 && TextWidth(name) > ColumnWidth) name.pop_back();
+  return name;
+}
+
 std::vector<std::string> ListSeasonNames() {
   std::vector<std::string> names;
   for (const std::string& file : platform::ListFiles(DataDirectory(), ".vlm")) {
@@ -149,7 +158,7 @@ void SeasonFileDialog(int mode) {
   const std::vector<std::string> names = ListSeasonNames();
   for (std::size_t i = 0; i < names.size(); ++i) {
     const int slot = static_cast<int>(i) + 1;
-    DrawText(SlotX(slot), SlotY(slot), names[i], 0);
+    DrawText(SlotX(slot), SlotY(slot), FitToColumn(names[i]), 0);
   }
   if (mode == SaveMode) DrawButton(NameEntry);
   DrawButton(OkEntry);

@@ -35,11 +35,11 @@ class SeasonFileDialogTest : public DialogTest {
 
   fs::path Data() const { return dir / "data"; }
 
-  // A valid season file whose first team is named after the file.
-  void WriteSeason(const std::string& file) const {
+  // A valid season file whose first team is named after the file, or `team`.
+  void WriteSeason(const std::string& file, const std::string& team = "") const {
     Season season;
     LoadBuiltInSeason(season);
-    TextToField(file.substr(0, file.find('.')), season.Teams[1].TeamName);
+    TextToField(team.empty() ? file.substr(0, file.find('.')) : team, season.Teams[1].TeamName);
     PackSeason(season);
     const SeasonImage image = MakeSeasonImage(season);
     WriteBytes(Data() / file, {image.begin(), image.end()});
@@ -105,6 +105,15 @@ TEST_F(SeasonFileDialogTest, ListClicksAtTheEdges) {
     ASSERT_TRUE(Run([] { SeasonFileDialog(Load); }));
     EXPECT_EQ(FirstTeam(), c.slot == 0 ? unchanged : UpToDot(order[static_cast<std::size_t>(c.slot - 1)]));
   }
+}
+
+TEST_F(SeasonFileDialogTest, LongNameStaysInItsColumnAndLoadsWhole) {
+  WriteSeason("a_season_with_a_long_name.vlm", "Long");
+  int second_column_text = -1;
+  host.Call([&] { second_column_text = CountColour(76, 4, 150, 12, 0); }).Click(SlotX(1), SlotY(1)).Click(OkX, OkY);
+  ASSERT_TRUE(Run([] { SeasonFileDialog(Load); }));
+  EXPECT_EQ(second_column_text, 0);
+  EXPECT_EQ(FirstTeam(), "Long");
 }
 
 TEST_F(SeasonFileDialogTest, SaveUnderATypedNameDropsItsExtension) {
