@@ -15,6 +15,9 @@ SdlHost::SdlHost(const WindowServices& services) : services_(services), shown_(s
   // OpenGL one under a virtual display takes far longer and far more memory.
   // A renderer named in the environment still wins.
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  // Without this, SDL backs the window surface of the software renderer with
+  // an accelerated renderer, loading OpenGL after all.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     throw std::runtime_error(std::string("cannot start the window system: ") + SDL_GetError());
   }
@@ -42,15 +45,15 @@ void SdlHost::ThrowIfClosed() const {
 void SdlHost::Poll(bool found_nothing) {
   ThrowIfClosed();
   FollowProgramMoves();
-  const bool any = HandlePendingEvents();
-  if (!any && found_nothing) {
+  if (found_nothing) {
     // The program is waiting for input: show what it drew, then sleep on the
-    // event queue instead of spinning.
+    // event queue instead of spinning (an event already there ends the wait).
     PresentIfChanged();
     WaitForEvent(IdleWaitMs);
-  } else if (NowMs() - last_present_ms_ >= FramePeriodMs) {
-    PresentIfChanged();
+    return;
   }
+  HandlePendingEvents();
+  if (NowMs() - last_present_ms_ >= FramePeriodMs) PresentIfChanged();
 }
 
 void SdlHost::Present() {

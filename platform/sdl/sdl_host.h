@@ -16,7 +16,7 @@
 namespace vlm::platform::window {
 
 inline constexpr int FramePeriodMs = 14;  // about 70 frames a second
-inline constexpr int IdleWaitMs = 10;     // how long a poll that found nothing may block
+inline constexpr int IdleWaitMs = 25;     // how long a poll that found nothing may block
 
 class SdlHost : public Host {
  public:

@@ -1,0 +1,101 @@
+// Starts a program under an Xvfb whose screen is a file (-fbdir), and measures
+// from outside: the time from start until its first frame reaches the screen
+// (the first change to the white screen), the processor time it then uses in
+// IDLE_SECONDS of idling, and its peak resident memory.
+//
+//   measure SCREEN_FILE IDLE_SECONDS PROGRAM [ARG ...]
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Nanoseconds the process has run on a processor (first field of schedstat).
+long long CpuNanoseconds(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/schedstat");
+  long long ns = -1;
+  in >> ns;
+  return ns;
+}
+
+long long PeakKilobytes(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::atoll(line.c_str() + 6);
+  }
+  return -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 4) {
+    std::fprintf(stderr, "usage: measure SCREEN_FILE IDLE_SECONDS PROGRAM [ARG ...]\n");
+    return 2;
+  }
+  const int fd = open(argv[1], O_RDONLY);
+  struct stat st {};
+  if (fd < 0 || fstat(fd, &st) != 0) {
+    std::perror(argv[1]);
+    return 1;
+  }
+  const auto size = static_cast<std::size_t>(st.st_size);
+  const auto* screen = static_cast<const unsigned char*>(mmap(nullptr, size, PROT_READ, MAP_SHARED, fd, 0));
+  if (screen == MAP_FAILED) {
+    std::perror("mmap");
+    return 1;
+  }
+  const std::vector<unsigned char> before(screen, screen + size);
+  const int idle_seconds = std::atoi(argv[2]);
+
+  const Clock::time_point start = Clock::now();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    execvp(argv[3], argv + 3);
+    _exit(127);
+  }
+  bool shown = false;
+  while (Clock::now() - start < std::chrono::seconds(20)) {
+    if (std::memcmp(before.data(), screen, size) != 0) {
+      shown = true;
+      break;
+    }
+    if (waitpid(pid, nullptr, WNOHANG) == pid) break;
+    std::this_thread::sleep_for(std::chrono::microseconds(250));
+  }
+  const double first_frame_ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  if (!shown) {
+    std::fprintf(stderr, "no frame reached the screen\n");
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    return 1;
+  }
+  // Half a second for start-up work to finish, then the idle period.
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  const long long cpu_before = CpuNanoseconds(pid);
+  std::this_thread::sleep_for(std::chrono::seconds(idle_seconds));
+  const long long cpu_after = CpuNanoseconds(pid);
+  const long long peak_kb = PeakKilobytes(pid);
+  kill(pid, SIGTERM);
+  waitpid(pid, nullptr, 0);
+
+  std::printf("first frame:      %8.1f ms   (target under 60 ms)\n", first_frame_ms);
+  std::printf("idle CPU time:    %8.1f ms in %d s   (target under 50 ms)\n", (cpu_after - cpu_before) / 1e6,
+              idle_seconds);
+  std::printf("peak memory:      %8.1f MB   (target under 25 MB)\n", peak_kb / 1024.0);
+  return 0;
+}
