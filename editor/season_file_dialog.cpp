@@ -1,7 +1,9 @@
 // The season file dialog of "Save" and "Load": lists the season files of the
 // data directory in three columns of six, takes a picked or typed name, asks
 // before overwriting, and saves or loads the whole season.
+#include <cctype>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "editor/buttons.h"
@@ -54,13 +56,32 @@ std::string FitToColumn(std::string name) {
   return name;
 }
 
-std::vector<std::string> ListSeasonNames() {
-  std::vector<std::string> names;
-  for (const std::string& file : platform::ListFiles(DataDirectory(), ".vlm")) {
-    if (names.size() == MaxListed) break;
-    names.push_back(UpToFirstDot(file));
+// The first 18 season files the directory gives, whole names.
+std::vector<std::string> ListSeasonFiles() {
+  std::vector<std::string> files = platform::ListFiles(DataDirectory(), ".vlm");
+  if (files.size() > MaxListed) files.resize(MaxListed);
+  return files;
+}
+
+bool IsVlmExtension(std::string_view extension) {
+  if (extension.size() != 4 || extension[0] != '.') return false;
+  for (std::size_t i = 1; i < 4; ++i) {
+    if (std::tolower(static_cast<unsigned char>(extension[i])) != ".vlm"[i]) return false;
   }
-  return names;
+  return true;
+}
+
+// The path for a chosen name: data/NAME.vlm. The old file system did not
+// tell "TEAM.VLM" from "team.vlm"; this one does, so a listed file whose name
+// is NAME with ".vlm" in other letter case is the one meant.
+std::string PathFor(const std::string& name, const std::vector<std::string>& files) {
+  for (const std::string& file : files) {
+    if (file.size() == name.size() + 4 && file.compare(0, name.size(), name) == 0 &&
+        IsVlmExtension(std::string_view(file).substr(name.size()))) {
+      return DataDirectory() + file;
+    }
+  }
+  return SeasonFilePath(name);
 }
 
 void DrawMessage(const std::string& title, const std::string& path, const std::string& text) {
@@ -155,7 +176,9 @@ void SeasonFileDialog(int mode) {
   DrawRaisedBox(0, 0, 319, 60, 12);
   SetMouseArea(0, 0, 319, 60, 160, 30);
   DrawText(254, 4, ButtonTable[static_cast<std::size_t>(mode)].caption, 2);
-  const std::vector<std::string> names = ListSeasonNames();
+  const std::vector<std::string> files = ListSeasonFiles();
+  std::vector<std::string> names;
+  for (const std::string& file : files) names.push_back(UpToFirstDot(file));
   for (std::size_t i = 0; i < names.size(); ++i) {
     const int slot = static_cast<int>(i) + 1;
     DrawText(SlotX(slot), SlotY(slot), FitToColumn(names[i]), 0);
@@ -191,7 +214,7 @@ void SeasonFileDialog(int mode) {
 
   if (hit == OkEntry) {
     // A typed extension is dropped: season files always end in ".vlm".
-    const std::string path = SeasonFilePath(UpToFirstDot(chosen));
+    const std::string path = PathFor(UpToFirstDot(chosen), files);
     if (mode == SaveMode) {
       Save(path);
     } else {

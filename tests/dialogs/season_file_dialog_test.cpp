@@ -116,6 +116,28 @@ TEST_F(SeasonFileDialogTest, LongNameStaysInItsColumnAndLoadsWhole) {
   EXPECT_EQ(FirstTeam(), "Long");
 }
 
+// A file copied over from an old installation keeps its capital extension.
+TEST_F(SeasonFileDialogTest, ExtensionInCapitalsIsTheSameFile) {
+  for (const int mode : {Load, Save}) {
+    SCOPED_TRACE(mode == Load ? "load" : "save");
+    SetUp();
+    WriteSeason("TEAM.VLM", "Capitals");
+    const auto old_bytes = ReadBytes(Data() / "TEAM.VLM");
+    TextToField("Edited", TheSeason.Teams[1].TeamName);
+    host.Click(SlotX(1), SlotY(1)).Click(OkX, OkY);
+    if (mode == Save) host.Wait(100).Click(OkX, OkY);  // answers the overwrite question
+    ASSERT_TRUE(Run([mode] { SeasonFileDialog(mode); }));
+    EXPECT_FALSE(fs::exists(Data() / "TEAM.vlm"));
+    if (mode == Load) {
+      EXPECT_EQ(FirstTeam(), "Capitals");
+    } else {
+      EXPECT_EQ(ReadBytes(Data() / "TEAM.VLM"), SavedImage());
+      EXPECT_NE(ReadBytes(Data() / "TEAM.VLM"), old_bytes);
+    }
+    fs::remove(Data() / "TEAM.VLM");
+  }
+}
+
 TEST_F(SeasonFileDialogTest, SaveUnderATypedNameDropsItsExtension) {
   TypeName("test.abc");
   host.Click(OkX, OkY);
