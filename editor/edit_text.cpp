@@ -59,7 +59,9 @@ struct Field {
   void Insert(char c) {
     if (Length() >= maxLength) return;
     const int before = cursorX;
-    text.insert(static_cast<std::size_t>(pos - 1), 1, c);
+    // Del on a one-character text leaves the cursor where it was, past the
+    // end of the now empty text: the character then goes to the end.
+    text.insert(static_cast<std::size_t>(MinInt(pos - 1, Length())), 1, c);
     pos = MinInt(pos + 1, limit);
     EraseFrom(before);
     Redraw();

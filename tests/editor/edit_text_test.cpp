@@ -66,6 +66,7 @@ TEST_F(EditTextTest, KeysEditTheText) {
       {"Del past the end of a longer text deletes nothing", "abc", 8, "key Del\nkey Enter", "abc"},
       {"Del empties a one-character text from after it", "a", 8, "key Del\nkey Enter", ""},
       {"Backspace empties a one-character text", "a", 8, "key Backspace\nkey Enter", ""},
+      {"typing after Del emptied the text from behind it", "a", 8, "key Del\ntype xy\nkey Enter", "xy"},
       {"a full field refuses characters", "abc", 3, "type x\nkey Enter", "abc"},
       {"a full field still takes Backspace", "abc", 3, "key Backspace\ntype x\nkey Enter", "abx"},
       {"a full field still takes Del", "abc", 3, "key Home\nkey Del\ntype x\nkey Enter", "xbc"},
