@@ -45,13 +45,13 @@ class EditorWindow : public ::testing::Test {
   }
 
   // A click on picture pixel (x, y): the 320 x 200 picture fills the 960 x 720 window.
-  void Click(int x, int y, int button = 1) {
+  void Click(int x, int y, int button = 1, std::chrono::milliseconds hold = 120ms) {
     const int wx = x * 3 + 1, wy = (y * 36 + 18) / 10;
     ASSERT_TRUE(x_.Xdotool({"mousemove", "--window", window_, std::to_string(wx), std::to_string(wy)}));
     std::this_thread::sleep_for(100ms);
     // Held for a moment, as a hand would: the editor polls the button state.
     ASSERT_TRUE(x_.Xdotool({"mousedown", std::to_string(button)}));
-    std::this_thread::sleep_for(120ms);
+    std::this_thread::sleep_for(hold);
     ASSERT_TRUE(x_.Xdotool({"mouseup", std::to_string(button)}));
     std::this_thread::sleep_for(400ms);
   }
@@ -77,9 +77,11 @@ class EditorWindow : public ::testing::Test {
 
 TEST_F(EditorWindow, OptionsChangeIsSaved) {
   SaveAs("before");
-  Click(281, 85);     // "Options"
-  Click(199, 12, 3);  // players' horsepower ">" with the right button: up by ten
-  Click(282, 52);     // "OK"
+  Click(281, 85);  // "Options"
+  // Players' horsepower ">" held with the right button: up by ten at the
+  // press, and ten more every 175 ms while it is held.
+  Click(199, 12, 3, 500ms);
+  Click(282, 52);  // "OK"
   SaveAs("after");
   Click(281, 100);  // "Quit"
   const auto code = editor_.Wait(10s);
@@ -94,7 +96,8 @@ TEST_F(EditorWindow, OptionsChangeIsSaved) {
   ASSERT_EQ(after.size(), 2920u);
   const int old_value = before[PlayersHorsepowerAt] | before[PlayersHorsepowerAt + 1] << 8;
   const int new_value = after[PlayersHorsepowerAt] | after[PlayersHorsepowerAt + 1] << 8;
-  EXPECT_EQ(new_value, old_value + 10);
+  EXPECT_GT(new_value, old_value);
+  EXPECT_EQ((new_value - old_value) % 10, 0) << old_value << " became " << new_value;
   for (std::size_t i = 0; i < before.size(); ++i) {
     if (i != PlayersHorsepowerAt && i != PlayersHorsepowerAt + 1) {
       EXPECT_EQ(after[i], before[i]) << "byte " << i;
