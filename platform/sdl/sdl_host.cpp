@@ -86,25 +86,25 @@ void SdlHost::ModeChanged(std::uint8_t mode) {
   }
 }
 
-bool SdlHost::HandlePendingEvents() {
-  bool any = false;
+// Events are taken up to the first change of a mouse button, so that the
+// program sees every press and every release: a quick click (a touchpad tap,
+// or a press and release queued while the program was busy) would otherwise
+// go down and up within one poll and never be seen.
+void SdlHost::HandlePendingEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
-    Handle(event);
-    any = true;
+    if (Handle(event)) return;
   }
-  return any;
 }
 
 void SdlHost::WaitForEvent(int timeout_ms) {
   SDL_Event event;
   if (SDL_WaitEventTimeout(&event, timeout_ms) != 0) {
-    Handle(event);
-    HandlePendingEvents();
+    if (!Handle(event)) HandlePendingEvents();
   }
 }
 
-void SdlHost::Handle(const SDL_Event& event) {
+bool SdlHost::Handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
       closed_ = true;
@@ -128,8 +128,9 @@ void SdlHost::Handle(const SDL_Event& event) {
                       : event.button.button == SDL_BUTTON_RIGHT  ? 1
                       : event.button.button == SDL_BUTTON_MIDDLE ? 2
                                                                  : -1;
-      if (bit >= 0) services_.mouse_button_changed(bit, event.type == SDL_MOUSEBUTTONDOWN);
-      break;
+      if (bit < 0) break;
+      services_.mouse_button_changed(bit, event.type == SDL_MOUSEBUTTONDOWN);
+      return true;
     }
     case SDL_KEYDOWN:
       HandleKey(event.key);
@@ -140,6 +141,7 @@ void SdlHost::Handle(const SDL_Event& event) {
     default:
       break;
   }
+  return false;
 }
 
 void SdlHost::HandleKey(const SDL_KeyboardEvent& key) {

@@ -42,8 +42,9 @@ class SdlHost : public Host {
   };
 
   void ThrowIfClosed() const;
-  bool HandlePendingEvents();
-  void Handle(const SDL_Event& event);
+  void HandlePendingEvents();
+  // Returns whether the event changed a mouse button.
+  bool Handle(const SDL_Event& event);
   void HandleKey(const SDL_KeyboardEvent& key);
   void PointerAt(int window_x, int window_y);
   void UpdateSystemCursor(int window_x, int window_y);

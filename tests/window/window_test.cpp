@@ -103,8 +103,7 @@ class ProbeWindow : public ::testing::Test {
   }
 
   // Clicks at a window position; the picture pixel the probe read at the press.
-  // The button goes up only once the probe has seen it down: like the driver,
-  // the program polls, and a press and release between two polls is not seen.
+  // The button goes up only once the probe has seen it down.
   std::string ClickAt(int x, int y) {
     EXPECT_TRUE(x_.Xdotool({"mousemove", "--window", window_, std::to_string(x), std::to_string(y), "mousedown", "1"}));
     const std::vector<std::string> down = LinesUntil("buttons 1 at ");
@@ -173,6 +172,18 @@ TEST_F(ProbeWindow, ClicksLandOnThePicturePixelUnderThemAndClampInTheBars) {
     Resize(c.width, c.height);
     EXPECT_EQ(ClickAt(c.x, c.y), c.pixel);
   }
+}
+
+// xdotool's click sends the press and the release at once, as a touchpad tap
+// does: both reach the window before the program polls again, and the program
+// must still see the button go down.
+TEST_F(ProbeWindow, AQuickClickIsSeenPressed) {
+  StartProbe(false);
+  EXPECT_TRUE(x_.Xdotool({"mousemove", "--window", window_, "481", "361", "click", "1"}));
+  const std::vector<std::string> down = LinesUntil("buttons 1 at ");
+  ASSERT_FALSE(down.empty());
+  EXPECT_EQ(down.back(), "buttons 1 at 160 100");
+  EXPECT_FALSE(LinesUntil("buttons 0 at ").empty());
 }
 
 TEST_F(ProbeWindow, DrawsTheEmulatedPointerInBothShapes) {
