@@ -251,10 +251,7 @@ TEST_F(EventLoop, PhotoViewStaysUntilTheRightButtonAloneIsReleased) {
   EXPECT_EQ(session_.ShotColours("after.png"), before) << "the main screen as it was";
 }
 
-// Clicks and keys that must leave the screen and the season as they were. A
-// click that hits no control takes the hit test over all 60 entries, each
-// reading the pointer afresh (1 ms of virtual time a reading), so the next
-// click waits for it.
+// Clicks and keys that must leave the screen and the season as they were.
 TEST_F(EventLoop, ClicksAndKeysOnNothingDoNothing) {
   struct Case {
     const char* what;
