@@ -1,0 +1,128 @@
+// Starts velmarin under an Xvfb whose screen is a file (-fbdir) and measures
+// it from outside on its main screen: the time from start until the main
+// screen is shown (the first pixel of the palette grid's pure yellow, colour
+// 3, on the screen; the title box before it has none), the processor time of
+// IDLE_SECONDS of idling, the processor time of HOLD_SECONDS of holding ">>"
+// (a team step every 250 ms), and the peak resident memory.
+//
+//   measure_editor SCREEN_FILE IDLE_SECONDS HOLD_SECONDS PROGRAM
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+long long CpuNanoseconds(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/schedstat");
+  long long ns = -1;
+  in >> ns;
+  return ns;
+}
+
+long long PeakKilobytes(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::atoll(line.c_str() + 6);
+  }
+  return -1;
+}
+
+// Xvfb keeps a 24-bit screen as 32-bit pixels, blue first; the header comes
+// before them, so any aligned word will do.
+bool ShowsYellow(const unsigned char* screen, std::size_t size) {
+  for (std::size_t i = 0; i + 4 <= size; i += 4) {
+    if (screen[i] == 0x00 && screen[i + 1] == 0xFF && screen[i + 2] == 0xFF) return true;
+  }
+  return false;
+}
+
+bool Run(const std::string& command) { return std::system(command.c_str()) == 0; }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 5) {
+    std::fprintf(stderr, "usage: measure_editor SCREEN_FILE IDLE_SECONDS HOLD_SECONDS PROGRAM\n");
+    return 2;
+  }
+  const int fd = open(argv[1], O_RDONLY);
+  struct stat st {};
+  if (fd < 0 || fstat(fd, &st) != 0) {
+    std::perror(argv[1]);
+    return 1;
+  }
+  const auto size = static_cast<std::size_t>(st.st_size);
+  const auto* screen = static_cast<const unsigned char*>(mmap(nullptr, size, PROT_READ, MAP_SHARED, fd, 0));
+  if (screen == MAP_FAILED) {
+    std::perror("mmap");
+    return 1;
+  }
+  const int idle_seconds = std::atoi(argv[2]);
+  const int hold_seconds = std::atoi(argv[3]);
+
+  const Clock::time_point start = Clock::now();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    execl(argv[4], argv[4], static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  bool shown = false;
+  while (Clock::now() - start < std::chrono::seconds(20)) {
+    if (ShowsYellow(screen, size)) {
+      shown = true;
+      break;
+    }
+    if (waitpid(pid, nullptr, WNOHANG) == pid) break;
+    std::this_thread::sleep_for(std::chrono::microseconds(250));
+  }
+  const double main_screen_ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  if (!shown) {
+    std::fprintf(stderr, "the main screen was not shown\n");
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    return 1;
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  const long long idle_before = CpuNanoseconds(pid);
+  std::this_thread::sleep_for(std::chrono::seconds(idle_seconds));
+  const long long idle_after = CpuNanoseconds(pid);
+
+  // ">>" is picture pixel (300, 117): window pixel (901, 423) in the 960 x 720 window.
+  const std::string window = "$(xdotool search --sync --name '^Velmarind$' | head -n1)";
+  if (!Run("xdotool mousemove --window " + window + " 901 423 mousedown 1")) {
+    std::fprintf(stderr, "xdotool failed\n");
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    return 1;
+  }
+  const long long hold_before = CpuNanoseconds(pid);
+  std::this_thread::sleep_for(std::chrono::seconds(hold_seconds));
+  const long long hold_after = CpuNanoseconds(pid);
+  Run("xdotool mouseup 1");
+  const long long peak_kb = PeakKilobytes(pid);
+  kill(pid, SIGTERM);
+  waitpid(pid, nullptr, 0);
+
+  std::printf("main screen shown: %8.1f ms after start, %.1f ms less the title box's second   (target under 60 ms)\n",
+              main_screen_ms, main_screen_ms - 1000.0);
+  std::printf("idle CPU time:     %8.1f ms in %d s   (target under 50 ms)\n", (idle_after - idle_before) / 1e6,
+              idle_seconds);
+  // A repeat that spun through its waits would use the whole period.
+  std::printf("holding \">>\":      %8.1f ms CPU in %d s, %d team steps   (target under %d ms, 5 %% of the period)\n",
+              (hold_after - hold_before) / 1e6, hold_seconds, hold_seconds * 4, hold_seconds * 50);
+  std::printf("peak memory:       %8.1f MB   (target under 25 MB)\n", peak_kb / 1024.0);
+  return 0;
+}
