@@ -31,6 +31,44 @@ std::string ProgramDirectoryForModule(const char* program_path) {
 Adapter& AdapterService() { return TheAdapter(); }
 MouseState& MouseService() { return TheMouse(); }
 
+bool window_closed = false;
+void WindowClosedService() { window_closed = true; }
+
+// The program's side of the module's host. The module reports a closed window
+// through its services instead of throwing, since an exception must not cross
+// from one copy of the C++ run-time into another; it is thrown here.
+class ModuleHost final : public Host {
+ public:
+  ModuleHost(Host* inner, DestroyWindowHostFunction destroy) : inner_(inner), destroy_(destroy) {}
+  ~ModuleHost() override { destroy_(inner_); }
+  ModuleHost(const ModuleHost&) = delete;
+  ModuleHost& operator=(const ModuleHost&) = delete;
+
+  void Poll(bool found_nothing) override {
+    ThrowIfClosed();
+    inner_->Poll(found_nothing);
+    ThrowIfClosed();
+  }
+  void Present() override {
+    ThrowIfClosed();
+    inner_->Present();
+  }
+  std::uint64_t NowMs() override { return inner_->NowMs(); }
+  void Delay(int milliseconds) override {
+    ThrowIfClosed();
+    inner_->Delay(milliseconds);
+    ThrowIfClosed();
+  }
+  void ModeChanged(std::uint8_t mode) override { inner_->ModeChanged(mode); }
+
+ private:
+  static void ThrowIfClosed() {
+    if (window_closed) throw WindowClosed();
+  }
+  Host* inner_;
+  DestroyWindowHostFunction destroy_;
+};
+
 }  // namespace
 
 Host* LoadWindowHost(const char* program_path) {
@@ -44,7 +82,8 @@ Host* LoadWindowHost(const char* program_path) {
                              (reason != nullptr ? reason : "unknown error"));
   }
   auto create = reinterpret_cast<CreateWindowHostFunction>(dlsym(module, CreateWindowHostSymbol));
-  if (create == nullptr) {
+  auto destroy = reinterpret_cast<DestroyWindowHostFunction>(dlsym(module, DestroyWindowHostSymbol));
+  if (create == nullptr || destroy == nullptr) {
     throw std::runtime_error("The window module " + module_path + " has no " + CreateWindowHostSymbol);
   }
 
@@ -56,13 +95,15 @@ Host* LoadWindowHost(const char* program_path) {
   services.compose_frame = ComposeFrame;
   services.push_key = PushKey;
   services.push_extended_key = PushExtendedKey;
+  services.window_closed = WindowClosedService;
+  window_closed = false;
 
   std::array<char, 512> error{};
   Host* host = create(&services, error.data(), static_cast<int>(error.size()));
   if (host == nullptr) {
     throw std::runtime_error(std::string("Cannot open the window: ") + error.data());
   }
-  return host;
+  return new ModuleHost(host, destroy);
 }
 
 }  // namespace vlm::platform

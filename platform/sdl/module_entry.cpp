@@ -1,4 +1,4 @@
-// The module's one exported function, looked up by LoadWindowHost.
+// The module's two exported functions, looked up by LoadWindowHost.
 #include <cstdio>
 #include <exception>
 
@@ -20,4 +20,8 @@ extern "C" __attribute__((visibility("default"))) vlm::platform::Host* velmarin_
     report(e.what());
     return nullptr;
   }
+}
+
+extern "C" __attribute__((visibility("default"))) void velmarin_destroy_window_host(vlm::platform::Host* host) {
+  delete host;
 }

@@ -14,7 +14,7 @@
 namespace vlm::platform {
 
 // Bumped whenever the struct changes, so a stale module is refused.
-inline constexpr int WindowServicesVersion = 1;
+inline constexpr int WindowServicesVersion = 2;
 
 struct WindowServices {
   int version = WindowServicesVersion;
@@ -25,12 +25,19 @@ struct WindowServices {
   void (*compose_frame)(const Adapter& adapter, const MouseState& mouse, std::uint32_t* rgba) = nullptr;
   void (*push_key)(std::uint8_t code) = nullptr;
   void (*push_extended_key)(std::uint8_t scan_code) = nullptr;
+  // The window was closed. The module never throws into the program (the two
+  // may carry different copies of the C++ run-time); the program's side of
+  // the host turns this into WindowClosed.
+  void (*window_closed)() = nullptr;
 };
 
 // The module's one exported function. Returns a new host, or null with a
 // readable reason in `error` (a buffer of `error_size` bytes).
 using CreateWindowHostFunction = Host* (*)(const WindowServices* services, char* error, int error_size);
 inline constexpr const char* CreateWindowHostSymbol = "velmarin_create_window_host";
+// Destroys a host made by the module, with the module's own allocator.
+using DestroyWindowHostFunction = void (*)(Host* host);
+inline constexpr const char* DestroyWindowHostSymbol = "velmarin_destroy_window_host";
 inline constexpr const char* WindowModuleName = "velmarin-sdl.so";
 
 }  // namespace vlm::platform
