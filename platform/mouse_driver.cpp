@@ -115,8 +115,12 @@ void MouseButtonChanged(int bit, bool down) {
   if (bit < 0 || bit > 15) return;
   const auto mask = static_cast<std::uint16_t>(1u << bit);
   MouseState& m = TheMouse();
-  m.buttons = static_cast<std::uint16_t>(down ? (m.buttons | mask) : (m.buttons & ~mask));
+  const auto buttons = static_cast<std::uint16_t>(down ? (m.buttons | mask) : (m.buttons & ~mask));
+  if (buttons != m.buttons) m.buttons_unread = true;
+  m.buttons = buttons;
 }
+
+void MouseButtonsRead() { TheMouse().buttons_unread = false; }
 
 // Helper for hosts and tests.
 const PointerMask& DefaultPointerShape() { return kDefaultArrow; }

@@ -17,6 +17,10 @@ struct MouseState {
   std::uint16_t buttons = 0;  // bit 0 left, bit 1 right, bit 2 middle
   int visibility = -1;        // the pointer shows when it is 0
   PointerMask shape{};
+  // A button changed and the program has not read the button word since.
+  // Hosts hold back the next change until it has (for a short while), so a
+  // press and release that reach the host together are both seen.
+  bool buttons_unread = false;
 };
 
 // The one driver of the machine (read by hosts to draw the pointer).
@@ -32,6 +36,9 @@ void MouseSetPosition(int x, int y);                      // function 4 (clamped
 void MouseSetHorizontalRange(int min_x, int max_x);       // function 7
 void MouseSetVerticalRange(int min_y, int max_y);         // function 8
 void MouseSetShape(const PointerMask& shape);             // function 9
+
+// The program has read the button word (function 3 as MouseButtons uses it).
+void MouseButtonsRead();
 
 // What hosts feed in: a new virtual position (clamped to the ranges) and buttons.
 void MouseMovedTo(int x, int y);

@@ -25,6 +25,7 @@ int MouseButtons() {
   int x = 0, y = 0;
   std::uint16_t buttons = 0;
   platform::MouseQuery(x, y, buttons);
+  platform::MouseButtonsRead();
   return buttons;
 }
 

@@ -38,18 +38,30 @@ SdlHost::~SdlHost() {
   SDL_Quit();
 }
 
-void SdlHost::ThrowIfClosed() const {
-  if (closed_) throw WindowClosed();
+void SdlHost::Close() {
+  closed_ = true;
+  services_.window_closed();
 }
 
 void SdlHost::Poll(bool found_nothing) {
-  ThrowIfClosed();
+  if (closed_) return;
   FollowProgramMoves();
+  const std::uint64_t now = NowMs();
+  if (!found_nothing) last_activity_ms_ = now;
   if (found_nothing) {
     // The program is waiting for input: show what it drew, then sleep on the
     // event queue instead of spinning (an event already there ends the wait).
+    // The sleep grows with the time nothing has happened, up to IdleWaitMs:
+    // a program that reads the pointer many times in one pass (hit-testing
+    // every control) right after a click or a wait is not held up, and an
+    // idle one sleeps long.
     PresentIfChanged();
-    WaitForEvent(IdleWaitMs);
+    const auto wait = static_cast<int>(std::min<std::uint64_t>(IdleWaitMs, (now - last_activity_ms_) / 4));
+    if (wait > 0) {
+      WaitForEvent(wait);
+    } else {
+      HandlePendingEvents();
+    }
     return;
   }
   HandlePendingEvents();
@@ -57,7 +69,7 @@ void SdlHost::Poll(bool found_nothing) {
 }
 
 void SdlHost::Present() {
-  ThrowIfClosed();
+  if (closed_) return;
   dirty_ = true;
   PresentIfChanged();
 }
@@ -65,15 +77,16 @@ void SdlHost::Present() {
 std::uint64_t SdlHost::NowMs() { return SDL_GetTicks64(); }
 
 void SdlHost::Delay(int milliseconds) {
-  ThrowIfClosed();
+  if (closed_) return;
   const std::uint64_t deadline = NowMs() + static_cast<std::uint64_t>(std::max(milliseconds, 0));
   FollowProgramMoves();
   HandlePendingEvents();
   PresentIfChanged();
-  for (std::uint64_t now = NowMs(); now < deadline; now = NowMs()) {
+  for (std::uint64_t now = NowMs(); now < deadline && !closed_; now = NowMs()) {
     WaitForEvent(static_cast<int>(std::min<std::uint64_t>(deadline - now, FramePeriodMs)));
     if (NowMs() - last_present_ms_ >= FramePeriodMs) PresentIfChanged();
   }
+  last_activity_ms_ = NowMs();
 }
 
 void SdlHost::ModeChanged(std::uint8_t mode) {
@@ -92,27 +105,39 @@ void SdlHost::ModeChanged(std::uint8_t mode) {
 // go down and up within one poll and never be seen.
 void SdlHost::HandlePendingEvents() {
   SDL_Event event;
-  while (SDL_PollEvent(&event) != 0) {
+  while (!closed_ && !HoldingNextButtonChange() && SDL_PollEvent(&event) != 0) {
     if (Handle(event)) return;
   }
 }
 
 void SdlHost::WaitForEvent(int timeout_ms) {
-  SDL_Event event;
-  if (SDL_WaitEventTimeout(&event, timeout_ms) != 0) {
-    if (!Handle(event)) HandlePendingEvents();
+  if (HoldingNextButtonChange()) {
+    SDL_Delay(1);
+    return;
   }
+  if (SDL_WaitEventTimeout(nullptr, timeout_ms) != 0) HandlePendingEvents();
+}
+
+// A button change waits while the program has not yet read the previous one,
+// for at most MinimumClickMs: the shortest click the program is sure to see.
+bool SdlHost::HoldingNextButtonChange() {
+  if (!services_.mouse().buttons_unread || NowMs() - button_change_ms_ >= MinimumClickMs) return false;
+  SDL_PumpEvents();
+  SDL_Event next;
+  if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) != 1) return false;
+  return next.type == SDL_MOUSEBUTTONDOWN || next.type == SDL_MOUSEBUTTONUP;
 }
 
 bool SdlHost::Handle(const SDL_Event& event) {
+  last_activity_ms_ = NowMs();
   switch (event.type) {
     case SDL_QUIT:
-      closed_ = true;
-      throw WindowClosed();
+      Close();
+      return true;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
-        closed_ = true;
-        throw WindowClosed();
+        Close();
+        return true;
       }
       dirty_ = true;  // resized, exposed, shown: draw again
       break;
@@ -130,6 +155,7 @@ bool SdlHost::Handle(const SDL_Event& event) {
                                                                  : -1;
       if (bit < 0) break;
       services_.mouse_button_changed(bit, event.type == SDL_MOUSEBUTTONDOWN);
+      button_change_ms_ = NowMs();
       return true;
     }
     case SDL_KEYDOWN:

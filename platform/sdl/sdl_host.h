@@ -15,8 +15,9 @@
 
 namespace vlm::platform::window {
 
-inline constexpr int FramePeriodMs = 14;  // about 70 frames a second
-inline constexpr int IdleWaitMs = 25;     // how long a poll that found nothing may block
+inline constexpr int FramePeriodMs = 14;   // about 70 frames a second
+inline constexpr int MinimumClickMs = 50;  // a shorter click is held until the program saw it
+inline constexpr int IdleWaitMs = 25;      // the longest a poll that found nothing may block
 
 class SdlHost : public Host {
  public:
@@ -41,7 +42,9 @@ class SdlHost : public Host {
     PointerMask shape{};
   };
 
-  void ThrowIfClosed() const;
+  // The window was closed: the program is told through its services and
+  // nothing more is done here (no exception leaves the module).
+  void Close();
   void HandlePendingEvents();
   // Returns whether the event changed a mouse button.
   bool Handle(const SDL_Event& event);
@@ -53,6 +56,7 @@ class SdlHost : public Host {
   void PresentIfChanged();
   void TakeScreenshot();
   void WaitForEvent(int timeout_ms);
+  bool HoldingNextButtonChange();
 
   WindowServices services_;
   std::unique_ptr<View> view_;
@@ -60,7 +64,9 @@ class SdlHost : public Host {
   bool dirty_ = true;  // the window needs drawing whatever the picture
   bool closed_ = false;
   std::uint64_t last_present_ms_ = 0;
-  int cursor_shown_ = -1;  // the system cursor's last state, -1 not set yet
+  std::uint64_t last_activity_ms_ = 0;
+  std::uint64_t button_change_ms_ = 0;  // the last input, or the end of a program's wait
+  int cursor_shown_ = -1;               // the system cursor's last state, -1 not set yet
   // Where the emulated pointer was left after the last events, to notice the
   // program moving it (SetMouseArea), and where the real pointer was sent then.
   int fed_x_ = 0, fed_y_ = 0;
