@@ -78,17 +78,13 @@ void DrawButton(int n) {
 }
 
 int ButtonAt(int first) {
-  // The pointer is read once for the whole test, not afresh for every entry:
-  // each reading pumps the window's events and may wait a little for input
-  // when nothing changed, so 60 entries read one by one could stall a click
-  // for seconds.
-  const int x = MouseX(), y = MouseY();
+  // The pointer is read afresh for every entry tested.
   for (int a = first < 1 ? 1 : first; a <= 60; ++a) {
     const ButtonEntry& b = Entry(a);
     const int hw = (b.right - b.left) / 2;
     const int hh = (b.bottom - b.top) / 2;
     // Centre and half sizes truncate, so an odd-width box loses its rightmost column.
-    if (std::abs(x - (b.left + hw)) <= hw && std::abs(y - (b.top + hh)) <= hh) return a;
+    if (std::abs(MouseX() - (b.left + hw)) <= hw && std::abs(MouseY() - (b.top + hh)) <= hh) return a;
   }
   return 0;
 }
