@@ -114,11 +114,12 @@ constexpr DriverRow kDrivers[36] = {
 };
 
 // Car colour slots 0..15 from a livery. Slot 0 is the same in every car; the
-// tyres and wing posts stay black, the cockpit rim dark grey.
+// rear wing (slot 7) carries the main colour, one detail stays black, the
+// cockpit rim dark grey.
 constexpr std::uint8_t kCarSlot0 = 0;
 enum Part : std::uint8_t { Fixed0, Body, Trim, Accent, Tyre, Rim };
 constexpr Part kCarSlots[16] = {
-    Fixed0, Body, Trim, Body, Trim, Body, Accent, Tyre, Body,
+    Fixed0, Body, Trim, Body, Trim, Body, Accent, Body, Body,
     Rim,    Trim, Body, Accent, Trim, Body, Tyre,
 };
 

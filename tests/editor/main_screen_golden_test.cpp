@@ -1,5 +1,5 @@
 // The main screen and the photo view as the user sees them, compared with
-// stored pictures. VELMARIN_REFRESH_GOLDEN=1 writes the stored pictures anew
+// stored pictures. VELMARIN_REFRESH_GOLDENS=1 writes the stored pictures anew
 // from this run; look at every refreshed picture before committing it.
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ namespace {
 const std::filesystem::path kGoldenDir = std::filesystem::path(VELMARIN_SOURCE_DIR) / "tests/editor/golden";
 
 bool Refreshing() {
-  const char* value = std::getenv("VELMARIN_REFRESH_GOLDEN");
+  const char* value = std::getenv("VELMARIN_REFRESH_GOLDENS");
   return value != nullptr && std::string(value) == "1";
 }
 
@@ -46,7 +46,7 @@ TEST(MainScreenGolden, ScreensLookAsStored) {
     const auto now = platform::ReadPng(shot.string());
     const auto stored = platform::ReadPng(golden.string());
     ASSERT_TRUE(now.has_value());
-    ASSERT_TRUE(stored.has_value()) << golden << " is missing; run with VELMARIN_REFRESH_GOLDEN=1";
+    ASSERT_TRUE(stored.has_value()) << golden << " is missing; run with VELMARIN_REFRESH_GOLDENS=1";
     ASSERT_EQ(now->width, stored->width);
     ASSERT_EQ(now->height, stored->height);
     int differing = 0;
