@@ -71,6 +71,13 @@ class ProbeWindow : public ::testing::Test {
     });
   }
 
+  // Whether `line` came after those consumed (consumes nothing).
+  bool SawLine(const std::string& line) const {
+    const std::vector<std::string> lines = Lines();
+    return std::find(lines.begin() + static_cast<std::ptrdiff_t>(std::min(consumed_, lines.size())), lines.end(),
+                     line) != lines.end();
+  }
+
   // The lines after those consumed, up to and including the first that starts
   // with `prefix`, which must come within the timeout.
   std::vector<std::string> LinesUntil(const std::string& prefix) {
@@ -283,8 +290,17 @@ TEST_F(ProbeWindow, F11AndAltEnterToggleFullscreenWithTheBarsClamped) {
 TEST_F(ProbeWindow, ClosingTheWindowEndsTheProgram) {
   StartProbe(true);
   ClickAt(480, 360);
-  Keys({"alt+F4"});  // openbox's close: the window manager asks the window to close
-  EXPECT_TRUE(WaitForLine("closed"));
+  // openbox's close: the window manager asks the window to close. A window
+  // manager that has only just started may not hold its key bindings yet and
+  // lets the key through to the program ("key 0 62"); then press it again.
+  ASSERT_TRUE(x_.Xdotool({"windowactivate", "--sync", window_}));
+  bool closed = false;
+  for (int attempt = 0; attempt < 5 && !closed; ++attempt) {
+    Keys({"alt+F4"});
+    closed = WaitUntil([&] { return SawLine("closed"); }, 3s);
+    if (!closed && !SawLine("key 0 62")) break;  // neither closed nor let through: give up
+  }
+  EXPECT_TRUE(closed);
   EXPECT_EQ(probe_.Wait(20s), std::optional<int>(0));
 }
 
