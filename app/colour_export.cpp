@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "app/command_errors.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "season/paths.h"
@@ -16,16 +17,6 @@ namespace vlm {
 namespace {
 
 constexpr std::array<std::uint8_t, 16> kCarFileSlots = {7, 7, 3, 7, 4, 6, 15, 5, 5, 1, 13, 14, 12, 2, 8, 11};
-
-std::string Argument(const std::vector<std::string>& args, std::size_t index) {
-  return index < args.size() ? args[index] : std::string();
-}
-
-int ReportError(const std::string& text) {
-  platform::ConsoleWriteLine("Error: " + text);
-  platform::WaitForAnyKey();
-  return 1;
-}
 
 // Writes one file and reports it; false when it could not be written. The
 // file is replaced through a temporary file, so a failed write leaves the

@@ -1,5 +1,6 @@
 #include "app/game_commands.h"
 
+#include "app/command_errors.h"
 #include "platform/console.h"
 #include "season/game_io.h"
 #include "season/game_layout.h"
@@ -11,17 +12,6 @@
 namespace vlm {
 
 namespace {
-
-std::string Argument(const std::vector<std::string>& args, std::size_t index) {
-  return index < args.size() ? args[index] : std::string();
-}
-
-// Every reported error ends the same way: one line, one key, exit code 1.
-int ReportError(const std::string& text) {
-  platform::ConsoleWriteLine("Error: " + text);
-  platform::WaitForAnyKey();
-  return 1;
-}
 
 int NotFound(const std::string& path) { return ReportError(path + " not found."); }
 

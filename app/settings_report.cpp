@@ -1,5 +1,6 @@
 #include "app/settings_report.h"
 
+#include "app/command_errors.h"
 #include "platform/console.h"
 #include "season/paths.h"
 #include "season/season_file.h"
@@ -9,10 +10,6 @@ namespace vlm {
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
-
-std::string Argument(const std::vector<std::string>& args, std::size_t index) {
-  return index < args.size() ? args[index] : std::string();
-}
 
 // Blanks after a text up to `width` columns; a longer text is left as it is.
 std::string PadRight(std::string text, std::size_t width) {
@@ -32,12 +29,6 @@ std::string DriverColumns(Season& season, int car_number, std::uint8_t driver_re
   const DriverEntry& driver = season.DriverOfCar(driver_record);
   return RightAligned(car_number, 2) + " " + PadRight(FieldToText(driver.DriverName), 22) + "(" +
          RightAligned(driver.RatingA, 2) + "-" + RightAligned(driver.RatingB, 2) + ")";
-}
-
-int ReportError(const std::string& text) {
-  platform::ConsoleWriteLine("Error: " + text);
-  platform::WaitForAnyKey();
-  return 1;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "support/io_failure.h"
 #include "support/test_support.h"
 
 namespace vlm::platform {
@@ -31,15 +32,7 @@ std::vector<std::string> Entries(const fs::path& dir) {
   return names;
 }
 
-DosError CodeOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const IoFailure& e) {
-    return e.code();
-  }
-  ADD_FAILURE() << "no IoFailure was thrown";
-  return DosError::DiskRead;
-}
+using test::CodeOf;
 
 class FilesTest : public ::testing::Test {
  protected:

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "platform/files.h"
+#include "support/io_failure.h"
 #include "support/test_support.h"
 
 namespace vlm {
@@ -26,15 +27,7 @@ std::vector<std::uint8_t> Pattern(std::size_t size, int seed) {
   return bytes;
 }
 
-DosError CodeOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const IoFailure& e) {
-    return e.code();
-  }
-  ADD_FAILURE() << "no IoFailure was thrown";
-  return DosError::DiskRead;
-}
+using test::CodeOf;
 
 class SeasonFileTest : public ::testing::Test {
  protected:

@@ -1,0 +1,17 @@
+#include "app/command_errors.h"
+
+#include "platform/console.h"
+
+namespace vlm {
+
+std::string Argument(const std::vector<std::string>& args, std::size_t index) {
+  return index < args.size() ? args[index] : std::string();
+}
+
+int ReportError(const std::string& text) {
+  platform::ConsoleWriteLine("Error: " + text);
+  platform::WaitForAnyKey();
+  return 1;
+}
+
+}  // namespace vlm
