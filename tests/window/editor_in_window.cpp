@@ -1,0 +1,87 @@
+#include "window/editor_in_window.h"
+
+#include <filesystem>
+#include <sstream>
+#include <thread>
+
+#include "platform/adapter.h"
+#include "tables/tables.h"
+
+namespace vlm::test {
+
+namespace fs = std::filesystem;
+
+std::uint32_t StartupColour(int index) {
+  const std::size_t at = static_cast<std::size_t>(3 * index);
+  return (std::uint32_t{platform::Dac6To8(StartupPalette[at])} << 16) |
+         (std::uint32_t{platform::Dac6To8(StartupPalette[at + 1])} << 8) | platform::Dac6To8(StartupPalette[at + 2]);
+}
+
+bool Near(std::uint32_t a, std::uint32_t b) {
+  for (int shift = 0; shift <= 16; shift += 8) {
+    const int d = static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF);
+    if (d > 8 || d < -8) return false;
+  }
+  return true;
+}
+
+void EditorInWindow::SetUp() {
+  if (!x_.Available()) GTEST_SKIP() << "Xvfb is not available";
+  const fs::path program = fs::path(WINDOW_PROBE_BINARY).parent_path() / "velmarin";
+  ASSERT_TRUE(fs::exists(program));
+  fs::create_directory(dir_ / "data");
+  fs::create_symlink(program, dir_ / "velmarin");
+  ASSERT_TRUE(editor_.Start({(dir_ / "velmarin").string()},
+                            {"DISPLAY=" + x_.display(), "SDL_VIDEODRIVER=x11",
+                             std::string("LSAN_OPTIONS=suppressions=") + WINDOW_LSAN_SUPPRESSIONS},
+                            dir_.path(), dir_ / "out", dir_ / "err"));
+  const auto found = x_.Xdotool({"search", "--sync", "--onlyvisible", "--name", "^Velmarind$"});
+  ASSERT_TRUE(found.has_value()) << "no window titled Velmarind";
+  std::istringstream ids(*found);
+  ids >> window_;
+  ASSERT_FALSE(window_.empty());
+  ASSERT_TRUE(WaitUntil([&] {
+    const auto geometry = x_.Xdotool({"getwindowgeometry", "--shell", window_});
+    return geometry && geometry->find("WIDTH=960\nHEIGHT=720") != std::string::npos;
+  }));
+  // The main screen stands once the title box's second is over: colour 3's
+  // swatch in the palette grid.
+  ASSERT_TRUE(Showing(34, 5, StartupColour(3), 10s)) << "no palette grid";
+}
+
+void EditorInWindow::MoveTo(int x, int y) {
+  ASSERT_TRUE(x_.Xdotool({"mousemove", "--window", window_, std::to_string(WindowX(x)), std::to_string(WindowY(y))}));
+  std::this_thread::sleep_for(100ms);
+}
+
+void EditorInWindow::Click(int x, int y, int button, std::chrono::milliseconds hold) {
+  MoveTo(x, y);
+  ASSERT_TRUE(x_.Xdotool({"mousedown", std::to_string(button)}));
+  std::this_thread::sleep_for(hold);
+  ASSERT_TRUE(x_.Xdotool({"mouseup", std::to_string(button)}));
+  std::this_thread::sleep_for(300ms);
+}
+
+void EditorInWindow::Type(const std::string& text) {
+  ASSERT_TRUE(x_.Xdotool({"type", "--delay", "60", text}));
+  ASSERT_TRUE(x_.Xdotool({"key", "Return"}));
+  std::this_thread::sleep_for(300ms);
+}
+
+bool EditorInWindow::Showing(int x, int y, std::uint32_t colour, std::chrono::milliseconds timeout) {
+  return WaitUntil(
+      [&] {
+        last_ = CaptureWindow(x_, window_, dir_.path());
+        return last_ && WindowX(x) < last_->width && WindowY(y) < last_->height &&
+               Near(last_->At(WindowX(x), WindowY(y)), colour);
+      },
+      timeout);
+}
+
+void EditorInWindow::ExpectExitCodeZero() {
+  const auto code = editor_.Wait(10s);
+  ASSERT_TRUE(code.has_value()) << ReadText(dir_ / "err");
+  EXPECT_EQ(*code, 0) << ReadText(dir_ / "err");
+}
+
+}  // namespace vlm::test

@@ -1,0 +1,49 @@
+// velmarin itself in a real window under Xvfb, for tests that drive the editor
+// with xdotool: started through a link in a scratch folder (so its data folder
+// is the test's own; the window module is found beside the real program), and
+// ready once the main screen stands after the title box.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "support/test_support.h"
+#include "window/x_session.h"
+
+namespace vlm::test {
+
+// What palette entry `index` of the start-up palette looks like on screen.
+std::uint32_t StartupColour(int index);
+// Whether two screen colours are within a few steps of each other per component.
+bool Near(std::uint32_t a, std::uint32_t b);
+
+class EditorInWindow : public ::testing::Test {
+ protected:
+  void SetUp() override;
+
+  // Picture pixel (x, y) in the 960 x 720 window, near the middle of its cell.
+  static int WindowX(int x) { return x * 3 + 1; }
+  static int WindowY(int y) { return (y * 36 + 18) / 10; }
+
+  void MoveTo(int x, int y);
+  // A click on picture pixel (x, y), held for a moment as a hand would.
+  void Click(int x, int y, int button = 1, std::chrono::milliseconds hold = 120ms);
+  // Types the text and Enter.
+  void Type(const std::string& text);
+  // Waits until the window shows `colour` at picture pixel (x, y).
+  bool Showing(int x, int y, std::uint32_t colour, std::chrono::milliseconds timeout = 5s);
+  // Waits for the editor to end; its exit code, with standard error on failure.
+  void ExpectExitCodeZero();
+
+  XSession x_;
+  TempDir dir_;
+  Child editor_;
+  std::string window_;
+  std::optional<Picture> last_;
+};
+
+}  // namespace vlm::test
