@@ -41,26 +41,29 @@ void LayoutButtons() {
   }
 }
 
-void DrawRaisedBox(int x1, int y1, int x2, int y2, int face) {
+namespace {
+
+// A filled box, its bottom and right edges drawn first, its top and left edges
+// last (so the corners top-right and bottom-left take the top-left colour).
+void DrawBevelledBox(int x1, int y1, int x2, int y2, int face, int bottom_right, int top_left) {
   SetPenColour(face);
   FillRectangle(x1, y1, x2, y2);
-  SetPenColour(DarkEdge);
+  SetPenColour(bottom_right);
   HLine(x1, x2, y2);
   VLine(x2, y1, y2);
-  SetPenColour(LightEdge);
+  SetPenColour(top_left);
   HLine(x1, x2, y1);
   VLine(x1, y1, y2);
 }
 
+}  // namespace
+
+void DrawRaisedBox(int x1, int y1, int x2, int y2, int face) {
+  DrawBevelledBox(x1, y1, x2, y2, face, DarkEdge, LightEdge);
+}
+
 void DrawSunkenBox(int x1, int y1, int x2, int y2, int face) {
-  SetPenColour(face);
-  FillRectangle(x1, y1, x2, y2);
-  SetPenColour(LightEdge);
-  HLine(x1, x2, y2);
-  VLine(x2, y1, y2);
-  SetPenColour(DarkEdge);
-  HLine(x1, x2, y1);
-  VLine(x1, y1, y2);
+  DrawBevelledBox(x1, y1, x2, y2, face, LightEdge, DarkEdge);
 }
 
 void DrawButton(int n) {
