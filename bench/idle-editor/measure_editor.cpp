@@ -21,24 +21,14 @@
 #include <string>
 #include <thread>
 
+#include "../process_stats.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-long long CpuNanoseconds(pid_t pid) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/schedstat");
-  long long ns = -1;
-  in >> ns;
-  return ns;
-}
-
-long long PeakKilobytes(pid_t pid) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/status");
-  for (std::string line; std::getline(in, line);) {
-    if (line.rfind("VmHWM:", 0) == 0) return std::atoll(line.c_str() + 6);
-  }
-  return -1;
-}
+using bench::CpuNanoseconds;
+using bench::PeakKilobytes;
 
 // Xvfb keeps a 24-bit screen as 32-bit pixels, blue first; the header comes
 // before them, so any aligned word will do.

@@ -20,25 +20,14 @@
 #include <thread>
 #include <vector>
 
+#include "../process_stats.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Nanoseconds the process has run on a processor (first field of schedstat).
-long long CpuNanoseconds(pid_t pid) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/schedstat");
-  long long ns = -1;
-  in >> ns;
-  return ns;
-}
-
-long long PeakKilobytes(pid_t pid) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/status");
-  for (std::string line; std::getline(in, line);) {
-    if (line.rfind("VmHWM:", 0) == 0) return std::atoll(line.c_str() + 6);
-  }
-  return -1;
-}
+using bench::CpuNanoseconds;
+using bench::PeakKilobytes;
 
 }  // namespace
 
