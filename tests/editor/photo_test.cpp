@@ -106,12 +106,18 @@ TEST_F(PhotoTest, ShowPhotoRepaintsCarAndHelmetIndicesOnTheScreen) {
   EXPECT_EQ(photo_[0], 208);  // the picture itself is kept for the next view
 }
 
-TEST_F(PhotoTest, TheBlankDriverRecordPaintsASwitchedOffSlotsHelmet) {
+// A switched-off slot (car number 0) and a car number above 40 from a season
+// file both lead to the blank driver record 0.
+TEST_F(PhotoTest, TheBlankDriverRecordPaintsTheHelmetOfCarNumbersWithoutADriver) {
   TheSeason.Drivers[0].HelmetColours.fill(0);
   TheSeason.Drivers[0].HelmetColours[5] = 77;
+  TheSeason.Drivers[40].HelmetColours.fill(0);
   photo_[10] = 229;
-  ShowPhoto(1, 0);
-  EXPECT_EQ(ScreenSurface()[10], 77);
+  for (const int car : {0, 41, 77, 255}) {
+    ScreenSurface()[10] = 0;
+    ShowPhoto(1, car);
+    EXPECT_EQ(ScreenSurface()[10], 77) << "car number " << car;
+  }
 }
 
 // A host on a virtual clock that only counts the time waited.
