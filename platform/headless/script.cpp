@@ -82,7 +82,14 @@ std::optional<std::string> ParseStep(std::string_view command, std::string_view 
     return std::nullopt;
   }
   if (command == "shot") {
+    // The file name may hold blanks; a blank followed by '#' starts a comment.
     rest = TrimLeft(rest);
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+      if (rest[i] == '#' && (i == 0 || IsBlank(rest[i - 1]))) {
+        rest = rest.substr(0, i);
+        break;
+      }
+    }
     while (!rest.empty() && IsBlank(rest.back())) rest.remove_suffix(1);
     if (rest.empty()) return "shot needs a file name";
     step.kind = StepKind::Shot;

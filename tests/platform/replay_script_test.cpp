@@ -53,6 +53,27 @@ TEST(ReplayScript, ParsesEveryStep) {
   EXPECT_EQ(s[10].line, 13);
 }
 
+TEST(ReplayScript, ShotNamesKeepBlanksAndEndAtAComment) {
+  struct Case {
+    const char* step;
+    const char* file;
+  };
+  const Case cases[] = {
+      {"shot a.png", "a.png"},
+      {"shot   main screen.png  ", "main screen.png"},
+      {"shot a.png # after the click", "a.png"},
+      {"shot a.png\t# tab before the comment", "a.png"},
+      {"shot take#2.png", "take#2.png"},
+      {"shot my shot #2.png", "my shot"},
+  };
+  for (const Case& c : cases) {
+    const ParsedScript parsed = ParseScript(std::string(c.step) + "\n");
+    ASSERT_FALSE(parsed.error) << c.step;
+    ASSERT_EQ(parsed.script.steps.size(), 1u) << c.step;
+    EXPECT_EQ(parsed.script.steps[0].file, c.file) << c.step;
+  }
+}
+
 TEST(ReplayScript, KnowsEveryKeyName) {
   struct Case {
     const char* name;
@@ -76,12 +97,13 @@ TEST(ReplayScript, ReportsTheFirstMalformedStepWithItsLine) {
     const char* step;
   };
   const Case cases[] = {
-      {"jump 1 2"},    {"move"},          {"move 1"},     {"move 1 2 3"},     {"move x 2"},
-      {"move -1 0"},   {"move 320 0"},    {"move 0 200"}, {"move 1.5 2"},     {"down"},
-      {"down middle"}, {"up left right"}, {"click 1"},    {"click 1 2 both"}, {"click 1 2 left 4"},
-      {"key"},         {"key Enter Esc"}, {"key enter"},  {"key F2"},         {"type"},
-      {"wait"},        {"wait -5"},       {"wait soon"},  {"wait 10 20"},     {"shot"},
-      {"Move 1 2"},
+      {"jump 1 2"},      {"move"},           {"move 1"},           {"move 1 2 3"},
+      {"move x 2"},      {"move -1 0"},      {"move 320 0"},       {"move 0 200"},
+      {"move 1.5 2"},    {"down"},           {"down middle"},      {"up left right"},
+      {"click 1"},       {"click 1 2 both"}, {"click 1 2 left 4"}, {"key"},
+      {"key Enter Esc"}, {"key enter"},      {"key F2"},           {"type"},
+      {"wait"},          {"wait -5"},        {"wait soon"},        {"wait 10 20"},
+      {"shot"},          {"shot # no name"}, {"Move 1 2"},
   };
   for (const Case& c : cases) {
     const ParsedScript parsed = ParseScript(std::string("# first\nmove 1 1\n\n") + c.step + "\nmove 2 2\nbogus\n");
