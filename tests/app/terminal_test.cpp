@@ -5,8 +5,10 @@
 #include <poll.h>
 #include <pty.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <string>
 
@@ -31,22 +33,23 @@ bool ReadUntil(int master, std::string& seen, const std::string& wanted) {
 struct TerminalRun {
   std::string seen;
   int exit_code = -1;
+  int signal = 0;         // the signal that ended the program, if one did
+  termios modes_after{};  // the terminal's modes once the program had ended
 };
 
-// Runs the program on a fresh terminal, sends `key` once `prompt` is shown.
-TerminalRun RunOnTerminal(const std::filesystem::path& dir, const std::vector<std::string>& args,
-                          const std::string& prompt, const std::string& key) {
+// Runs `argv` on a fresh terminal, sends `key` once `prompt` is shown, and
+// reads on until `last` (by default the colours given back at the end).
+TerminalRun RunArgvOnTerminal(const std::filesystem::path& dir, std::vector<std::string> argv_storage,
+                              const std::string& prompt, const std::string& key, const std::string& last = "\x1b[0m") {
   TerminalRun run;
   int master = -1;
   const pid_t pid = ::forkpty(&master, nullptr, nullptr, nullptr);
   if (pid == 0) {
     if (::chdir(dir.c_str()) != 0) _exit(127);
-    std::vector<std::string> storage = {"./velmarin"};
-    storage.insert(storage.end(), args.begin(), args.end());
     std::vector<char*> argv;
-    for (auto& s : storage) argv.push_back(s.data());
+    for (auto& s : argv_storage) argv.push_back(s.data());
     argv.push_back(nullptr);
-    ::execv("./velmarin", argv.data());
+    ::execv(argv[0], argv.data());
     _exit(127);
   }
   if (pid < 0) return run;
@@ -59,12 +62,23 @@ TerminalRun RunOnTerminal(const std::filesystem::path& dir, const std::vector<st
     ADD_FAILURE() << "prompt never shown; seen: " << run.seen;
     ::kill(pid, SIGKILL);
   }
-  ReadUntil(master, run.seen, "\x1b[0m");  // the colours given back at the end
+  ReadUntil(master, run.seen, last);
   int status = 0;
   ::waitpid(pid, &status, 0);
+  // The master shares the terminal's modes with the program's side.
+  ::tcgetattr(master, &run.modes_after);
   ::close(master);
   run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
   return run;
+}
+
+// The program itself, started as ./velmarin ARGS.
+TerminalRun RunOnTerminal(const std::filesystem::path& dir, const std::vector<std::string>& args,
+                          const std::string& prompt, const std::string& key) {
+  std::vector<std::string> argv = {"./velmarin"};
+  argv.insert(argv.end(), args.begin(), args.end());
+  return RunArgvOnTerminal(dir, argv, prompt, key);
 }
 
 class Terminal : public ::testing::Test {
@@ -91,6 +105,40 @@ TEST_F(Terminal, ErrorMessageWaitsForAKey) {
   const TerminalRun run = RunOnTerminal(dir.path(), {"/s", "missing"}, "not found.", "x");
   EXPECT_EQ(run.exit_code, 1);
   EXPECT_NE(run.seen.find("Error: ./data/missing.vlm not found."), std::string::npos);
+}
+
+TEST_F(Terminal, KeyWaitTakesTheWholeKeyAndLeavesNothingForTheNextReader) {
+  // After the program, the shell's next reader shows in hex whatever of the
+  // key was left on the terminal.
+  const std::string script = "./velmarin /s missing; stty -icanon min 0 time 2; echo LEFT; od -An -tx1; echo END";
+  struct Case {
+    const char* what;
+    std::string key;
+  } cases[] = {
+      {"a letter", "x"},
+      {"a letter of two UTF-8 bytes", "\xc3\xb6"},
+      {"a sign of three UTF-8 bytes", "\xe2\x82\xac"},
+      {"a character of four UTF-8 bytes", "\xf0\x9f\x8f\x81"},
+      {"an extended key", "\x1b[D"},
+  };
+  for (const Case& c : cases) {
+    const TerminalRun run = RunArgvOnTerminal(dir.path(), {"/bin/sh", "-c", script}, "not found.", c.key, "END");
+    const auto left = run.seen.find("LEFT");
+    const auto end = run.seen.rfind("END");
+    ASSERT_NE(left, std::string::npos) << c.what << "; seen: " << run.seen;
+    ASSERT_NE(end, std::string::npos) << c.what << "; seen: " << run.seen;
+    std::string rest = run.seen.substr(left + 4, end - left - 4);
+    std::erase_if(rest, [](char ch) { return ch == '\r' || ch == '\n'; });
+    EXPECT_EQ(rest, "") << c.what;
+  }
+}
+
+TEST_F(Terminal, InterruptAtTheKeyWaitGivesTheTerminalBack) {
+  const TerminalRun run = RunOnTerminal(dir.path(), {"/s", "missing"}, "not found.", "\x03");
+  EXPECT_EQ(run.signal, SIGINT);
+  EXPECT_NE(run.modes_after.c_lflag & ECHO, 0u) << "echo left off";
+  EXPECT_NE(run.modes_after.c_lflag & ICANON, 0u) << "line editing left off";
+  EXPECT_NE(run.seen.find("\x1b[0m"), std::string::npos) << "colours not given back";
 }
 
 }  // namespace
