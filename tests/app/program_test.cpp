@@ -145,14 +145,14 @@ TEST_F(Program, RandomSeasonFilesAreReportedAndExported) {
     const std::size_t team_at = SeasonRecordBytes * static_cast<std::size_t>(team - 1);
     std::string name;
     for (std::size_t k = 0; k < 13 && bytes[team_at + k] != 0; ++k) name += static_cast<char>(bytes[team_at + k]);
+    // Every base name can be created in the data directory, so the file is there.
     const std::string car = Data(ExportBaseName(name) + ".car");
-    if (fs::is_regular_file(car)) {
-      const auto written = ReadBytes(car);
-      ASSERT_EQ(written.size(), 20u);
-      EXPECT_EQ(written[4], bytes[team_at + 26 + 7]);
-      EXPECT_EQ(written[19], bytes[team_at + 26 + 11]);
-      fs::remove(car);
-    }
+    ASSERT_TRUE(fs::is_regular_file(car)) << car;
+    const auto written = ReadBytes(car);
+    ASSERT_EQ(written.size(), 20u);
+    EXPECT_EQ(written[4], bytes[team_at + 26 + 7]);
+    EXPECT_EQ(written[19], bytes[team_at + 26 + 11]);
+    fs::remove(car);
   }
 }
 
