@@ -118,10 +118,14 @@ TEST_F(DrawingTest, DrawTextOfTheEmptyTextChangesNothing) {
 
 TEST_F(DrawingTest, TextPastTheRightEdgeIsClipped) {
   DrawText(316, 196, "WW", 4);
-  for (auto [x, y] : SetPixels()) {
-    EXPECT_LT(x, 320);
-    EXPECT_LT(y, 200);
+  // Only the part of the first W that lies on the surface: nothing wraps
+  // round to the left edge of the rows below, and the second W is all off it.
+  const Glyph& w = FontTable['W' - 32];
+  Pixels inside;
+  for (auto [x, y] : GlyphPixels(w.width, w.rows, 316, 196)) {
+    if (x < 320 && y < 200) inside.emplace_back(x, y);
   }
+  EXPECT_EQ(SetPixels(), InRowOrder(inside));
   EXPECT_EQ(GetPixel(316, 196), 4);  // W's top-left pixel
 }
 
