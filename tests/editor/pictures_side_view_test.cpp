@@ -188,6 +188,20 @@ TEST_F(Fill, APixelOfTheFillColourEndsASpanEarly) {
   EXPECT_EQ(surface.At(25, 12), Paint);       // the next row runs on to the frame
 }
 
+TEST_F(Fill, StopsWhereThePixelBelowASpansFirstPixelHasTheColour) {
+  // The next row is entered only at the column where this row's span began;
+  // a pixel of the fill colour there ends the fill, although the rows below
+  // are open further right.
+  Frame(10, 10, 30, 20);
+  surface.At(11, 13) = Paint;
+  FillDown(20, 11, Paint);
+  for (int x = 11; x <= 29; ++x) {
+    EXPECT_EQ(surface.At(x, 12), Paint) << x;
+    EXPECT_EQ(surface.At(x, 14), Background) << x;
+  }
+  EXPECT_EQ(surface.At(20, 13), Background);
+}
+
 TEST_F(Fill, StopsAtTheSurfaceEdgesWhenTheOutlineIsOpen) {
   struct Case {
     const char* name;
