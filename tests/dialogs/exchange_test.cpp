@@ -100,12 +100,14 @@ TEST_F(ExchangeTest, DriverDialogSwapsRecordsAndWrapsPages) {
   };
   const DriverCase cases[] = {
       {"the other seat of the same team", 0, 6, 6},
+      {"a driver whose car is off", 0, 8, 8},
       {"<< shows the last page", PreviousX, 1, 28},
       {"the driver itself refused", 0, 5, 0},
   };
   for (const DriverCase& c : cases) {
     SCOPED_TRACE(c.what);
     SetUp();
+    TheSeason.Teams[4].SecondCar = 0;  // driver 8 sits in no car
     const Season before = TheSeason;
     if (c.page_x != 0) host.Click(c.page_x, ButtonsY);
     host.Click(ListX, LineY(c.line));

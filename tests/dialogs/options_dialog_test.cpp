@@ -79,6 +79,37 @@ TEST_F(OptionsDialogTest, LeavingAStepButtonStopsTheRepeat) {
   EXPECT_EQ(TheSeason.PlayersHorsepower, 717);
 }
 
+// A step button left with the mouse button still held gives way to the
+// control the pointer moves onto.
+TEST_F(OptionsDialogTest, HeldPressMovedOntoAnotherControlActsThere) {
+  struct DragCase {
+    const char* what;
+    int x, y;  // where the held press moves after its first step
+    int hold_ms;
+    int horsepower;
+    bool aid3_on;
+    bool closed;  // by the move alone, before the later release and OK click
+  };
+  const DragCase cases[] = {
+      {"onto switch 3, which flips", SwitchX(3), SwitchY, 100, 717, true, false},
+      {"onto OK, which closes", OkX, OkY, 100, 717, false, true},
+      {"back onto the arrow, which steps again", HorsepowerUpX, HorsepowerY, 380, 720, false, false},
+  };
+  for (const DragCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    TheSeason.PlayersHorsepower = 716;
+    TheSeason.DrivingAids = {};
+    bool closed_early = true;
+    host.Move(HorsepowerUpX, HorsepowerY).Down(Left).Move(60, 30).Wait(300).Move(c.x, c.y).Wait(c.hold_ms);
+    host.Call([&] { closed_early = false; }).Up(Left).Wait(200).Click(OkX, OkY);
+    ASSERT_TRUE(Run(OptionsDialog));
+    EXPECT_EQ(closed_early, c.closed);
+    EXPECT_EQ(TheSeason.PlayersHorsepower, c.horsepower);
+    EXPECT_EQ(TheSeason.DrivingAids[3], c.aid3_on ? 1 : 0);
+  }
+}
+
 struct ResetCase {
   const char* what;
   bool horsepower;

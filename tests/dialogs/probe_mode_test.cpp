@@ -78,16 +78,32 @@ TEST_F(ProbeModeTest, SwitchedOffHelmetIsIgnored) {
   EXPECT_EQ(SelectedColour, 0);
 }
 
+// Outlines and separators (slot 0) inside the side view give no colour, and
+// the probe goes on.
+TEST_F(ProbeModeTest, ClickOnAnOutlineTakesNothingAndKeepsProbing) {
+  std::optional<std::pair<int, int>> outline;
+  for (int y = 75; y <= 125 && !outline; ++y) {
+    for (int x = 0; x <= 192 && !outline; ++x) {
+      if (SlotAt(x, y) == 0 && SlotAt(x + 1, y) > 0) outline = std::pair{x, y};
+    }
+  }
+  ASSERT_TRUE(outline.has_value());
+  host.Click(outline->first, outline->second);
+  EXPECT_FALSE(Run(ProbeMode));
+  EXPECT_EQ(SelectedColour, 0);
+}
+
 TEST_F(ProbeModeTest, EndsOnEscOrRightButtonOnly) {
   struct EndCase {
     const char* what;
-    bool esc, right, f1;
+    bool esc, right, f1, plain_key;
     bool ends;
   };
   const EndCase cases[] = {
-      {"Esc", true, false, false, true},
-      {"right click", false, true, false, true},
-      {"F1 again", false, false, true, false},
+      {"Esc", true, false, false, false, true},
+      {"right click", false, true, false, false, true},
+      {"F1 again", false, false, true, false, false},
+      {"a plain key", false, false, false, true, false},
   };
   for (const EndCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -95,6 +111,7 @@ TEST_F(ProbeModeTest, EndsOnEscOrRightButtonOnly) {
     if (c.esc) host.Key(27);
     if (c.right) host.Click(300, 20, Right);
     if (c.f1) host.ExtendedKey(59);
+    if (c.plain_key) host.Key('a');
     EXPECT_EQ(Run(ProbeMode), c.ends);
     if (c.ends) {
       EXPECT_EQ(Mouse().buttons, 0);  // returned after the release

@@ -85,6 +85,28 @@ TEST_F(SeasonFileDialogTest, ListsAtMost18InDirectoryOrder) {
   }
 }
 
+// A file beyond the 18 listed is not shown, but a typed name still finds it.
+TEST_F(SeasonFileDialogTest, UnlistedFileTypedWhenSavingIsOverwrittenOnlyAfterAsking) {
+  for (int i = 1; i <= 20; ++i) WriteSeason(SeasonFileName("s", i));
+  const std::vector<std::string> order = platform::ListFiles(Data().string() + "/", ".vlm");
+  ASSERT_EQ(order.size(), 20u);
+  const std::string unlisted = order.back();
+  for (const bool ok : {false, true}) {
+    SCOPED_TRACE(ok ? "OK" : "Cancel");
+    SetUp();
+    const auto old_bytes = ReadBytes(Data() / unlisted);
+    TextToField("Edited", TheSeason.Teams[1].TeamName);
+    int alert_title = -1;
+    TypeName(UpToDot(unlisted));
+    host.Click(OkX, OkY)
+        .Call([&] { alert_title = CountColour(5, 5, 40, 12, 2); })
+        .Click(ok ? OkX : CancelX, ok ? OkY : CancelY);
+    ASSERT_TRUE(Run([] { SeasonFileDialog(Save); }));
+    EXPECT_GT(alert_title, 0);
+    EXPECT_EQ(ReadBytes(Data() / unlisted), ok ? SavedImage() : old_bytes);
+  }
+}
+
 struct EdgeCase {
   int x, y;
   int slot;  // 0: nothing chosen
