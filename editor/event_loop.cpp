@@ -137,8 +137,10 @@ void StepRating(int n) {
   const int row = (n - (second_slot ? 19 : 13)) / 3;  // 0 first rating, 1 second
   const bool up = (n - (second_slot ? 19 : 13)) % 3 == 2;
   const std::uint8_t car = second_slot ? ShownTeam().SecondCar : ShownTeam().FirstCar;
-  // The arrows of a switched-off slot do nothing: there is no driver shown to rate.
-  if (car == 0) return;
+  // The arrows of a switched-off slot do nothing: there is no driver shown to
+  // rate. A car number above 40 leads to the blank record, like 0 does, and
+  // that record stays blank.
+  if (car == 0 || car > DriverRecords) return;
   DriverEntry& driver = TheSeason.DriverOfCar(car);
   std::uint8_t& rating = row == 0 ? driver.RatingA : driver.RatingB;
   const int value_box = n - (up ? 1 : -1);

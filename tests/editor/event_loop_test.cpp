@@ -90,6 +90,14 @@ TEST_F(EventLoop, ArrowsOfASwitchedOffSlotDoNothing) {
   EXPECT_TRUE(BoxShows(118, 142, 143, 152, 42));
 }
 
+TEST_F(EventLoop, ArrowsOfASlotWhoseCarNumberIsAbove40DoNothing) {
+  ASSERT_EQ(RunOn([](Season& s) { s.Teams[1].FirstCar = 41; },
+                  "move 150 147\ndown left\nwait 500\nup left\nclick 150 161\nclick 110 161"),
+            0);
+  EXPECT_EQ(TheSeason.Drivers[0], DriverEntry{}) << "the blank record stays blank";
+  EXPECT_EQ(TheSeason.Drivers[1], BuiltIn().Drivers[1]);
+}
+
 TEST_F(EventLoop, HorsepowerTakesOnlyThreeDigitValuesFrom450) {
   struct Case {
     const char* typed;
