@@ -176,6 +176,11 @@ TEST(GameCommands, CheckTheirInputInOrderAndReportTheFirstProblem) {
     std::string tail = c.tail;
     if (const auto at = tail.find("{dir}"); at != std::string::npos) tail.replace(at, 5, w.ProgramDir());
     EXPECT_TRUE(test::EndsWith(r.err, tail)) << "output:\n" << r.err << "\nexpected it to end with:\n" << tail;
+    // Below the banner and its empty row stands nothing but the expected
+    // messages: no second report, no "updated." before a failed check.
+    const auto banner_end = r.err.find('\n');
+    ASSERT_NE(banner_end, std::string::npos) << r.err;
+    EXPECT_EQ(r.err.substr(banner_end + 1), "\n" + tail);
     EXPECT_EQ(r.exit_code, c.exit_code);
     EXPECT_EQ(ContentOf(w / "game.exe") != game, c.game_changes);
     EXPECT_EQ(ContentOf(w / "names.dat") != names, c.names_changes);

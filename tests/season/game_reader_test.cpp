@@ -110,11 +110,13 @@ TEST(GameReader, RebuildsTeamsDriversAndOptions) {
     EXPECT_EQ(season.Drivers[g].DriverName, names.DriverNames[g]);
     EXPECT_EQ(season.Drivers[g].RatingA, 0);
     EXPECT_EQ(season.Drivers[g].RatingB, 0);
+    if (g < 40) {
+      EXPECT_EQ(season.Drivers[g].HelmetColours, (std::array<std::uint8_t, 16>{}));
+    }
   }
   std::array<std::uint8_t, 16> custom{};
   std::copy_n(game.bytes.begin() + kV1.paletteOffset + 585, 15, custom.begin());
   EXPECT_EQ(season.Drivers[40].HelmetColours, custom);
-  EXPECT_EQ(season.Drivers[37].HelmetColours, (std::array<std::uint8_t, 16>{}));
 }
 
 struct CarNumberCase {
