@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "editor/buttons.h"
@@ -50,10 +51,20 @@ int SlotAtPoint(int x, int y) {
 // Names here are not held to eight characters as on the old file system, so
 // a long one is shown cut to its column instead of running into the next;
 // picking it still takes the whole name.
+std::string CutToWidth(std::string name, int width) {
+  while (name.size() > 1 && TextWidth(name) > width) name.pop_back();
+  return name;
+}
+
 std::string FitToColumn(std::string name) {
   constexpr int ColumnWidth = 71;
-  while (name.size() > 1 && TextWidth(name) > ColumnWidth) name.pop_back();
-  return name;
+  return CutToWidth(std::move(name), ColumnWidth);
+}
+
+// The name field holds eight characters, x 250..314, inside its box's edge.
+std::string FitToField(std::string name) {
+  constexpr int FieldWidth = 64;
+  return CutToWidth(std::move(name), FieldWidth);
 }
 
 // The first 18 season files the directory gives, whole names.
@@ -165,7 +176,7 @@ void Load(const std::string& path) {
 void ShowChosen(const std::string& chosen) {
   HidePointer();
   DrawButton(NameEntry);
-  DrawText(250, 19, chosen, 0);
+  DrawText(250, 19, FitToField(chosen), 0);
   ShowPointer();
 }
 

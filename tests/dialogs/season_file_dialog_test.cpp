@@ -131,10 +131,14 @@ TEST_F(SeasonFileDialogTest, ListClicksAtTheEdges) {
 
 TEST_F(SeasonFileDialogTest, LongNameStaysInItsColumnAndLoadsWhole) {
   WriteSeason("a_season_with_a_long_name.vlm", "Long");
-  int second_column_text = -1;
-  host.Call([&] { second_column_text = CountColour(76, 4, 150, 12, 0); }).Click(SlotX(1), SlotY(1)).Click(OkX, OkY);
+  int second_column_text = -1, past_the_field = -1;
+  host.Call([&] { second_column_text = CountColour(76, 4, 150, 12, 0); })
+      .Click(SlotX(1), SlotY(1))
+      .Call([&] { past_the_field = CountColour(315, 16, 319, 28, 0); })  // the field's edge and the panel's
+      .Click(OkX, OkY);
   ASSERT_TRUE(Run([] { SeasonFileDialog(Load); }));
   EXPECT_EQ(second_column_text, 0);
+  EXPECT_EQ(past_the_field, 0);
   EXPECT_EQ(FirstTeam(), "Long");
 }
 
