@@ -21,6 +21,15 @@ SdlHost::SdlHost(const WindowServices& services) : services_(services), shown_(s
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     throw std::runtime_error(std::string("cannot start the window system: ") + SDL_GetError());
   }
+  // With no display to reach, SDL falls back to drivers that show nothing
+  // (the editor would run unseen); only a driver asked for by name may be one.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (driver != nullptr && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0) &&
+      (asked == nullptr || SDL_strcasecmp(asked, driver) != 0)) {
+    SDL_Quit();
+    throw std::runtime_error("no display found (is DISPLAY or WAYLAND_DISPLAY set?)");
+  }
   try {
     view_ = std::make_unique<View>();
   } catch (...) {
