@@ -2,10 +2,13 @@
 #pragma once
 
 #include <sys/types.h>
+#include <sys/wait.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <thread>
 
 namespace bench {
 
@@ -24,6 +27,19 @@ inline long long PeakKilobytes(pid_t pid) {
     if (line.rfind("VmHWM:", 0) == 0) return std::atoll(line.c_str() + 6);
   }
   return -1;
+}
+
+// Polls `shown` every 250 microseconds until it holds, the process ends or 20
+// seconds pass; whether it held.
+template <typename Shown>
+bool WaitUntilShown(pid_t pid, Shown shown) {
+  const auto start = std::chrono::steady_clock::now();
+  while (std::chrono::steady_clock::now() - start < std::chrono::seconds(20)) {
+    if (shown()) return true;
+    if (waitpid(pid, nullptr, WNOHANG) == pid) return false;
+    std::this_thread::sleep_for(std::chrono::microseconds(250));
+  }
+  return false;
 }
 
 }  // namespace bench

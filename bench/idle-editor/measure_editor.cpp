@@ -69,15 +69,7 @@ int main(int argc, char** argv) {
     execl(argv[4], argv[4], static_cast<char*>(nullptr));
     _exit(127);
   }
-  bool shown = false;
-  while (Clock::now() - start < std::chrono::seconds(20)) {
-    if (ShowsYellow(screen, size)) {
-      shown = true;
-      break;
-    }
-    if (waitpid(pid, nullptr, WNOHANG) == pid) break;
-    std::this_thread::sleep_for(std::chrono::microseconds(250));
-  }
+  const bool shown = bench::WaitUntilShown(pid, [&] { return ShowsYellow(screen, size); });
   const double main_screen_ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
   if (!shown) {
     std::fprintf(stderr, "the main screen was not shown\n");

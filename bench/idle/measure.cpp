@@ -57,15 +57,7 @@ int main(int argc, char** argv) {
     execvp(argv[3], argv + 3);
     _exit(127);
   }
-  bool shown = false;
-  while (Clock::now() - start < std::chrono::seconds(20)) {
-    if (std::memcmp(before.data(), screen, size) != 0) {
-      shown = true;
-      break;
-    }
-    if (waitpid(pid, nullptr, WNOHANG) == pid) break;
-    std::this_thread::sleep_for(std::chrono::microseconds(250));
-  }
+  const bool shown = bench::WaitUntilShown(pid, [&] { return std::memcmp(before.data(), screen, size) != 0; });
   const double first_frame_ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
   if (!shown) {
     std::fprintf(stderr, "no frame reached the screen\n");
