@@ -1,10 +1,15 @@
-// What the benchmarks read about a running process from /proc.
+// What the window benchmarks read: a running process's figures from /proc,
+// and the screen of an Xvfb that keeps it in a file.
 #pragma once
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -27,6 +32,30 @@ inline long long PeakKilobytes(pid_t pid) {
     if (line.rfind("VmHWM:", 0) == 0) return std::atoll(line.c_str() + 6);
   }
   return -1;
+}
+
+// Xvfb's screen file (-fbdir), mapped to follow what it shows.
+struct ScreenFile {
+  const unsigned char* bytes = nullptr;
+  std::size_t size = 0;
+};
+
+// The mapped screen file, or none (with the reason on standard error).
+inline bool MapScreenFile(const char* path, ScreenFile& screen) {
+  const int fd = open(path, O_RDONLY);
+  struct stat st {};
+  if (fd < 0 || fstat(fd, &st) != 0) {
+    std::perror(path);
+    return false;
+  }
+  screen.size = static_cast<std::size_t>(st.st_size);
+  void* mapped = mmap(nullptr, screen.size, PROT_READ, MAP_SHARED, fd, 0);
+  if (mapped == MAP_FAILED) {
+    std::perror("mmap");
+    return false;
+  }
+  screen.bytes = static_cast<const unsigned char*>(mapped);
+  return true;
 }
 
 // Polls `shown` every 250 microseconds until it holds, the process ends or 20

@@ -36,18 +36,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: measure SCREEN_FILE IDLE_SECONDS PROGRAM [ARG ...]\n");
     return 2;
   }
-  const int fd = open(argv[1], O_RDONLY);
-  struct stat st {};
-  if (fd < 0 || fstat(fd, &st) != 0) {
-    std::perror(argv[1]);
-    return 1;
-  }
-  const auto size = static_cast<std::size_t>(st.st_size);
-  const auto* screen = static_cast<const unsigned char*>(mmap(nullptr, size, PROT_READ, MAP_SHARED, fd, 0));
-  if (screen == MAP_FAILED) {
-    std::perror("mmap");
-    return 1;
-  }
+  bench::ScreenFile mapped;
+  if (!bench::MapScreenFile(argv[1], mapped)) return 1;
+  const unsigned char* screen = mapped.bytes;
+  const std::size_t size = mapped.size;
   const std::vector<unsigned char> before(screen, screen + size);
   const int idle_seconds = std::atoi(argv[2]);
 
