@@ -1,14 +1,10 @@
 #include "platform/files.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <array>
 #include <cerrno>
-#include <cstdlib>
 #include <utility>
+
+#include "platform/os_files.h"
 
 namespace vlm::platform {
 
@@ -21,12 +17,11 @@ struct Fault {
 };
 std::array<Fault, 4> faults{};
 
-// True (with errno set) when an injected fault hits this operation.
-bool FaultHits(FileOp op) {
+// The injected error number when a fault hits this operation, else 0.
+int FaultHits(FileOp op) {
   Fault& fault = faults[static_cast<std::size_t>(op)];
-  if (fault.countdown <= 0 || --fault.countdown > 0) return false;
-  errno = fault.error_number;
-  return true;
+  if (fault.countdown <= 0 || --fault.countdown > 0) return 0;
+  return fault.error_number;
 }
 
 std::string ParentOf(const std::string& path) {
@@ -37,8 +32,8 @@ std::string ParentOf(const std::string& path) {
 }
 
 bool IsDirectory(const std::string& path) {
-  struct stat info {};
-  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+  os::FileStatus status;
+  return os::Status(path, &status) == 0 && status.is_directory;
 }
 
 // DOS tells a missing file (2) from a missing directory on the way to it (3).
@@ -47,96 +42,91 @@ DosError ErrorFor(int error_number, const std::string& path, bool writing) {
   return DosErrorFromErrno(error_number, writing);
 }
 
-[[noreturn]] void Fail(const char* what, const std::string& path, bool writing) {
-  throw IoFailure(ErrorFor(errno, path, writing), what, path);
+[[noreturn]] void Fail(int error_number, const char* what, const std::string& path, bool writing) {
+  throw IoFailure(ErrorFor(error_number, path, writing), what, path);
 }
 
 // A file without any write permission bit stands for the DOS read-only
 // attribute; root could still open it for writing, so it is refused here.
 bool IsMarkedReadOnly(const std::string& path) {
-  struct stat info {};
-  return ::stat(path.c_str(), &info) == 0 && (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+  os::FileStatus status;
+  return os::Status(path, &status) == 0 && (status.permissions & os::AnyWriteBit) == 0;
 }
 
-// Opens an existing file for reading and writing; -1 with errno set otherwise.
-int OpenReadWrite(const std::string& path) {
-  if (FaultHits(FileOp::Open)) return -1;
-  if (IsMarkedReadOnly(path)) {
-    errno = EACCES;
-    return -1;
-  }
-  return ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+// Opens an existing file for reading and writing; 0 or the error number.
+int OpenReadWrite(const std::string& path, os::FileHandle* handle) {
+  if (const int injected = FaultHits(FileOp::Open)) return injected;
+  if (IsMarkedReadOnly(path)) return EACCES;
+  return os::OpenReadWrite(path, handle);
 }
 
-int OpenOrFail(const std::string& path) {
-  const int fd = OpenReadWrite(path);
-  if (fd < 0) Fail("opening", path, false);
-  return fd;
+os::FileHandle OpenOrFail(const std::string& path) {
+  os::FileHandle handle = os::NoFile;
+  if (const int error = OpenReadWrite(path, &handle)) Fail(error, "opening", path, false);
+  return handle;
 }
 
-void CloseOrFail(int fd, const std::string& path) {
-  if (::close(fd) != 0) Fail("closing", path, false);
+void CloseOrFail(os::FileHandle handle, const std::string& path) {
+  if (const int error = os::Close(handle)) Fail(error, "closing", path, false);
+}
+
+// Closes a file after a failure and reports the failure.
+[[noreturn]] void CloseAndFail(os::FileHandle handle, int error_number, const std::string& path) {
+  os::Close(handle);
+  Fail(error_number, "reading", path, false);
 }
 
 // Reads up to count bytes at offset; fewer only at the end of the file.
-std::vector<std::uint8_t> ReadAt(int fd, const std::string& path, std::int64_t offset, std::size_t count) {
+std::vector<std::uint8_t> ReadAt(os::FileHandle handle, const std::string& path, std::int64_t offset,
+                                 std::size_t count) {
   std::vector<std::uint8_t> bytes(count);
   std::size_t done = 0;
   while (done < count) {
-    const ssize_t got = ::pread(fd, bytes.data() + done, count - done, static_cast<off_t>(offset) + done);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      const int saved = errno;
-      ::close(fd);
-      errno = saved;
-      Fail("reading", path, false);
-    }
+    std::size_t got = 0;
+    const int error =
+        os::ReadAt(handle, bytes.data() + done, count - done, offset + static_cast<std::int64_t>(done), &got);
+    if (error) CloseAndFail(handle, error, path);
     if (got == 0) break;
-    done += static_cast<std::size_t>(got);
+    done += got;
   }
   bytes.resize(done);
   return bytes;
 }
 
-std::int64_t SizeOfOpen(int fd, const std::string& path) {
-  struct stat info {};
-  if (::fstat(fd, &info) != 0) {
-    const int saved = errno;
-    ::close(fd);
-    errno = saved;
-    Fail("reading", path, false);
-  }
-  return static_cast<std::int64_t>(info.st_size);
+std::int64_t SizeOfOpen(os::FileHandle handle, const std::string& path) {
+  std::int64_t size = 0;
+  if (const int error = os::SizeOfOpen(handle, &size)) CloseAndFail(handle, error, path);
+  return size;
 }
 
 }  // namespace
 
 bool CanOpenReadWrite(const std::string& path) {
-  const int fd = OpenReadWrite(path);
-  if (fd < 0) return false;
-  ::close(fd);
+  os::FileHandle handle = os::NoFile;
+  if (OpenReadWrite(path, &handle) != 0) return false;
+  os::Close(handle);
   return true;
 }
 
 std::int64_t FileSizeOf(const std::string& path) {
-  const int fd = OpenOrFail(path);
-  const std::int64_t size = SizeOfOpen(fd, path);
-  CloseOrFail(fd, path);
+  const os::FileHandle handle = OpenOrFail(path);
+  const std::int64_t size = SizeOfOpen(handle, path);
+  CloseOrFail(handle, path);
   return size;
 }
 
 std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
-  const int fd = OpenOrFail(path);
-  const std::int64_t size = SizeOfOpen(fd, path);
-  auto bytes = ReadAt(fd, path, 0, static_cast<std::size_t>(size));
-  CloseOrFail(fd, path);
+  const os::FileHandle handle = OpenOrFail(path);
+  const std::int64_t size = SizeOfOpen(handle, path);
+  auto bytes = ReadAt(handle, path, 0, static_cast<std::size_t>(size));
+  CloseOrFail(handle, path);
   return bytes;
 }
 
 std::vector<std::uint8_t> ReadFileRange(const std::string& path, std::int64_t offset, std::size_t count) {
-  const int fd = OpenOrFail(path);
-  auto bytes = ReadAt(fd, path, offset, count);
-  CloseOrFail(fd, path);
+  const os::FileHandle handle = OpenOrFail(path);
+  auto bytes = ReadAt(handle, path, offset, count);
+  CloseOrFail(handle, path);
   return bytes;
 }
 
@@ -145,57 +135,55 @@ std::optional<ReplacementFile> ReplacementFile::Create(const std::string& path, 
     if (error) *error = ErrorFor(error_number, path, true);
     return std::nullopt;
   };
-  if (FaultHits(FileOp::Open)) return refuse(errno);
+  if (const int injected = FaultHits(FileOp::Open)) return refuse(injected);
   // Creating over a read-only file or a directory is refused, as DOS does.
-  struct stat info {};
-  mode_t mode = 0;
-  if (::stat(path.c_str(), &info) == 0) {
-    if (S_ISDIR(info.st_mode) || (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return refuse(EACCES);
-    mode = info.st_mode & 07777;
+  os::FileStatus status;
+  std::uint32_t permissions = 0;
+  if (os::Status(path, &status) == 0) {
+    if (status.is_directory || (status.permissions & os::AnyWriteBit) == 0) return refuse(EACCES);
+    permissions = status.permissions;
   } else {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode = 0666 & ~mask;
+    permissions = os::NewFilePermissions();
   }
   const auto slash = path.rfind('/');
   const std::string directory = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
   const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
-  std::string temp = directory + "." + base + ".XXXXXX";
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) return refuse(errno);
-  ::fchmod(fd, mode);
-  return ReplacementFile(path, temp, fd);
+  os::FileHandle handle = os::NoFile;
+  std::string temp;
+  if (const int failed = os::CreateUniqueFile(directory + "." + base + ".", &handle, &temp)) return refuse(failed);
+  os::SetPermissions(handle, permissions);
+  return ReplacementFile(path, temp, handle);
 }
 
-ReplacementFile::ReplacementFile(std::string path, std::string temp_path, int fd)
-    : path_(std::move(path)), temp_path_(std::move(temp_path)), fd_(fd) {}
+ReplacementFile::ReplacementFile(std::string path, std::string temp_path, std::intptr_t handle)
+    : path_(std::move(path)), temp_path_(std::move(temp_path)), handle_(handle) {}
 
 ReplacementFile::ReplacementFile(ReplacementFile&& other) noexcept
-    : path_(std::move(other.path_)), temp_path_(std::move(other.temp_path_)), fd_(std::exchange(other.fd_, -1)) {
+    : path_(std::move(other.path_)),
+      temp_path_(std::move(other.temp_path_)),
+      handle_(std::exchange(other.handle_, os::NoFile)) {
   other.temp_path_.clear();
 }
 
 ReplacementFile::~ReplacementFile() {
-  if (fd_ >= 0) ::close(fd_);
-  if (!temp_path_.empty()) ::unlink(temp_path_.c_str());
+  if (handle_ != os::NoFile) os::Close(handle_);
+  if (!temp_path_.empty()) os::Remove(temp_path_);
 }
 
 void ReplacementFile::Write(std::span<const std::uint8_t> bytes) {
-  if (FaultHits(FileOp::Write)) Fail("writing", path_, true);
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t put = ::write(fd_, bytes.data() + done, bytes.size() - done);
-    if (put < 0 && errno == EINTR) continue;
-    if (put < 0) Fail("writing", path_, true);
-    done += static_cast<std::size_t>(put);
-  }
+  int error = FaultHits(FileOp::Write);
+  if (!error) error = os::WriteAll(handle_, bytes.data(), bytes.size());
+  if (error) Fail(error, "writing", path_, true);
 }
 
 void ReplacementFile::Commit() {
-  if (FaultHits(FileOp::Flush) || ::fsync(fd_) != 0) Fail("writing", path_, true);
-  const int fd = std::exchange(fd_, -1);
-  if (::close(fd) != 0) Fail("closing", path_, true);
-  if (FaultHits(FileOp::Rename) || ::rename(temp_path_.c_str(), path_.c_str()) != 0) Fail("renaming", path_, true);
+  int error = FaultHits(FileOp::Flush);
+  if (!error) error = os::Flush(handle_);
+  if (error) Fail(error, "writing", path_, true);
+  if (const int closing = os::Close(std::exchange(handle_, os::NoFile))) Fail(closing, "closing", path_, true);
+  error = FaultHits(FileOp::Rename);
+  if (!error) error = os::Rename(temp_path_, path_);
+  if (error) Fail(error, "renaming", path_, true);
   temp_path_.clear();
 }
 
@@ -209,8 +197,8 @@ void ReplaceWholeFile(const std::string& path, std::span<const std::uint8_t> byt
 
 std::vector<std::string> ListFiles(const std::string& directory, const std::string& extension) {
   std::vector<std::string> names;
-  DIR* dir = ::opendir(directory.empty() ? "." : directory.c_str());
-  if (!dir) return names;
+  std::vector<os::DirectoryEntry> entries;
+  if (os::ListDirectory(directory, &entries) != 0) return names;
   auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
   auto ends_with = [&](const std::string& name) {
     if (name.size() < extension.size()) return false;
@@ -220,16 +208,10 @@ std::vector<std::string> ListFiles(const std::string& directory, const std::stri
     }
     return true;
   };
-  std::string prefix = directory;
-  if (!prefix.empty() && prefix.back() != '/') prefix += '/';
-  while (const dirent* entry = ::readdir(dir)) {
-    const std::string name = entry->d_name;
-    if (name.empty() || name[0] == '.' || !ends_with(name)) continue;
-    struct stat info {};
-    if (::stat((prefix + name).c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
-    names.push_back(name);
+  for (os::DirectoryEntry& entry : entries) {
+    if (entry.name.empty() || entry.name[0] == '.' || !ends_with(entry.name) || !entry.is_regular) continue;
+    names.push_back(std::move(entry.name));
   }
-  ::closedir(dir);
   return names;
 }
 

@@ -47,10 +47,10 @@ class ReplacementFile {
   void Commit();                                    // flush and rename; fatal on failure
 
  private:
-  ReplacementFile(std::string path, std::string temp_path, int fd);
+  ReplacementFile(std::string path, std::string temp_path, std::intptr_t handle);
   std::string path_;
   std::string temp_path_;
-  int fd_ = -1;
+  std::intptr_t handle_ = -1;  // an os::FileHandle
 };
 
 // Replaces `path` with `bytes` through a ReplacementFile; fatal on any failure,

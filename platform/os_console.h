@@ -1,0 +1,23 @@
+// The operating system's side of the text screen: the three standard streams
+// and the wait for one key on the terminal.
+#pragma once
+
+#include <string_view>
+
+namespace vlm::platform::os {
+
+enum class Stream { Input, Output, Error };
+
+bool IsTerminal(Stream stream);
+
+// Writes all of `text`, retrying after interruptions; false when the stream
+// takes no more.
+bool WriteAll(Stream stream, std::string_view text);
+
+// Waits for one key on the terminal of standard input and takes all of the
+// bytes it sends, with the terminal's echo and line editing off meanwhile.
+// Should a signal end the program during the wait, the terminal gets its
+// modes back and `on_ending` is written to standard error first.
+void WaitForKeyOnTerminal(std::string_view on_ending);
+
+}  // namespace vlm::platform::os

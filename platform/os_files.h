@@ -1,0 +1,59 @@
+// The operating system's file calls, as narrow as the file services need them.
+// Implemented once per system (platform/posix/, platform/win32/); nothing here
+// names a type of either. Paths are byte strings in UTF-8. Every call that can
+// fail returns 0 or the <cerrno> number that says why (ENOENT, EACCES, ENOSPC
+// ...): the file services turn those into the DOS error numbers.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vlm::platform::os {
+
+// An open file: a descriptor on POSIX, a handle's value on Windows.
+using FileHandle = std::intptr_t;
+inline constexpr FileHandle NoFile = -1;
+
+// What the system says of a path (links followed).
+struct FileStatus {
+  bool is_directory = false;
+  bool is_regular = false;
+  std::uint32_t permissions = 0;  // the POSIX bits 07777 (Windows: 0444, or 0666 when writable)
+  std::int64_t size = 0;
+};
+inline constexpr std::uint32_t AnyWriteBit = 0222;
+
+int Status(const std::string& path, FileStatus* status);
+
+// Opens an existing file for reading and writing.
+int OpenReadWrite(const std::string& path, FileHandle* handle);
+int SizeOfOpen(FileHandle handle, std::int64_t* size);
+// One read of up to `count` bytes at `offset`; *got 0 at the end of the file.
+// An interrupted read is retried here.
+int ReadAt(FileHandle handle, void* into, std::size_t count, std::int64_t offset, std::size_t* got);
+// Writes all of `count` bytes at the file's position.
+int WriteAll(FileHandle handle, const void* bytes, std::size_t count);
+int Flush(FileHandle handle);  // down to the disk
+int Close(FileHandle handle);
+
+// A new, empty, private file whose name is `prefix` followed by a few
+// characters that make it unique; *path gets the whole name.
+int CreateUniqueFile(const std::string& prefix, FileHandle* handle, std::string* path);
+int SetPermissions(FileHandle handle, std::uint32_t permissions);
+// The permission bits a new file gets (the POSIX umask applied to 0666).
+std::uint32_t NewFilePermissions();
+// Puts `from` in place of `to`, replacing it in one step.
+int Rename(const std::string& from, const std::string& to);
+int Remove(const std::string& path);
+
+// The entries of a directory in the order it gives them, without "." and "..";
+// `is_regular` follows links. A directory that cannot be read gives an error.
+struct DirectoryEntry {
+  std::string name;
+  bool is_regular = false;
+};
+int ListDirectory(const std::string& directory, std::vector<DirectoryEntry>* entries);
+
+}  // namespace vlm::platform::os
