@@ -29,7 +29,7 @@ constexpr std::string_view kDefaultArrowArt[16] = {
     "XX..XooX........",
     ".....XooX.......",
     ".....XooX.......",
-    "......XX........",
+    "......XXX.......",
 };
 // clang-format on
 
