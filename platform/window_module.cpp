@@ -1,8 +1,5 @@
 // Loads the SDL window host from its module beside the program, so that the
 // text-mode commands never pull in the window system's libraries.
-#include <dlfcn.h>
-#include <unistd.h>
-
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -11,22 +8,12 @@
 #include "platform/host.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
-#include "platform/sdl/window_services.h"
+#include "platform/os_module.h"
+#include "platform/window_services.h"
 
 namespace vlm::platform {
 
 namespace {
-
-// The directory of the running executable, with a trailing '/'; falls back to
-// the directory part of argument 0 when /proc is not there.
-std::string ProgramDirectoryForModule(const char* program_path) {
-  std::array<char, 4096> buffer{};
-  const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
-  std::string path = length > 0 ? std::string(buffer.data(), static_cast<std::size_t>(length))
-                                : std::string(program_path != nullptr ? program_path : "");
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1);
-}
 
 Adapter& AdapterService() { return TheAdapter(); }
 MouseState& MouseService() { return TheMouse(); }
@@ -72,17 +59,12 @@ class ModuleHost final : public Host {
 }  // namespace
 
 Host* LoadWindowHost(const char* program_path) {
-  const std::string module_path = ProgramDirectoryForModule(program_path) + WindowModuleName;
-  // RTLD_LOCAL keeps SDL's symbols out of the program's namespace; the module is
-  // never closed, since the host it makes lives until the program ends.
-  void* module = dlopen(module_path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (module == nullptr) {
-    const char* reason = dlerror();
-    throw std::runtime_error("Cannot load the window module " + module_path + ": " +
-                             (reason != nullptr ? reason : "unknown error"));
-  }
-  auto create = reinterpret_cast<CreateWindowHostFunction>(dlsym(module, CreateWindowHostSymbol));
-  auto destroy = reinterpret_cast<DestroyWindowHostFunction>(dlsym(module, DestroyWindowHostSymbol));
+  const std::string module_path = os::ProgramFolder(program_path) + WindowModuleName;
+  std::string reason;
+  void* module = os::OpenModule(module_path, &reason);
+  if (module == nullptr) throw std::runtime_error("Cannot load the window module " + module_path + ": " + reason);
+  auto create = reinterpret_cast<CreateWindowHostFunction>(os::ModuleFunction(module, CreateWindowHostSymbol));
+  auto destroy = reinterpret_cast<DestroyWindowHostFunction>(os::ModuleFunction(module, DestroyWindowHostSymbol));
   if (create == nullptr || destroy == nullptr) {
     throw std::runtime_error("The window module " + module_path + " has no " + CreateWindowHostSymbol);
   }

@@ -6,7 +6,7 @@
 namespace vlm {
 
 // The normal arrow, its tip at the hot spot (0, 0).
-const platform::PointerMask ArrowPointer = {
+const std::array<std::uint16_t, 32> ArrowPointer = {
     // screen mask
     0x3FFF,
     0x1FFF,
@@ -44,7 +44,7 @@ const platform::PointerMask ArrowPointer = {
 };
 
 // A white question mark with a black outline and a small arrow tip at the hot spot.
-const platform::PointerMask ProbePointer = {
+const std::array<std::uint16_t, 32> ProbePointer = {
     // screen mask
     0x07FF,
     0x0C3F,

@@ -6,8 +6,6 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/mouse_driver.h"
-
 namespace vlm {
 
 // 256 entries of red, green, blue (6-bit), in entry order.
@@ -20,8 +18,10 @@ struct Glyph {
 };
 extern const std::array<Glyph, 91> FontTable;
 
-extern const platform::PointerMask ArrowPointer;
-extern const platform::PointerMask ProbePointer;
+// The two pointer shapes, as the mouse driver takes them: 16 words of screen
+// mask, then 16 of cursor mask; bit 15 is the leftmost pixel.
+extern const std::array<std::uint16_t, 32> ArrowPointer;
+extern const std::array<std::uint16_t, 32> ProbePointer;
 
 // The built-in 1994 season, 20 records of 146 bytes.
 std::span<const std::uint8_t, 2920> BuiltInSeasonImage();

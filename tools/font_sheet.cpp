@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/headless/png_writer.h"
+#include "platform/png/png_writer.h"
 #include "tables/tables.h"
 
 namespace {

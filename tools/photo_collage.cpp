@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/png_writer.h"
+#include "platform/png/png_writer.h"
 #include "tables/tables.h"
 #include "tools/collage_scenery.h"
 #include "tools/photo_encode.h"

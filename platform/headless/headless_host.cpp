@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "platform/adapter.h"
-#include "platform/headless/png_writer.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
+#include "platform/png/png_writer.h"
 
 namespace vlm::platform {
 

@@ -1,4 +1,4 @@
-#include "platform/headless/png_reader.h"
+#include "platform/png/png_reader.h"
 
 #include <png.h>
 

@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "platform/sdl/sdl_host.h"
-#include "platform/sdl/window_services.h"
+#include "platform/window_services.h"
 
 extern "C" __attribute__((visibility("default"))) vlm::platform::Host* velmarin_create_window_host(
     const vlm::platform::WindowServices* services, char* error, int error_size) {

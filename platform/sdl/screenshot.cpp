@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "platform/adapter.h"
-#include "platform/headless/png_writer.h"
+#include "platform/png/png_writer.h"
 
 namespace vlm::platform::window {
 

@@ -11,7 +11,7 @@
 
 #include "platform/host.h"
 #include "platform/sdl/view.h"
-#include "platform/sdl/window_services.h"
+#include "platform/window_services.h"
 
 namespace vlm::platform::window {
 

@@ -12,8 +12,8 @@
 
 #include "dialogs/dialog_fixture.h"
 #include "editor/dialogs.h"
-#include "platform/headless/png_reader.h"
-#include "platform/headless/png_writer.h"
+#include "platform/png/png_reader.h"
+#include "platform/png/png_writer.h"
 #include "season/paths.h"
 #include "season/season.h"
 #include "support/test_support.h"

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/headless/png_reader.h"
+#include "platform/png/png_reader.h"
 #include "support/editor_session.h"
 
 namespace vlm {

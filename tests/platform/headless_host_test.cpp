@@ -8,10 +8,10 @@
 
 #include "platform/adapter.h"
 #include "platform/clock.h"
-#include "platform/headless/png_reader.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/mouse_driver.h"
+#include "platform/png/png_reader.h"
 #include "support/test_support.h"
 
 namespace vlm::platform {

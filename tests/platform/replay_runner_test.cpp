@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/png_reader.h"
+#include "platform/png/png_reader.h"
 #include "support/test_support.h"
 
 namespace vlm::test {

@@ -7,9 +7,9 @@
 #include "app/program.h"
 #include "platform/adapter.h"
 #include "platform/headless/headless_host.h"
-#include "platform/headless/png_reader.h"
 #include "platform/headless/script.h"
 #include "platform/machine.h"
+#include "platform/png/png_reader.h"
 
 namespace vlm::test {
 
