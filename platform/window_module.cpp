@@ -1,5 +1,6 @@
-// Loads the SDL window host from its module beside the program, so that the
-// text-mode commands never pull in the window system's libraries.
+// Loads the SDL window host from its module, so that the text-mode commands
+// never pull in the window system's libraries. An installed program finds it in
+// ../lib/velmarind/ beside its bin/ folder, a build tree right beside itself.
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -8,12 +9,21 @@
 #include "platform/host.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
+#include "platform/os_files.h"
 #include "platform/os_module.h"
 #include "platform/window_services.h"
 
 namespace vlm::platform {
 
 namespace {
+
+// The install layout first, then the build tree's.
+std::string WindowModulePath(const char* program_path) {
+  const std::string folder = os::ProgramFolder(program_path);
+  const std::string installed = folder + "../lib/velmarind/" + WindowModuleName;
+  os::FileStatus status;
+  return os::Status(installed, &status) == 0 && status.is_regular ? installed : folder + WindowModuleName;
+}
 
 Adapter& AdapterService() { return TheAdapter(); }
 MouseState& MouseService() { return TheMouse(); }
@@ -59,7 +69,7 @@ class ModuleHost final : public Host {
 }  // namespace
 
 Host* LoadWindowHost(const char* program_path) {
-  const std::string module_path = os::ProgramFolder(program_path) + WindowModuleName;
+  const std::string module_path = WindowModulePath(program_path);
   std::string reason;
   void* module = os::OpenModule(module_path, &reason);
   if (module == nullptr) throw std::runtime_error("Cannot load the window module " + module_path + ": " + reason);

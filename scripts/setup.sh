@@ -1,41 +1,146 @@
 #!/usr/bin/env bash
-# Shared set-up of ./run and ./test: installs the Debian packages the build and
-# the tests need when any is missing, then configures and builds one tree.
+# Shared set-up of ./run and ./test: installs what building (and, for a tree
+# with -DVELMARIN_TESTS=ON, testing) needs when anything is missing, then
+# configures and builds one tree.
 #   scripts/setup.sh BUILD_DIR [CMAKE_ARG ...]
+#
+# Every need is checked without a package tool (a command on PATH, a
+# pkg-config module, or a C++ header that compiles), so where everything is
+# there nothing is asked of apt-get, dnf, pacman or brew. Only a missing need is
+# installed, with the package tool of the system, as root or through sudo;
+# otherwise the exact command is printed.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 
-packages=(
-  g++ cmake make pkg-config
-  libsdl2-dev libpng-dev libgtest-dev
-  clang-format
-  xvfb xdotool imagemagick openbox x11-utils
-  hyperfine time
+# One need a line: CHECK, then its package for apt-get (Debian, Ubuntu), dnf
+# (Fedora), pacman (Arch) and brew (macOS); "-" where that system needs none or
+# has none. CHECK is a command name, pc:MODULE (pkg-config) or h:HEADER (C++).
+build_needs=(
+  "c++                    g++                 gcc-c++                 gcc                 -"
+  "cmake                  cmake               cmake                   cmake               cmake"
+  "make                   make                make                    make                -"
+  "pkg-config             pkg-config          pkgconf-pkg-config      pkgconf             pkg-config"
+  "pc:sdl2                libsdl2-dev         SDL2-devel              sdl2                sdl2"
+  "pc:libpng              libpng-dev          libpng-devel            libpng              libpng"
+)
+test_needs=(
+  "h:gtest/gtest.h        libgtest-dev        gtest-devel             gtest               googletest"
+  "clang-format           clang-format        clang-tools-extra       clang               clang-format"
+  "Xvfb                   xvfb                xorg-x11-server-Xvfb    xorg-server-xvfb    -"
+  "xdotool                xdotool             xdotool                 xdotool             -"
+  "openbox                openbox             openbox                 openbox             -"
+  "xprop                  x11-utils           xprop                   xorg-xprop          -"
+  "convert                imagemagick         ImageMagick             imagemagick         imagemagick"
+  "hyperfine              hyperfine           hyperfine               hyperfine           hyperfine"
+  "/usr/bin/time          time                time                    time                -"
+  # the install and package tests (tests/install/)
+  "scdoc                  scdoc               scdoc                   scdoc               scdoc"
+  "desktop-file-validate  desktop-file-utils  desktop-file-utils      desktop-file-utils  desktop-file-utils"
+  "appstreamcli           appstream           appstream               appstream           -"
+  "man                    man-db              man-db                  man-db              -"
+  "lintian                lintian             -                       -                   -"
 )
 
-missing=()
-for p in "${packages[@]}"; do
-  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
-  [[ "$status" == "install ok installed" ]] || missing+=("$p")
-done
+# The package tool of this system, and its column in the tables above.
+system_tool() {
+  local id=
+  if [[ $(uname -s) == Darwin ]]; then
+    echo brew
+    return
+  fi
+  for tool in apt-get dnf pacman; do
+    if command -v "$tool" >/dev/null; then
+      echo "$tool"
+      return
+    fi
+  done
+  # No package tool on PATH: name the system's own, for the printed command.
+  # shellcheck disable=SC1091 # the system's own file
+  [[ -r /etc/os-release ]] && id=$(. /etc/os-release && echo "${ID:-} ${ID_LIKE:-}")
+  case " $id " in
+    *" debian "* | *" ubuntu "*) echo apt-get ;;
+    *" fedora "* | *" rhel "*) echo dnf ;;
+    *" arch "*) echo pacman ;;
+    *) echo unknown ;;
+  esac
+}
 
-if ((${#missing[@]})); then
-  echo "setup: installing ${missing[*]}" >&2
-  if [[ $(id -u) -eq 0 ]]; then
-    apt-get update -qq >&2
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
-  elif command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
-    sudo apt-get update -qq >&2
-    sudo DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
-  else
-    echo "setup: these Debian packages are missing; install them with:" >&2
-    echo "  sudo apt-get install ${missing[*]}" >&2
+present() {
+  case "$1" in
+    pc:*) command -v pkg-config >/dev/null && pkg-config --exists "${1#pc:}" ;;
+    h:*) command -v c++ >/dev/null && printf '#include <%s>\n' "${1#h:}" |
+      c++ -std=c++20 -fsyntax-only -x c++ - >/dev/null 2>&1 ;;
+    *) command -v "$1" >/dev/null ;;
+  esac
+}
+
+# The packages of the missing needs for the system's tool (column $1).
+missing_packages() {
+  local column=$1
+  shift
+  local check apt dnf pacman brew package
+  for need in "$@"; do
+    read -r check apt dnf pacman brew <<<"$need"
+    present "$check" && continue
+    case "$column" in
+      apt-get) package=$apt ;;
+      dnf) package=$dnf ;;
+      pacman) package=$pacman ;;
+      brew) package=$brew ;;
+      *) package=$apt ;;
+    esac
+    [[ "$package" == - ]] || echo "$package"
+  done
+}
+
+install_command() {
+  case "$1" in
+    apt-get) echo "apt-get install -y --no-install-recommends" ;;
+    dnf) echo "dnf install -y" ;;
+    pacman) echo "pacman -S --needed --noconfirm" ;;
+    brew) echo "brew install" ;;
+  esac
+}
+
+install_missing() {
+  local tool command as
+  tool=$(system_tool)
+  # Plain words: macOS's bash 3.2 has no mapfile.
+  local missing
+  missing=$(missing_packages "$tool" "$@" | sort -u | tr '\n' ' ')
+  missing=${missing% }
+  [[ -n "$missing" ]] || return 0
+  echo "setup: missing $missing" >&2
+  command=$(install_command "$tool")
+  if [[ -z "$command" ]]; then
+    echo "setup: no known package tool here; install these (Debian's names) and run again: $missing" >&2
     exit 1
   fi
-fi
+  as=
+  [[ $tool != brew && $(id -u) -ne 0 ]] && as=sudo
+  if ! command -v "$tool" >/dev/null || { [[ -n $as ]] && ! { command -v sudo >/dev/null && sudo -n true 2>/dev/null; }; }; then
+    echo "setup: install them with:" >&2
+    echo "  ${as:+sudo }$command $missing" >&2
+    exit 1
+  fi
+  [[ $tool == apt-get ]] && $as apt-get update -qq >&2
+  # shellcheck disable=SC2086 # the command and the package list are words
+  $as env DEBIAN_FRONTEND=noninteractive $command $missing >&2
+}
 
 build=$1
 shift
-jobs=$(nproc 2>/dev/null || echo 2)
-cmake -S "$here" -B "$build" "$@" >&2
-cmake --build "$build" -j "$jobs" >&2
+needs=("${build_needs[@]}")
+[[ " $* " == *" -DVELMARIN_TESTS=ON "* ]] && needs+=("${test_needs[@]}")
+install_missing "${needs[@]}"
+
+# Configure only a new tree or one asked for with other arguments, and show
+# the build's own lines only when it does something, so that a run with nothing
+# to rebuild prints nothing.
+jobs=$(nproc 2>/dev/null || sysctl -n hw.ncpu 2>/dev/null || echo 2)
+if [[ ! -f "$build/CMakeCache.txt" || "$(cat "$build/.setup-arguments" 2>/dev/null)" != "$*" ]]; then
+  cmake -S "$here" -B "$build" "$@" >&2
+  printf '%s' "$*" >"$build/.setup-arguments"
+fi
+cmake --build "$build" -j "$jobs" 2>&1 |
+  { grep -v -E '^(\[ *[0-9]+%\] )?Built target |^Consolidate compiler generated dependencies|^g?make(\[[0-9]+\])?: (Entering|Leaving) directory|^ninja: no work to do' || true; } >&2

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "platform/sdl/window_icon.h"
+
 namespace vlm::platform::window {
 
 namespace {
@@ -14,6 +16,7 @@ View::View() {
   window_ = SDL_CreateWindow("Velmarind", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, InitialWidth, InitialHeight,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
   if (window_ == nullptr) Fail("cannot create the window");
+  SetWindowIcon(window_);
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE);
   if (renderer_ == nullptr) Fail("cannot create a renderer");
   picture_ =

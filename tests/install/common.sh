@@ -1,0 +1,22 @@
+# What the install and package tests share: a temporary folder that goes away,
+# failing with a message, and the list of installed files.
+set -euo pipefail
+work=$(mktemp -d "${TMPDIR:-/tmp}/velmarin-install.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# The files of tests/install/expected_files, one a line.
+expected_files() { grep -v -e '^#' -e '^$' "$here/expected_files"; }
+
+# Fails unless every expected file is below $1.
+check_tree() {
+  local root=$1 file
+  while read -r file; do
+    [[ -e "$root/$file" ]] || fail "$root/$file is missing"
+  done < <(expected_files)
+}

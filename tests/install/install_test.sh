@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# An install into a temporary root (DESTDIR): every file there, the desktop
+# entry and AppStream data valid, the manual page clean, the icons of their
+# sizes, and the installed editor starting in a window under Xvfb.
+#   install_test.sh BUILD_DIR SOURCE_DIR
+source "$(dirname "$0")/common.sh"
+build=$1 source_dir=$2
+prefix=/usr
+root=$work/root
+DESTDIR=$root cmake --install "$build" --prefix "$prefix" >/dev/null
+installed=$root$prefix
+check_tree "$installed"
+
+desktop-file-validate "$installed/share/applications/velmarind.desktop" || fail "desktop-file-validate"
+appstreamcli validate --no-net "$installed/share/metainfo/velmarind.metainfo.xml" >"$work/appstream" 2>&1 ||
+  { cat "$work/appstream" >&2; fail "appstreamcli validate"; }
+# The entry starts the installed program and names the installed icon.
+grep -qx 'Exec=velmarin' "$installed/share/applications/velmarind.desktop" || fail "Exec is not velmarin"
+grep -qx 'Icon=velmarind' "$installed/share/applications/velmarind.desktop" || fail "Icon is not velmarind"
+
+# The manual page renders without a warning from groff.
+man_page=$installed/share/man/man1/velmarin.1.gz
+LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$man_page" >"$work/man.txt" 2>"$work/man.err" || fail "man -l"
+[[ ! -s "$work/man.err" ]] || { cat "$work/man.err" >&2; fail "man -l warns"; }
+for section in NAME SYNOPSIS DESCRIPTION COMMANDS OPTIONS "THE EDITOR" FILES ENVIRONMENT "EXIT STATUS" EXAMPLES; do
+  grep -q "^$section\$" "$work/man.txt" || fail "the manual page has no section $section"
+done
+[[ "$(readlink "$installed/share/man/man1/velmarin-replay.1.gz")" == velmarin.1.gz ]] || fail "velmarin-replay.1.gz"
+
+# Each icon is a PNG with an alpha channel, as large as its folder says.
+for size in 16 24 32 48 64 128 256; do
+  icon=$installed/share/icons/hicolor/${size}x${size}/apps/velmarind.png
+  # PNG header: width and height as 32-bit big-endian words at 16 and 20, colour type at 25.
+  read -r width height < <(od -An -tu1 -j16 -N8 "$icon" | awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}')
+  colour_type=$(od -An -tu1 -j25 -N1 "$icon" | tr -d ' ')
+  [[ "$width x $height" == "$size x $size" ]] || fail "$icon is $width x $height"
+  [[ "$colour_type" == 6 ]] || fail "$icon has no alpha channel (colour type $colour_type)"
+done
+
+# The installed editor finds its window module and opens its window, with the icon.
+if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null || ! command -v xprop >/dev/null; then
+  echo "Xvfb, xdotool or xprop missing: the window part is not run" >&2
+  exit 0
+fi
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
+for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
+export DISPLAY=:$(cat "$work/display")
+mkdir -p "$work/home/data" "$work/home/config"
+[[ -f "$source_dir/tests/window/lsan.supp" ]] && export LSAN_OPTIONS=suppressions=$source_dir/tests/window/lsan.supp
+XDG_DATA_HOME=$work/home/data XDG_CONFIG_HOME=$work/home/config SDL_VIDEODRIVER=x11 \
+  "$installed/bin/velmarin" </dev/null >"$work/editor.out" 2>"$work/editor.err" &
+editor=$!
+window=
+for _ in $(seq 200); do
+  window=$(xdotool search --onlyvisible --name Velmarind 2>/dev/null | head -1) && [[ -n "$window" ]] && break
+  kill -0 "$editor" 2>/dev/null || break
+  sleep 0.1
+done
+if [[ -z "$window" ]]; then
+  kill "$editor" 2>/dev/null || true
+  cat "$work/editor.err" >&2
+  fail "the installed editor opened no window"
+fi
+xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (64 x 64)' || fail "the window has no 64 x 64 icon"
+kill -TERM "$editor"
+status=0
+wait "$editor" || status=$?
+[[ $status -eq 0 ]] || { cat "$work/editor.err" >&2; fail "the editor ended with $status after SIGTERM"; }
+echo "install test passed"
