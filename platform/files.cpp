@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <utility>
 
+#include "platform/file_names.h"
 #include "platform/os_files.h"
 
 namespace vlm::platform {
@@ -38,7 +39,7 @@ bool IsDirectory(const std::string& path) {
 
 // DOS tells a missing file (2) from a missing directory on the way to it (3).
 DosError ErrorFor(int error_number, const std::string& path, bool writing) {
-  if (error_number == ENOENT && !IsDirectory(ParentOf(path))) return DosError::PathNotFound;
+  if (error_number == ENOENT && !IsDirectory(FindExisting(ParentOf(path)))) return DosError::PathNotFound;
   return DosErrorFromErrno(error_number, writing);
 }
 
@@ -56,8 +57,9 @@ bool IsMarkedReadOnly(const std::string& path) {
 // Opens an existing file for reading and writing; 0 or the error number.
 int OpenReadWrite(const std::string& path, os::FileHandle* handle) {
   if (const int injected = FaultHits(FileOp::Open)) return injected;
-  if (IsMarkedReadOnly(path)) return EACCES;
-  return os::OpenReadWrite(path, handle);
+  const std::string found = FindExisting(path);
+  if (IsMarkedReadOnly(found)) return EACCES;
+  return os::OpenReadWrite(found, handle);
 }
 
 os::FileHandle OpenOrFail(const std::string& path) {
@@ -136,30 +138,36 @@ std::optional<ReplacementFile> ReplacementFile::Create(const std::string& path, 
     return std::nullopt;
   };
   if (const int injected = FaultHits(FileOp::Open)) return refuse(injected);
+  std::string target;
+  if (const int failed = ReplacementTarget(path, &target)) return refuse(failed);
   // Creating over a read-only file or a directory is refused, as DOS does.
   os::FileStatus status;
   std::uint32_t permissions = 0;
-  if (os::Status(path, &status) == 0) {
+  if (os::Status(target, &status) == 0) {
     if (status.is_directory || (status.permissions & os::AnyWriteBit) == 0) return refuse(EACCES);
     permissions = status.permissions;
   } else {
     permissions = os::NewFilePermissions();
   }
-  const auto slash = path.rfind('/');
-  const std::string directory = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-  const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+  // The temporary file lies beside the file it replaces, on the same disk.
+  const std::string folder = FolderPrefixOf(target);
+  const std::string base = target.substr(folder.size());
   os::FileHandle handle = os::NoFile;
   std::string temp;
-  if (const int failed = os::CreateUniqueFile(directory + "." + base + ".", &handle, &temp)) return refuse(failed);
+  if (const int failed = os::CreateUniqueFile(folder + "." + base + ".", &handle, &temp)) {
+    if (error) *error = ErrorFor(failed, target, true);
+    return std::nullopt;
+  }
   os::SetPermissions(handle, permissions);
-  return ReplacementFile(path, temp, handle);
+  return ReplacementFile(path, target, temp, handle);
 }
 
-ReplacementFile::ReplacementFile(std::string path, std::string temp_path, std::intptr_t handle)
-    : path_(std::move(path)), temp_path_(std::move(temp_path)), handle_(handle) {}
+ReplacementFile::ReplacementFile(std::string path, std::string target_path, std::string temp_path, std::intptr_t handle)
+    : path_(std::move(path)), target_path_(std::move(target_path)), temp_path_(std::move(temp_path)), handle_(handle) {}
 
 ReplacementFile::ReplacementFile(ReplacementFile&& other) noexcept
     : path_(std::move(other.path_)),
+      target_path_(std::move(other.target_path_)),
       temp_path_(std::move(other.temp_path_)),
       handle_(std::exchange(other.handle_, os::NoFile)) {
   other.temp_path_.clear();
@@ -182,7 +190,7 @@ void ReplacementFile::Commit() {
   if (error) Fail(error, "writing", path_, true);
   if (const int closing = os::Close(std::exchange(handle_, os::NoFile))) Fail(closing, "closing", path_, true);
   error = FaultHits(FileOp::Rename);
-  if (!error) error = os::Rename(temp_path_, path_);
+  if (!error) error = os::Rename(temp_path_, target_path_);
   if (error) Fail(error, "renaming", path_, true);
   temp_path_.clear();
 }
@@ -197,8 +205,9 @@ void ReplaceWholeFile(const std::string& path, std::span<const std::uint8_t> byt
 
 std::vector<std::string> ListFiles(const std::string& directory, const std::string& extension) {
   std::vector<std::string> names;
-  std::vector<os::DirectoryEntry> entries;
-  if (os::ListDirectory(directory, &entries) != 0) return names;
+  std::vector<std::string> entries;
+  const std::string folder = FindExisting(directory);
+  if (os::ListDirectory(folder, &entries) != 0) return names;
   auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
   auto ends_with = [&](const std::string& name) {
     if (name.size() < extension.size()) return false;
@@ -208,9 +217,13 @@ std::vector<std::string> ListFiles(const std::string& directory, const std::stri
     }
     return true;
   };
-  for (os::DirectoryEntry& entry : entries) {
-    if (entry.name.empty() || entry.name[0] == '.' || !ends_with(entry.name) || !entry.is_regular) continue;
-    names.push_back(std::move(entry.name));
+  std::string prefix = folder;
+  if (!prefix.empty() && prefix.back() != '/') prefix += '/';
+  for (std::string& name : entries) {
+    if (name.empty() || name[0] == '.' || !ends_with(name)) continue;
+    os::FileStatus status;
+    if (os::Status(prefix + name, &status) != 0 || !status.is_regular) continue;
+    names.push_back(std::move(name));
   }
   return names;
 }

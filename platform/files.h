@@ -6,7 +6,10 @@
 // - files are never rewritten in place: a whole new content goes to a
 //   temporary file in the same directory, is flushed and renamed over the old
 //   one, keeping its permission bits, so a failure never leaves a half-written
-//   file behind.
+//   file behind;
+// - names are found as file_names.h says: ignoring case where the name as
+//   given does not exist, and a replacement is written where links lead;
+//   messages keep the name as the caller gave it.
 #pragma once
 
 #include <cstdint>
@@ -47,8 +50,9 @@ class ReplacementFile {
   void Commit();                                    // flush and rename; fatal on failure
 
  private:
-  ReplacementFile(std::string path, std::string temp_path, std::intptr_t handle);
-  std::string path_;
+  ReplacementFile(std::string path, std::string target_path, std::string temp_path, std::intptr_t handle);
+  std::string path_;         // as the caller named it, for messages
+  std::string target_path_;  // the file replaced: found ignoring case, links followed
   std::string temp_path_;
   std::intptr_t handle_ = -1;  // an os::FileHandle
 };

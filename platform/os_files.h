@@ -16,16 +16,21 @@ namespace vlm::platform::os {
 using FileHandle = std::intptr_t;
 inline constexpr FileHandle NoFile = -1;
 
-// What the system says of a path (links followed).
+// What the system says of a path: of what it leads to (Status), or of the
+// entry itself, a symbolic link not followed (EntryStatus).
 struct FileStatus {
   bool is_directory = false;
   bool is_regular = false;
+  bool is_link = false;
   std::uint32_t permissions = 0;  // the POSIX bits 07777 (Windows: 0444, or 0666 when writable)
   std::int64_t size = 0;
 };
 inline constexpr std::uint32_t AnyWriteBit = 0222;
 
 int Status(const std::string& path, FileStatus* status);
+int EntryStatus(const std::string& path, FileStatus* status);
+// What a symbolic link holds, as written in it; EINVAL when `path` is no link.
+int LinkTarget(const std::string& path, std::string* target);
 
 // Opens an existing file for reading and writing.
 int OpenReadWrite(const std::string& path, FileHandle* handle);
@@ -48,12 +53,8 @@ std::uint32_t NewFilePermissions();
 int Rename(const std::string& from, const std::string& to);
 int Remove(const std::string& path);
 
-// The entries of a directory in the order it gives them, without "." and "..";
-// `is_regular` follows links. A directory that cannot be read gives an error.
-struct DirectoryEntry {
-  std::string name;
-  bool is_regular = false;
-};
-int ListDirectory(const std::string& directory, std::vector<DirectoryEntry>* entries);
+// The names in a directory ("" is the current one) in the order it gives
+// them, without "." and "..".
+int ListDirectory(const std::string& directory, std::vector<std::string>* names);
 
 }  // namespace vlm::platform::os

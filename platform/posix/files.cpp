@@ -5,6 +5,8 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <string_view>
+#include <utility>
 
 #include "platform/os_files.h"
 
@@ -18,14 +20,44 @@ int ErrorOf(int result) { return result == 0 ? 0 : errno; }
 
 }  // namespace
 
+namespace {
+
+void Describe(const struct stat& info, FileStatus* status) {
+  status->is_directory = S_ISDIR(info.st_mode);
+  status->is_regular = S_ISREG(info.st_mode);
+  status->is_link = S_ISLNK(info.st_mode);
+  status->permissions = info.st_mode & 07777;
+  status->size = static_cast<std::int64_t>(info.st_size);
+}
+
+}  // namespace
+
 int Status(const std::string& path, FileStatus* status) {
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) return errno;
-  status->is_directory = S_ISDIR(info.st_mode);
-  status->is_regular = S_ISREG(info.st_mode);
-  status->permissions = info.st_mode & 07777;
-  status->size = static_cast<std::int64_t>(info.st_size);
+  Describe(info, status);
   return 0;
+}
+
+int EntryStatus(const std::string& path, FileStatus* status) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0) return errno;
+  Describe(info, status);
+  return 0;
+}
+
+int LinkTarget(const std::string& path, std::string* target) {
+  std::string buffer(256, '\0');
+  for (;;) {
+    const ssize_t n = ::readlink(path.c_str(), buffer.data(), buffer.size());
+    if (n < 0) return errno;
+    if (static_cast<std::size_t>(n) < buffer.size()) {
+      buffer.resize(static_cast<std::size_t>(n));
+      *target = std::move(buffer);
+      return 0;
+    }
+    buffer.resize(buffer.size() * 2);
+  }
 }
 
 int OpenReadWrite(const std::string& path, FileHandle* handle) {
@@ -92,17 +124,12 @@ int Rename(const std::string& from, const std::string& to) { return ErrorOf(::re
 
 int Remove(const std::string& path) { return ErrorOf(::unlink(path.c_str())); }
 
-int ListDirectory(const std::string& directory, std::vector<DirectoryEntry>* entries) {
+int ListDirectory(const std::string& directory, std::vector<std::string>* names) {
   DIR* dir = ::opendir(directory.empty() ? "." : directory.c_str());
   if (!dir) return errno;
-  std::string prefix = directory;
-  if (!prefix.empty() && prefix.back() != '/') prefix += '/';
   while (const dirent* entry = ::readdir(dir)) {
-    DirectoryEntry found{entry->d_name, false};
-    if (found.name == "." || found.name == "..") continue;
-    struct stat info {};
-    found.is_regular = ::stat((prefix + found.name).c_str(), &info) == 0 && S_ISREG(info.st_mode);
-    entries->push_back(std::move(found));
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..") names->emplace_back(name);
   }
   ::closedir(dir);
   return 0;
