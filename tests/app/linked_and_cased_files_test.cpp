@@ -17,11 +17,6 @@ std::vector<std::uint8_t> ContentOf(const fs::path& path) {
   return fs::exists(path) ? test::ReadBytes(path) : std::vector<std::uint8_t>{};
 }
 
-std::uint32_t ModeOf(const fs::path& path) {
-  struct stat info {};
-  return ::stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
-}
-
 // Hidden files anywhere below `folder`: a temporary file left behind.
 std::vector<std::string> HiddenFiles(const fs::path& folder) {
   std::vector<std::string> hidden;
@@ -98,7 +93,7 @@ TEST(LinkedFiles, EveryWriterWritesWhereTheLinksLeadAndKeepsThem) {
       EXPECT_TRUE(fs::is_symlink(w / writer.file));
       EXPECT_EQ(ContentOf(real), expected);
       if (existed) {
-        EXPECT_EQ(ModeOf(real), 0640u);
+        EXPECT_EQ(test::PermissionBits(real), 0640u);
       }
       EXPECT_EQ(HiddenFiles(w.dir.path()), std::vector<std::string>{});
     }

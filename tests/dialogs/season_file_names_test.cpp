@@ -53,13 +53,6 @@ class SeasonFileNamesTest : public DialogTest {
     return {image.begin(), image.end()};
   }
 
-  static std::vector<std::string> Entries(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-
   TempDir dir;
 };
 
@@ -98,8 +91,8 @@ TEST_F(SeasonFileNamesTest, SaveGoesToTheFileFoundIgnoringCaseAndANewOneKeepsThe
     std::vector<std::string> expected = c.files;
     if (!c.asks) expected.push_back(c.written);
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(Entries(dir / c.folder), expected);  // no second file beside the one found
-    EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{c.folder});
+    EXPECT_EQ(SortedEntries(dir / c.folder), expected);  // no second file beside the one found
+    EXPECT_EQ(SortedEntries(dir.path()), std::vector<std::string>{c.folder});
     for (const std::string& file : c.files) {
       if (file != c.written) {
         EXPECT_NE(ReadBytes(dir / c.folder / file), SavedImage()) << file;
@@ -121,7 +114,7 @@ TEST_F(SeasonFileNamesTest, SaveThroughALinkWritesItsTargetAndKeepsTheLink) {
     SaveAs("linked", !dangling);
     EXPECT_TRUE(fs::is_symlink(dir / "data/linked.vlm"));
     EXPECT_EQ(ReadBytes(dir / "elsewhere/real.vlm"), SavedImage());
-    EXPECT_EQ(Entries(dir / "elsewhere"), std::vector<std::string>{"real.vlm"});
+    EXPECT_EQ(SortedEntries(dir / "elsewhere"), std::vector<std::string>{"real.vlm"});
   }
 }
 

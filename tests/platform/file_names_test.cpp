@@ -19,18 +19,6 @@ using test::WriteBytes;
 
 const std::vector<std::uint8_t> kNew = {9, 8, 7};
 
-std::vector<std::string> Entries(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-std::uint32_t ModeOf(const fs::path& path) {
-  struct stat info {};
-  return ::stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
-}
-
 class FileNamesTest : public ::testing::Test {
  protected:
   test::TempDir dir;
@@ -117,8 +105,8 @@ TEST_F(FileNamesTest, AReplacementGoesToTheFileFoundAndANewFileKeepsTheGivenName
   EXPECT_EQ(ReadBytes(dir / "DATA/New.vlm"), kNew);
   EXPECT_EQ(ReadBytes(dir / "TWIN"), kNew);
   EXPECT_EQ(ContentOf("twin"), "twin");
-  EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{"DATA", "GAME.EXE", "TWIN", "twin"}));
-  EXPECT_EQ(Entries(dir / "DATA"), std::vector<std::string>{"New.vlm"});
+  EXPECT_EQ(test::SortedEntries(dir.path()), (std::vector<std::string>{"DATA", "GAME.EXE", "TWIN", "twin"}));
+  EXPECT_EQ(test::SortedEntries(dir / "DATA"), std::vector<std::string>{"New.vlm"});
 }
 
 // Every writer replaces files through ReplacementFile; here are the link
@@ -163,7 +151,7 @@ TEST_F(FileNamesTest, AReplacementWritesWhereTheLinksLeadAndKeepsThem) {
       ReplaceWholeFile(Path(written), kNew);
       EXPECT_EQ(ReadBytes(dir / c.real), kNew);
       if (c.target_exists) {
-        EXPECT_EQ(ModeOf(dir / c.real), 0640u);
+        EXPECT_EQ(test::PermissionBits(dir / c.real), 0640u);
       }
       EXPECT_EQ(ContentOf(c.links.front().first), std::string(kNew.begin(), kNew.end()));
     }

@@ -24,14 +24,6 @@ using test::WriteBytes;
 const std::vector<std::uint8_t> kOld = {1, 2, 3, 4, 5};
 const std::vector<std::uint8_t> kNew = {9, 8, 7};
 
-// The names in a directory, so that a test can see a temporary file left behind.
-std::vector<std::string> Entries(const fs::path& dir) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 using test::CodeOf;
 
 class FilesTest : public ::testing::Test {
@@ -91,7 +83,7 @@ TEST_F(FilesTest, ReplaceCreatesAndReplacesKeepingPermissionBits) {
   EXPECT_EQ(ReadBytes(dir / "old"), kNew);
   EXPECT_EQ(fs::status(dir / "old").permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-  EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{"new", "old"}));
+  EXPECT_EQ(test::SortedEntries(dir.path()), (std::vector<std::string>{"new", "old"}));
 }
 
 TEST_F(FilesTest, ReplaceRefusesReadOnlyTargetsAndMissingDirectories) {
@@ -114,7 +106,7 @@ TEST_F(FilesTest, UncommittedReplacementLeavesNothingBehind) {
     file->Write(kNew);
   }
   EXPECT_EQ(ReadBytes(dir / "f"), kOld);
-  EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"f"});
+  EXPECT_EQ(test::SortedEntries(dir.path()), std::vector<std::string>{"f"});
 }
 
 // A failure at any step of a replacement leaves the old file byte for byte
@@ -134,7 +126,7 @@ TEST_F(FilesTest, InjectedFailureAtAnyStepKeepsTheOldFile) {
     InjectFault(c.op, 1, c.error_number);
     EXPECT_EQ(CodeOf([&] { ReplaceWholeFile(Path("f"), kNew); }), c.code) << static_cast<int>(c.op);
     EXPECT_EQ(ReadBytes(dir / "f"), kOld);
-    EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"f"});
+    EXPECT_EQ(test::SortedEntries(dir.path()), std::vector<std::string>{"f"});
     ClearFaults();
   }
 }

@@ -39,4 +39,10 @@ std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path);
 void WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
 std::string ReadText(const std::filesystem::path& path);
 
+// The names in a folder, sorted, so that a test sees exactly which files a
+// run left there (a temporary file left behind, a second file beside one).
+std::vector<std::string> SortedEntries(const std::filesystem::path& folder);
+// The permission bits 07777 of what `path` leads to; 0 when it is missing.
+std::uint32_t PermissionBits(const std::filesystem::path& path);
+
 }  // namespace vlm::test
