@@ -88,7 +88,7 @@ int ExportColours(const std::vector<std::string>& args) {
   for (const std::uint8_t car : {team.FirstCar, team.SecondCar}) {
     // A car that is off (0, or a number past the driver table) has no driver,
     // so there is no helmet to export for it.
-    if (car == 0 || car > DriverRecords) continue;
+    if (!SeatsADriver(car)) continue;
     const DriverEntry& driver = TheSeason.DriverOfCar(car);
     all_written &= WriteColourFile(DataDirectory() + ExportBaseName(FieldToText(driver.DriverName)) + ".hel",
                                    HelmetColourFile(driver));

@@ -1,5 +1,5 @@
 // The controls: layout, the two bevelled boxes, drawing an entry in its
-// current look, hit-testing and tracking a press.
+// current look, hit-testing, tracking a press and waiting for every button up.
 #include "editor/buttons.h"
 
 #include <cstdlib>
@@ -11,7 +11,9 @@
 
 namespace vlm {
 
-std::array<ButtonEntry, 61> ButtonTable = BuiltInButtonTable;
+std::array<ButtonEntry, ButtonEntries + 1> ButtonTable = BuiltInButtonTable;
+
+ButtonEntry& Button(int n) { return ButtonTable.at(static_cast<std::size_t>(n)); }
 
 namespace {
 
@@ -22,8 +24,6 @@ constexpr int CaptionShadow = 41, CaptionColour = 47;
 constexpr int Face = 43, PressedFace = 42;
 constexpr int StandardHeight = 12;  // bottom - top of every box
 
-ButtonEntry& Entry(int n) { return ButtonTable.at(static_cast<std::size_t>(n)); }
-
 void DrawCaption(const ButtonEntry& b, int shift) {
   DrawText(b.captionX + shift, b.captionY + shift, b.caption, CaptionShadow);
   DrawText(b.captionX + shift + 1, b.captionY + shift + 1, b.caption, CaptionColour);
@@ -32,8 +32,8 @@ void DrawCaption(const ButtonEntry& b, int shift) {
 }  // namespace
 
 void LayoutButtons() {
-  for (int n = 1; n <= 60; ++n) {
-    ButtonEntry& b = Entry(n);
+  for (int n = 1; n <= ButtonEntries; ++n) {
+    ButtonEntry& b = Button(n);
     const int w = TextWidth(b.caption);
     b.captionX = b.left + (b.right - b.left - w) / 2;  // C++ division truncates towards zero
     b.captionY = b.top + 2;
@@ -67,7 +67,7 @@ void DrawSunkenBox(int x1, int y1, int x2, int y2, int face) {
 }
 
 void DrawButton(int n) {
-  const ButtonEntry& b = Entry(n);
+  const ButtonEntry& b = Button(n);
   if (b.kind == PushButton && b.state == Down) {
     DrawSunkenBox(b.left, b.top, b.right, b.bottom, PressedFace);
     DrawCaption(b, 1);
@@ -80,10 +80,17 @@ void DrawButton(int n) {
   }
 }
 
+void DrawHeldDown(int n) {
+  ButtonEntry& b = Button(n);
+  b.state = Down;
+  DrawButton(n);
+  b.state = Up;
+}
+
 int ButtonAt(int first) {
   // The pointer is read afresh for every entry tested.
-  for (int a = first < 1 ? 1 : first; a <= 60; ++a) {
-    const ButtonEntry& b = Entry(a);
+  for (int a = first < 1 ? 1 : first; a <= ButtonEntries; ++a) {
+    const ButtonEntry& b = Button(a);
     const int hw = (b.right - b.left) / 2;
     const int hh = (b.bottom - b.top) / 2;
     // Centre and half sizes truncate, so an odd-width box loses its rightmost column.
@@ -93,17 +100,21 @@ int ButtonAt(int first) {
 }
 
 bool PressButton(int n) {
-  Entry(n).state = Down;
+  Button(n).state = Down;
   HidePointer();
   DrawButton(n);
   ShowPointer();
-  while (MouseButtons() != 0) {
-  }
-  Entry(n).state = Up;
+  WaitForNoButtons();
+  Button(n).state = Up;
   HidePointer();
   DrawButton(n);
   ShowPointer();
   return ButtonAt(n) == n;
+}
+
+void WaitForNoButtons() {
+  while (MouseButtons() != 0) {
+  }
 }
 
 }  // namespace vlm

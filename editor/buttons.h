@@ -3,27 +3,25 @@
 #pragma once
 
 #include <array>
-#include <string_view>
+
+#include "tables/button_table.h"
 
 namespace vlm {
 
-struct ButtonEntry {
-  std::string_view caption;
-  int left, top, right;
-  int kind;    // 0 panel box, 1 push button
-  int state;   // 0 up, 1 down
-  int bottom;  // before LayoutButtons: 0 or a height; after: the bottom edge
-  int captionX = 0, captionY = 0;
-};
-
 // Entries 1..60; [0] unused. Starts as the built-in table.
-extern std::array<ButtonEntry, 61> ButtonTable;
+extern std::array<ButtonEntry, ButtonEntries + 1> ButtonTable;
 
+ButtonEntry& Button(int n);
 void LayoutButtons();
 void DrawRaisedBox(int x1, int y1, int x2, int y2, int face);
 void DrawSunkenBox(int x1, int y1, int x2, int y2, int face);
 void DrawButton(int n);
+// Draws entry n pressed down and leaves its state up again, for a control
+// whose action runs while it is held.
+void DrawHeldDown(int n);
 int ButtonAt(int first);
 bool PressButton(int n);
+// Waits, polling the mouse, until no mouse button is down.
+void WaitForNoButtons();
 
 }  // namespace vlm

@@ -16,6 +16,7 @@
 #include "platform/clock.h"
 #include "platform/keyboard.h"
 #include "season/season.h"
+#include "tables/screen_regions.h"
 #include "video/mouse.h"
 #include "video/screen.h"
 #include "video/text.h"
@@ -24,15 +25,12 @@ namespace vlm {
 
 namespace {
 
-constexpr int Quit = 3;
 constexpr int FieldFace = 43;
 
 TeamEntry& ShownTeam() { return TheSeason.Teams.at(static_cast<std::size_t>(TheSeason.CurrentTeam)); }
 DriverEntry& Driver(int n) { return TheSeason.Drivers.at(static_cast<std::size_t>(n)); }
-ButtonEntry& Entry(int n) { return ButtonTable.at(static_cast<std::size_t>(n)); }
-
 void ShowEntry(int n, int state) {
-  Entry(n).state = state;
+  Button(n).state = state;
   HidePointer();
   DrawButton(n);
   ShowPointer();
@@ -53,7 +51,7 @@ void OpenDialog(int n) {
   ShowEntry(n, 1);
   WaitForNoButtons();
   if (ButtonAt(n) == n) {
-    if (n == 6) {
+    if (n == button::Options) {
       OptionsDialog();
     } else {
       SeasonFileDialog(n);
@@ -69,9 +67,9 @@ void OpenDialog(int n) {
 
 void StepTeams(int n) {
   ShowEntry(n, 1);
-  Entry(n).state = 0;
+  Button(n).state = 0;
   while (MouseButtons() == 1 && ButtonAt(n) == n) {
-    int team = TheSeason.CurrentTeam + (n == 4 ? -1 : 1);
+    int team = TheSeason.CurrentTeam + (n == button::PreviousTeam ? -1 : 1);
     if (team < 1) team = RealTeams;
     if (team > RealTeams) team = 1;
     TheSeason.CurrentTeam = static_cast<std::int16_t>(team);
@@ -110,10 +108,10 @@ void EditHorsepower() {
   // The entry opens again on the old value until a valid one is given. The
   // box is cleared first so that a refused entry does not stay under the old text.
   do {
-    DrawButton(8);
+    DrawButton(button::HorsepowerField);
   } while (!ParseHorsepower(EditText(old, 214, 65, 3, 0, FieldFace), value));
   team.Horsepower = static_cast<std::int16_t>(value);
-  DrawButton(8);
+  DrawButton(button::HorsepowerField);
   DrawText(214, 65, NumberToText(value), 0);
   ShowPointer();
 }
@@ -131,16 +129,17 @@ void SwitchSlot(int slot) {
   RedrawShownTeam();
 }
 
-// Arrows 13..24: which slot, which rating, which way.
+// The rating arrows: which slot, which rating, which way.
 void StepRating(int n) {
-  const bool second_slot = n >= 19;
-  const int row = (n - (second_slot ? 19 : 13)) / 3;  // 0 first rating, 1 second
-  const bool up = (n - (second_slot ? 19 : 13)) % 3 == 2;
+  const bool second_slot = n >= button::SecondSlotRatingArrow;
+  const int in_slot = n - (second_slot ? button::SecondSlotRatingArrow : button::FirstRatingArrow);
+  const int row = in_slot / 3;  // 0 first rating, 1 second
+  const bool up = in_slot % 3 == 2;
   const std::uint8_t car = second_slot ? ShownTeam().SecondCar : ShownTeam().FirstCar;
   // The arrows of a switched-off slot do nothing: there is no driver shown to
   // rate. A car number above 40 leads to the blank record, like 0 does, and
   // that record stays blank.
-  if (car == 0 || car > DriverRecords) return;
+  if (!SeatsADriver(car)) return;
   DriverEntry& driver = TheSeason.DriverOfCar(car);
   std::uint8_t& rating = row == 0 ? driver.RatingA : driver.RatingB;
   const int value_box = n - (up ? 1 : -1);
@@ -162,7 +161,7 @@ void StepRating(int n) {
 
 void ShowPhotoView(int n) {
   if (!PressButton(n)) return;
-  const std::uint8_t car = n == 25 ? ShownTeam().FirstCar : ShownTeam().SecondCar;
+  const std::uint8_t car = n == button::FirstPhoto ? ShownTeam().FirstCar : ShownTeam().SecondCar;
   HidePointer();
   SaveScreen();
   ShowPhoto(TheSeason.CurrentTeam, car);
@@ -180,46 +179,44 @@ int RunButton(int n, int x) {
   TeamEntry& team = ShownTeam();
   const int i = TheSeason.CurrentTeam;
   switch (n) {
-    case 1:
-    case 2:
-    case 6:
+    case button::Save:
+    case button::Load:
+    case button::Options:
       OpenDialog(n);
       return n;
-    case Quit:
-      return PressButton(Quit) ? Quit : 0;
-    case 4:
-    case 5:
+    case button::Quit:
+      return PressButton(button::Quit) ? button::Quit : 0;
+    case button::PreviousTeam:
+    case button::NextTeam:
       StepTeams(n);
       return 0;
-    case 7:
-      if (std::abs(x - 60) <= 54) {
+    case button::NameField:
+      if (RegionOf(Region::TeamName).ContainsX(x)) {
         EditName(team.TeamName, 6, 65, 12);
       } else {
         EditName(team.EngineName, 106, 65, 12);
       }
       return n;
-    case 8:
+    case button::HorsepowerField:
       EditHorsepower();
       return n;
-    case 9:
-    case 11:
-      SwitchSlot(n == 9 ? 1 : 2);
+    case button::FirstCarSwitch:
+    case button::SecondCarSwitch:
+      SwitchSlot(n == button::FirstCarSwitch ? 1 : 2);
       return n;
-    case 10:
-    case 12:
-      EditName(Driver(n == 10 ? 2 * i - 1 : 2 * i).DriverName, n == 10 ? 3 : 164, 130, 19);
+    case button::FirstDriverName:
+    case button::SecondDriverName: {
+      const bool first = n == button::FirstDriverName;
+      EditName(Driver(first ? 2 * i - 1 : 2 * i).DriverName, first ? 3 : 164, 130, 19);
       return n;
-    case 25:
-    case 26:
+    }
+    case button::FirstPhoto:
+    case button::SecondPhoto:
       ShowPhotoView(n);
       return n;
-    case 14:
-    case 17:
-    case 20:
-    case 23:
-      return n;
     default:
-      if (n >= 13 && n <= 24) {
+      // The middle entry of each row of three is the rating's value box.
+      if (n >= button::FirstRatingArrow && n <= button::LastRatingArrow && (n - button::FirstRatingArrow) % 3 != 1) {
         StepRating(n);
         return 0;
       }
@@ -227,45 +224,45 @@ int RunButton(int n, int x) {
   }
 }
 
-bool InHelmet(int x, int y, int centre) { return std::abs(y - 170) < 29 && std::abs(x - centre) < 39; }
-
 // Painting and picking after every left click, at the click position.
 void PaintAt(int x, int y) {
-  if (std::abs(x - 160) <= 159 && std::abs(y - 32) <= 29) PickPaletteColour(x, y);
+  if (InRegion(Region::PaletteGrid, x, y)) PickPaletteColour(x, y);
   const int s = SlotAt(x, y);
   const int i = TheSeason.CurrentTeam;
-  const TeamEntry& team = ShownTeam();
-  if (std::abs(y - 100) <= 25) {
-    if (std::abs(x - 96) <= 96) {
+  switch (PicturePartAt(x, y)) {
+    case PicturePart::SideView:
       PaintSideSlot(i, s);
-    } else if (std::abs(x - 220) <= 27) {
+      break;
+    case PicturePart::Suit:
       PaintSuitSlot(i, s);
-    }
-  } else if (InHelmet(x, y, 63) && team.FirstCar != 0) {
-    PaintHelmetSlot(2 * i - 1, s, HelmetPlace::Left);
-  } else if (InHelmet(x, y, 225) && team.SecondCar != 0) {
-    PaintHelmetSlot(2 * i, s, HelmetPlace::Right);
+      break;
+    case PicturePart::FirstHelmet:
+      PaintHelmetSlot(2 * i - 1, s, HelmetPlace::Left);
+      break;
+    case PicturePart::SecondHelmet:
+      PaintHelmetSlot(2 * i, s, HelmetPlace::Right);
+      break;
+    case PicturePart::None:
+      break;
   }
 }
 
 void RightClick() {
-  if (std::abs(MouseX() - 59) <= 18 && std::abs(MouseY() - 48) <= 3) OpenPaletteEditor(MouseX(), MouseY());
+  // The pointer is read afresh for each test; y only when x is on the swatches.
+  const HitRegion& swatches = RegionOf(Region::CustomSwatches);
+  if (swatches.ContainsX(MouseX()) && swatches.ContainsY(MouseY())) OpenPaletteEditor(MouseX(), MouseY());
   const int x = MouseX(), y = MouseY();
   const int i = TheSeason.CurrentTeam;
   const TeamEntry& team = ShownTeam();
-  if (std::abs(y - 100) <= 18 && std::abs(x - 124) <= 114) {
+  if (InRegion(Region::Car, x, y)) {
     if (team.FirstCar != 0 && team.SecondCar != 0) {
       TeamExchangeDialog(i);
       RedrawShownTeam();
     }
-  } else if (std::abs(y - 170) < 29) {
-    if (std::abs(x - 63) < 39 && team.FirstCar != 0) {
-      DriverExchangeDialog(2 * i - 1);
-      RedrawShownTeam();
-    } else if (std::abs(x - 225) < 39 && team.SecondCar != 0) {
-      DriverExchangeDialog(2 * i);
-      RedrawShownTeam();
-    }
+  } else if (const PicturePart part = PicturePartAt(x, y);
+             part == PicturePart::FirstHelmet || part == PicturePart::SecondHelmet) {
+    DriverExchangeDialog(part == PicturePart::FirstHelmet ? 2 * i - 1 : 2 * i);
+    RedrawShownTeam();
   }
   DiscardKeys();
   WaitForNoButtons();
@@ -274,7 +271,7 @@ void RightClick() {
 int LeftClick() {
   const int x = MouseX(), y = MouseY();
   int last = ButtonAt(1);
-  if (last >= 1 && last <= 26) last = RunButton(last, x);
+  if (last >= 1 && last <= button::LastOfMainScreen) last = RunButton(last, x);
   PaintAt(x, y);
   DiscardKeys();
   WaitForNoButtons();
@@ -288,14 +285,9 @@ void ReadKeyboard() {
 
 }  // namespace
 
-void WaitForNoButtons() {
-  while (MouseButtons() != 0) {
-  }
-}
-
 void RunEventLoop() {
   int last = 0;
-  while (last != Quit) {
+  while (last != button::Quit) {
     ReadKeyboard();
     if (MouseButtons() == 2) RightClick();
     if (MouseButtons() == 1) last = LeftClick();

@@ -7,14 +7,6 @@
 
 namespace vlm {
 
-namespace {
-
-// A car number that leads to a driver record of its own (1..40); 0 and
-// stray bytes above 40 lead to the blank record.
-bool SeatsADriver(int car_number) { return car_number >= 1 && car_number <= DriverRecords; }
-
-}  // namespace
-
 void ExchangeDrivers(int a, int b) {
   std::swap(TheSeason.Drivers.at(static_cast<std::size_t>(a)), TheSeason.Drivers.at(static_cast<std::size_t>(b)));
 }

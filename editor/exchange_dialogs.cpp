@@ -14,7 +14,8 @@ namespace vlm {
 
 namespace {
 
-constexpr int PreviousEntry = 28, NextEntry = 29, CancelEntry = 30;
+constexpr int PreviousEntry = button::ExchangePrevious, NextEntry = button::ExchangeNext;
+constexpr int CancelEntry = button::ExchangeCancel;
 constexpr int LinesPerPage = 9;
 
 // What the two dialogs differ in.

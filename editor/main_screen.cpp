@@ -42,7 +42,7 @@ void LoadCustomColours() {
 void ComposeScreen() {
   DrawTarget = SaveBuffer;
   ClearSurface(0);
-  for (int n = 1; n <= 26; ++n) DrawButton(n);
+  for (int n = 1; n <= button::LastOfMainScreen; ++n) DrawButton(n);
   DrawPaletteGrid();
   DrawRaisedBox(0, 76, 241, 125, PanelFace);
   DrawRaisedBox(24, 141, 102, 199, PanelFace);
@@ -72,7 +72,7 @@ void DrawSlot(int car, const SlotPlace& at) {
   }
   const std::string number = NumberToText(car);
   DrawText((22 - TextWidth(number)) / 2 + at.numberX, 144, number, 0);
-  const DriverEntry& driver = TheSeason.DriverOfCar(static_cast<std::uint8_t>(car));
+  const DriverEntry& driver = TheSeason.DriverOfCar(car);
   DrawText(at.nameX, 130, FieldToText(driver.DriverName), 0);
   DrawRatingValue(driver.RatingA, at.ratingX, 144);
   DrawRatingValue(driver.RatingB, at.ratingX, 158);
@@ -88,16 +88,20 @@ void DrawRatingValue(int value, int arrowsLeft, int y) {
 
 void RedrawTeam(int team) {
   const TeamEntry& t = TheSeason.Teams.at(static_cast<std::size_t>(team));
-  DrawButton(7);
-  DrawButton(8);
+  DrawButton(button::NameField);
+  DrawButton(button::HorsepowerField);
   DrawText(6, 65, FieldToText(t.TeamName), 0);
   DrawText(106, 65, FieldToText(t.EngineName), 0);
   DrawText(214, 65, NumberToText(t.Horsepower), 0);
   DrawSideView(t.CarColours);
   DrawSuitFigure(t.SuitColours);
-  for (int n : {9, 10, 13, 14, 15, 16, 17, 18}) DrawButton(n);
+  DrawButton(button::FirstCarSwitch);
+  DrawButton(button::FirstDriverName);
+  for (int n = button::FirstRatingArrow; n < button::SecondSlotRatingArrow; ++n) DrawButton(n);
   DrawSlot(t.FirstCar, FirstSlot);
-  for (int n : {11, 12, 19, 20, 21, 22, 23, 24}) DrawButton(n);
+  DrawButton(button::SecondCarSwitch);
+  DrawButton(button::SecondDriverName);
+  for (int n = button::SecondSlotRatingArrow; n <= button::LastRatingArrow; ++n) DrawButton(n);
   DrawSlot(t.SecondCar, SecondSlot);
 }
 

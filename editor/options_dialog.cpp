@@ -4,8 +4,8 @@
 #include <string>
 
 #include "editor/buttons.h"
+#include "editor/dialog_loop.h"
 #include "editor/dialogs.h"
-#include "platform/clock.h"
 #include "season/season.h"
 #include "tables/tables.h"
 #include "video/mouse.h"
@@ -16,37 +16,31 @@ namespace vlm {
 
 namespace {
 
-constexpr int OkEntry = 48;
-constexpr int FirstSwitch = 55;
-constexpr int RepeatMs = 175;
-
 struct Limits {
   int minimum, maximum, reset;
 };
 constexpr Limits HorsepowerLimits{450, 1400, 716};
 constexpr Limits GripLimits{1, 100, 1};
 
-void WaitForRelease() {
-  while (MouseButtons() != 0) {
-  }
-}
-
 void DrawValue(int box, int value) {
-  const ButtonEntry& entry = ButtonTable[static_cast<std::size_t>(box)];
+  const ButtonEntry& entry = Button(box);
   DrawButton(box);
   const std::string text = NumberToText(value);
   DrawText(entry.captionX - TextWidth(text) / 2 + 4, entry.captionY + 1, text, 0);
 }
 
 // The option a step button or value box belongs to.
-std::int16_t& OptionOf(int entry) { return entry <= 51 ? TheSeason.PlayersHorsepower : TheSeason.ComputerCarsGrip; }
-const Limits& LimitsOf(int entry) { return entry <= 51 ? HorsepowerLimits : GripLimits; }
-int ValueBoxOf(int entry) { return entry <= 51 ? 50 : 53; }
+bool IsHorsepowerRow(int entry) { return entry <= button::HorsepowerUp; }
+std::int16_t& OptionOf(int entry) {
+  return IsHorsepowerRow(entry) ? TheSeason.PlayersHorsepower : TheSeason.ComputerCarsGrip;
+}
+const Limits& LimitsOf(int entry) { return IsHorsepowerRow(entry) ? HorsepowerLimits : GripLimits; }
+int ValueBoxOf(int entry) { return IsHorsepowerRow(entry) ? button::HorsepowerValue : button::GripValue; }
 
 void Step(int entry, int step) {
   std::int16_t& value = OptionOf(entry);
   const Limits& limits = LimitsOf(entry);
-  const bool down = entry == 49 || entry == 52;
+  const bool down = entry == button::HorsepowerDown || entry == button::GripDown;
   const int next = down ? MaxInt(limits.minimum, value - step) : MinInt(limits.maximum, value + step);
   value = static_cast<std::int16_t>(next);
   DrawValue(ValueBoxOf(entry), value);
@@ -55,21 +49,15 @@ void Step(int entry, int step) {
 // A step button repeats while a mouse button is held over it; the first step
 // comes with the press.
 void HoldStepButton(int entry, int step) {
-  ButtonEntry& button = ButtonTable[static_cast<std::size_t>(entry)];
   HidePointer();
-  button.state = 1;
-  DrawButton(entry);
-  button.state = 0;
-  while (MouseButtons() != 0 && ButtonAt(entry) == entry) {
-    Step(entry, step);
-    platform::Delay(RepeatMs);
-  }
+  DrawHeldDown(entry);
+  RepeatWhileHeld(entry, [&] { Step(entry, step); });
   DrawButton(entry);
   ShowPointer();
 }
 
 void ResetValue(int entry) {
-  WaitForRelease();
+  WaitForNoButtons();
   if (ButtonAt(entry) != entry) return;
   HidePointer();
   OptionOf(entry) = static_cast<std::int16_t>(LimitsOf(entry).reset);
@@ -78,29 +66,29 @@ void ResetValue(int entry) {
 }
 
 void ToggleAid(int entry) {
-  const int aid = entry - FirstSwitch + 1;
+  const int aid = entry - button::FirstAidSwitch + 1;
   std::uint8_t& flag = TheSeason.DrivingAids[static_cast<std::size_t>(aid)];
   flag = flag == 0 ? 1 : 0;
   HidePointer();
   DrawButton(entry);
   DrawAidIcon(aid);
   ShowPointer();
-  WaitForRelease();
+  WaitForNoButtons();
 }
 
 void DrawDialog() {
   HidePointer();
   DrawRaisedBox(0, 0, 319, 60, 12);
   SetMouseArea(0, 0, 319, 60, 160, 30);
-  for (int entry = OkEntry; entry <= 54; ++entry) DrawButton(entry);
+  for (int entry = button::OptionsOk; entry <= button::GripUp; ++entry) DrawButton(entry);
   DrawText(254, 4, "Options", 2);
-  DrawText(5, ButtonTable[50].captionY + 1, "Players' Horsepower", 0);
-  DrawValue(50, TheSeason.PlayersHorsepower);
-  DrawText(5, ButtonTable[53].captionY + 1, "Computer Cars' Grip", 0);
-  DrawValue(53, TheSeason.ComputerCarsGrip);
-  DrawText(5, ButtonTable[55].captionY + 1, "Driving Aids", 0);
+  DrawText(5, Button(button::HorsepowerValue).captionY + 1, "Players' Horsepower", 0);
+  DrawValue(button::HorsepowerValue, TheSeason.PlayersHorsepower);
+  DrawText(5, Button(button::GripValue).captionY + 1, "Computer Cars' Grip", 0);
+  DrawValue(button::GripValue, TheSeason.ComputerCarsGrip);
+  DrawText(5, Button(button::FirstAidSwitch).captionY + 1, "Driving Aids", 0);
   for (int aid = 1; aid <= 6; ++aid) {
-    DrawButton(FirstSwitch + aid - 1);
+    DrawButton(button::FirstAidSwitch + aid - 1);
     DrawAidIcon(aid);
   }
   ShowPointer();
@@ -123,21 +111,17 @@ void DrawAidIcon(int aid) {
 
 void OptionsDialog() {
   DrawDialog();
-  int hit = 0;
-  do {
-    const int buttons = MouseButtons();
-    if (buttons == 0) continue;
-    const int step = buttons == 1 ? 1 : 10;
-    hit = ButtonAt(OkEntry);
-    if (hit >= FirstSwitch && hit <= 60) {
+  RunDialogLoop(button::OptionsOk, [](int hit, int buttons) {
+    if (hit >= button::FirstAidSwitch && hit <= button::LastAidSwitch) {
       ToggleAid(hit);
-    } else if (hit == 49 || hit == 51 || hit == 52 || hit == 54) {
-      HoldStepButton(hit, step);
-      hit = 0;
-    } else if ((hit == 50 || hit == 53) && buttons == 1) {
+    } else if (hit == button::HorsepowerDown || hit == button::HorsepowerUp || hit == button::GripDown ||
+               hit == button::GripUp) {
+      HoldStepButton(hit, StepOfButtons(buttons));
+    } else if ((hit == button::HorsepowerValue || hit == button::GripValue) && buttons == 1) {
       ResetValue(hit);
     }
-  } while (hit != OkEntry);
+    return hit == button::OptionsOk;
+  });
   SetMouseArea(0, 0, 319, 199, 160, 100);
 }
 

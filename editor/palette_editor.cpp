@@ -4,8 +4,8 @@
 #include <string>
 
 #include "editor/buttons.h"
+#include "editor/dialog_loop.h"
 #include "editor/dialogs.h"
-#include "platform/clock.h"
 #include "season/season.h"
 #include "video/mouse.h"
 #include "video/screen.h"
@@ -15,14 +15,7 @@ namespace vlm {
 
 namespace {
 
-constexpr int FirstEntry = 35;  // red "<"; the rows are 35..37, 38..40, 41..43
-constexpr int ResetEntry = 44, CancelEntry = 45, OkEntry = 46;
-constexpr int RepeatMs = 175;
-
-void WaitForRelease() {
-  while (MouseButtons() != 0) {
-  }
-}
+constexpr int FirstEntry = button::ColourFirstArrow;  // red "<"; the rows are 35..37, 38..40, 41..43
 
 std::uint8_t& Component(Rgb& colour, int row) { return row == 0 ? colour.red : row == 1 ? colour.green : colour.blue; }
 
@@ -52,22 +45,18 @@ void BackToLoaded(int entry) {
 void HoldArrow(int arrow, int entry, int step) {
   const int row = (arrow - FirstEntry) / 3;
   const bool down = (arrow - FirstEntry) % 3 == 0;
-  ButtonEntry& button = ButtonTable[static_cast<std::size_t>(arrow)];
   HidePointer();
-  button.state = 1;
-  DrawButton(arrow);
-  button.state = 0;
+  DrawHeldDown(arrow);
   ShowPointer();
   Rgb& colour = TheSeason.WorkPaletteEntry(entry);
-  while (MouseButtons() != 0 && ButtonAt(arrow) == arrow) {
+  RepeatWhileHeld(arrow, [&] {
     std::uint8_t& value = Component(colour, row);
     value = static_cast<std::uint8_t>(down ? MaxInt(0, value - step) : MinInt(63, value + step));
     HidePointer();
     DrawComponent(row, value);
     ShowPointer();
     ShowColour(entry, colour);
-    platform::Delay(RepeatMs);
-  }
+  });
   HidePointer();
   DrawButton(arrow);
   ShowPointer();
@@ -76,7 +65,7 @@ void HoldArrow(int arrow, int entry, int step) {
 void DrawEditor(int entry, const Rgb& colour) {
   DrawRaisedBox(106, 32, 214, 164, 12);
   DrawSunkenBox(118, 37, 202, 57, entry);
-  for (int n = FirstEntry; n <= OkEntry; ++n) DrawButton(n);
+  for (int n = FirstEntry; n <= button::ColourOk; ++n) DrawButton(n);
   DrawText(128, 64, "r", 0);
   DrawText(128, 79, "g", 0);
   DrawText(128, 94, "b", 0);
@@ -96,33 +85,30 @@ void PaletteEditor(int entry) {
   // The right press that opened the editor is still held and the pointer
   // now sits on the blue "<" arrow; that press must not step blue down, so
   // the loop starts once every button is up.
-  WaitForRelease();
+  WaitForNoButtons();
 
-  int hit = 0;
-  do {
-    const int buttons = MouseButtons();
-    if (buttons == 0) continue;
-    const int step = buttons == 1 ? 1 : 10;
-    hit = ButtonAt(FirstEntry);
-    if (hit == OkEntry || hit == CancelEntry) {
+  bool cancelled = false;
+  RunDialogLoop(FirstEntry, [&](int hit, int buttons) {
+    bool closes = false;
+    if (hit == button::ColourOk || hit == button::ColourCancel) {
       // Any press other than the left button alone closes at once.
-      if (buttons == 1 && !PressButton(hit)) hit = 0;
-    } else if (hit == ResetEntry) {
-      if (buttons == 1 && PressButton(ResetEntry)) {
+      closes = buttons != 1 || PressButton(hit);
+      cancelled = closes && hit == button::ColourCancel;
+    } else if (hit == button::ColourReset) {
+      if (buttons == 1 && PressButton(button::ColourReset)) {
         BackToLoaded(entry);
         HidePointer();
         DrawComponents(colour);
         ShowPointer();
       }
-      hit = 0;
-    } else if (hit >= FirstEntry && hit <= 43 && (hit - FirstEntry) % 3 != 1) {
-      HoldArrow(hit, entry, step);
-      hit = 0;
+    } else if (hit >= FirstEntry && hit <= button::ColourLastArrow && (hit - FirstEntry) % 3 != 1) {
+      HoldArrow(hit, entry, StepOfButtons(buttons));
     }
-    WaitForRelease();
-  } while (hit != OkEntry && hit != CancelEntry);
+    WaitForNoButtons();
+    return closes;
+  });
 
-  if (hit == CancelEntry) BackToLoaded(entry);
+  if (cancelled) BackToLoaded(entry);
   SetMouseArea(0, 0, 319, 199, 160, 200);
   HidePointer();
 }

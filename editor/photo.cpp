@@ -85,8 +85,7 @@ void UnpackPhoto() { UnpackPhotoStream(CompressedPhoto(), std::span<std::uint8_t
 void ShowPhoto(int team, int driver) {
   const TeamEntry& car = TheSeason.Teams.at(static_cast<std::size_t>(team));
   // `driver` is a slot's car number: 0 and numbers above 40 lead to the blank record.
-  const DriverEntry& helmet =
-      TheSeason.DriverOfCar(static_cast<std::uint8_t>(driver >= 0 && driver <= 255 ? driver : 0));
+  const DriverEntry& helmet = TheSeason.DriverOfCar(driver);
   std::uint8_t* screen = ScreenSurface();
   for (int i = 0; i < SurfaceBytes; ++i) {
     const std::uint8_t p = PhotoBuffer[i];

@@ -1,5 +1,5 @@
 // The palette grid, the car's side view, the suit figure, the helmets, the
-// slot map and painting.
+// slot map, painting and the picture under a point.
 #pragma once
 
 #include <array>
@@ -27,5 +27,10 @@ int SlotAt(int x, int y);
 void PaintSideSlot(int team, int slot);
 void PaintSuitSlot(int team, int slot);
 void PaintHelmetSlot(int driver, int slot, HelmetPlace place);
+
+// The picture under (x, y) on the main screen; a helmet counts only while its
+// car is on.
+enum class PicturePart { None, SideView, Suit, FirstHelmet, SecondHelmet };
+PicturePart PicturePartAt(int x, int y);
 
 }  // namespace vlm

@@ -1,7 +1,6 @@
 // The colour probe: a left click on a picture part makes that part's colour
 // the selected colour; Esc or the right button ends it.
-#include <cstdlib>
-
+#include "editor/buttons.h"
 #include "editor/dialogs.h"
 #include "editor/pictures.h"
 #include "platform/keyboard.h"
@@ -15,11 +14,6 @@ namespace {
 
 constexpr int EscKey = 27;
 
-void WaitForRelease() {
-  while (MouseButtons() != 0) {
-  }
-}
-
 // The colour of the picture part under (x, y), in the regions painting uses;
 // -1 where there is none.
 int ProbedColour(int x, int y) {
@@ -28,18 +22,17 @@ int ProbedColour(int x, int y) {
   const auto s = static_cast<std::size_t>(slot);
   const int team = TheSeason.CurrentTeam;
   const TeamEntry& entry = TheSeason.Teams.at(static_cast<std::size_t>(team));
-  if (std::abs(y - 100) <= 25) {
-    if (std::abs(x - 96) <= 96) return entry.CarColours[s];
-    if (std::abs(x - 220) <= 27) return entry.SuitColours[s];
-    return -1;
-  }
-  if (std::abs(y - 170) < 29) {
-    if (std::abs(x - 63) < 39 && entry.FirstCar != 0) {
+  switch (PicturePartAt(x, y)) {
+    case PicturePart::SideView:
+      return entry.CarColours[s];
+    case PicturePart::Suit:
+      return entry.SuitColours[s];
+    case PicturePart::FirstHelmet:
       return TheSeason.Drivers.at(static_cast<std::size_t>(2 * team - 1)).HelmetColours[s];
-    }
-    if (std::abs(x - 225) < 39 && entry.SecondCar != 0) {
+    case PicturePart::SecondHelmet:
       return TheSeason.Drivers.at(static_cast<std::size_t>(2 * team)).HelmetColours[s];
-    }
+    case PicturePart::None:
+      break;
   }
   return -1;
 }
@@ -63,7 +56,7 @@ void ProbeMode() {
         MarkSelectedColour(colour);
         ShowPointer();
       }
-      WaitForRelease();
+      WaitForNoButtons();
     } else if (platform::KeyWaiting()) {
       last_key = platform::ReadKey();
     }
@@ -71,7 +64,7 @@ void ProbeMode() {
   }
   SetPointerShape(ArrowPointer);
   ShowPointer();
-  WaitForRelease();
+  WaitForNoButtons();
 }
 
 }  // namespace vlm

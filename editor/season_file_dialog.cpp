@@ -21,14 +21,9 @@ namespace vlm {
 
 namespace {
 
-constexpr int SaveMode = 1;
-constexpr int NameEntry = 31, CancelEntry = 32, OkEntry = 33;
+constexpr int SaveMode = button::Save;
+constexpr int NameEntry = button::FileName, CancelEntry = button::FileCancel, OkEntry = button::FileOk;
 constexpr int MaxListed = 18;
-
-void WaitForRelease() {
-  while (MouseButtons() != 0) {
-  }
-}
 
 void WaitForPress() {
   while (MouseButtons() == 0) {
@@ -186,7 +181,7 @@ void SeasonFileDialog(int mode) {
   HidePointer();
   DrawRaisedBox(0, 0, 319, 60, 12);
   SetMouseArea(0, 0, 319, 60, 160, 30);
-  DrawText(254, 4, ButtonTable[static_cast<std::size_t>(mode)].caption, 2);
+  DrawText(254, 4, Button(mode).caption, 2);
   const std::vector<std::string> files = ListSeasonFiles();
   std::vector<std::string> names;
   for (const std::string& file : files) names.push_back(UpToFirstDot(file));
@@ -220,7 +215,7 @@ void SeasonFileDialog(int mode) {
       chosen = names[static_cast<std::size_t>(slot - 1)];
       ShowChosen(chosen);
     }
-    WaitForRelease();
+    WaitForNoButtons();
   }
 
   if (hit == OkEntry) {

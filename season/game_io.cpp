@@ -42,12 +42,6 @@ void SwapPlayerTeamFirst(Season& season) {
   if (p != 1 && p >= 1 && p <= TeamRecords) std::swap(season.Teams[1], season.Teams[p]);
 }
 
-const DriverEntry& DriverOfCarNumber(const Season& season, std::uint8_t car_number) {
-  // Car numbers above 40 lead to the blank record, like 0, so a stray byte
-  // never indexes past the driver table.
-  return season.Drivers[car_number > DriverRecords ? 0 : car_number];
-}
-
 std::int16_t RoundHalfAwayFromZero(double value) { return static_cast<std::int16_t>(std::round(value)); }
 
 }  // namespace
@@ -176,7 +170,7 @@ void ReadSeasonFromImage(Season& season, const NamesFileContents& names, const G
 
   for (int k = 1; k <= DriverRecords; ++k) {
     const std::uint8_t c = car[static_cast<std::size_t>(k)];
-    season.Drivers[static_cast<std::size_t>(k)] = game_drivers[c > DriverRecords ? 0 : c];
+    season.Drivers[static_cast<std::size_t>(k)] = game_drivers[DriverRecordOf(c)];
   }
   for (int t = 1; t <= TeamRecords; ++t) {
     TeamEntry& team = season.Teams[static_cast<std::size_t>(t)];
@@ -196,9 +190,9 @@ SeasonImage MakeRebuiltSeasonImage(const Season& season) {
   for (int t = 1; t <= TeamRecords; ++t) {
     const TeamEntry& team = season.Teams[static_cast<std::size_t>(t)];
     std::uint8_t* record = image.data() + SeasonRecordBytes * static_cast<std::size_t>(t - 1);
-    const DriverEntry& second = t == TeamRecords ? season.Drivers[40] : DriverOfCarNumber(season, team.SecondCar);
+    const DriverEntry& second = t == TeamRecords ? season.Drivers[40] : season.DriverOfCar(team.SecondCar);
     StoreTeamEntry(team, std::span<std::uint8_t, TeamEntryBytes>(record, TeamEntryBytes));
-    StoreDriverEntry(DriverOfCarNumber(season, team.FirstCar),
+    StoreDriverEntry(season.DriverOfCar(team.FirstCar),
                      std::span<std::uint8_t, DriverEntryBytes>(record + TeamEntryBytes, DriverEntryBytes));
     StoreDriverEntry(second, std::span<std::uint8_t, DriverEntryBytes>(record + TeamEntryBytes + DriverEntryBytes,
                                                                        DriverEntryBytes));

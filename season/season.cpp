@@ -22,12 +22,6 @@ std::uint8_t& CustomColourByte(Season& season, int colour, int component) {
 
 }  // namespace
 
-DriverEntry& Season::DriverOfCar(std::uint8_t car_number) {
-  // Car numbers above 40 lead to the blank record, like 0 does: a stray byte
-  // from a file must never index past the driver table.
-  return Drivers[car_number <= DriverRecords ? car_number : 0];
-}
-
 void SetCustomColourSink(CustomColourSink sink) { custom_colour_sink = sink; }
 
 void UnpackSeason(Season& season) {

@@ -63,6 +63,15 @@ inline constexpr int RealTeams = 18;
 inline constexpr int DriverRecords = 40;
 inline constexpr int FirstCustomEntry = 195;  // custom colour c is palette entry 194 + c
 
+// The driver record a car number leads to: 1..40 their own record; 0 and
+// numbers above 40 the blank record 0, so a stray byte from a file can never
+// index past the driver table.
+constexpr std::size_t DriverRecordOf(int car_number) {
+  return car_number >= 1 && car_number <= DriverRecords ? static_cast<std::size_t>(car_number) : 0;
+}
+// Whether a car number seats a driver of its own (a car that is on).
+constexpr bool SeatsADriver(int car_number) { return DriverRecordOf(car_number) != 0; }
+
 struct Season {
   std::array<TeamEntry, TeamRecords + 1> Teams{};            // 1..20; [0] unused
   std::array<DriverEntry, DriverRecords + 1> Drivers{};      // 0..40; [0] the blank record
@@ -76,9 +85,9 @@ struct Season {
   std::array<Rgb, 5> WorkPalette{};           // palette entries 195..199
 
   Rgb& WorkPaletteEntry(int entry) { return WorkPalette.at(static_cast<std::size_t>(entry - FirstCustomEntry)); }
-  // The driver record a car number leads to: numbers 0 and above 40 lead to
-  // the blank record 0, so a stray byte from a file can never index past the table.
-  DriverEntry& DriverOfCar(std::uint8_t car_number);
+  // The driver record a car number leads to (DriverRecordOf).
+  DriverEntry& DriverOfCar(int car_number) { return Drivers[DriverRecordOf(car_number)]; }
+  const DriverEntry& DriverOfCar(int car_number) const { return Drivers[DriverRecordOf(car_number)]; }
 };
 
 // The program's one season.

@@ -6,7 +6,7 @@
 namespace vlm {
 
 // clang-format off
-const std::array<ButtonEntry, 61> BuiltInButtonTable = {{
+const std::array<ButtonEntry, ButtonEntries + 1> BuiltInButtonTable = {{
   //  caption    left  top  right kind state bottom
   {"",            0,    0,    0,   0,   0,   0},  // unused
   {"Save",      244,   64,  280,   1,   0,   0},  //  1 main screen: save a season file

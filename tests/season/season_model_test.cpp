@@ -240,14 +240,16 @@ TEST(Season, CarNumbersPastTheTableLeadToTheBlankRecord) {
   Season season;
   season.Drivers[40].RatingA = 40;
   struct Case {
-    std::uint8_t car;
+    int car;
     const DriverEntry* record;
-  } cases[] = {{0, &season.Drivers[0]},
-               {1, &season.Drivers[1]},
-               {40, &season.Drivers[40]},
-               {41, &season.Drivers[0]},
-               {255, &season.Drivers[0]}};
-  for (const Case& c : cases) EXPECT_EQ(&season.DriverOfCar(c.car), c.record) << int{c.car};
+    bool seats;
+  } cases[] = {{0, &season.Drivers[0], false},  {1, &season.Drivers[1], true},    {40, &season.Drivers[40], true},
+               {41, &season.Drivers[0], false}, {255, &season.Drivers[0], false}, {296, &season.Drivers[0], false},
+               {-1, &season.Drivers[0], false}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(&season.DriverOfCar(c.car), c.record) << c.car;
+    EXPECT_EQ(SeatsADriver(c.car), c.seats) << c.car;
+  }
 }
 
 }  // namespace

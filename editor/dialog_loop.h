@@ -1,0 +1,38 @@
+// The shape the options dialog and the colour editor share: a loop over
+// presses, each handed with the control under the pointer to the dialog, and
+// step buttons that repeat while held.
+#pragma once
+
+#include "editor/buttons.h"
+#include "platform/clock.h"
+#include "video/mouse.h"
+
+namespace vlm {
+
+inline constexpr int RepeatMs = 175;
+
+// The step of a press: 1 for the left button alone, 10 for any other.
+constexpr int StepOfButtons(int buttons) { return buttons == 1 ? 1 : 10; }
+
+// Waits for a press and hands `act` the entry under the pointer (tested from
+// entry `first` on, 0 for none) and the buttons held, until `act` answers true.
+template <typename Act>
+void RunDialogLoop(int first, Act act) {
+  for (;;) {
+    const int buttons = MouseButtons();
+    if (buttons == 0) continue;
+    if (act(ButtonAt(first), buttons)) return;
+  }
+}
+
+// Runs `step` at once and then every 175 ms while a mouse button is held
+// with the pointer over entry n.
+template <typename Step>
+void RepeatWhileHeld(int n, Step step) {
+  while (MouseButtons() != 0 && ButtonAt(n) == n) {
+    step();
+    platform::Delay(RepeatMs);
+  }
+}
+
+}  // namespace vlm
