@@ -97,6 +97,15 @@ void DrawMessage(const std::string& title, const std::string& path, const std::s
   DrawText(5, 32, text, 0);
 }
 
+// An error on the panel; the dialog ends with the next press (its release is
+// left to the main screen).
+void ShowError(const std::string& path, const std::string& text) {
+  HidePointer();
+  DrawMessage("Error:", path, text);
+  ShowPointer();
+  WaitForPress();
+}
+
 // A failed save or load is shown on the panel, and the editor goes on with
 // its season as it was, instead of ending the program and losing the edits.
 void ShowFailure(const platform::IoFailure& failure, const std::string& path, bool saving) {
@@ -121,10 +130,7 @@ void ShowFailure(const platform::IoFailure& failure, const std::string& path, bo
       reason = "disk write error";
       break;
   }
-  HidePointer();
-  DrawMessage("Error:", path, std::string(saving ? "could not be saved: " : "could not be loaded: ") + reason + ".");
-  ShowPointer();
-  WaitForPress();
+  ShowError(path, std::string(saving ? "could not be saved: " : "could not be loaded: ") + reason + ".");
 }
 
 bool AskOverwrite(const std::string& path) {
@@ -141,6 +147,15 @@ bool AskOverwrite(const std::string& path) {
   return answer == OkEntry;
 }
 
+// A typed name must name a file of the data folder that the list shows: one
+// that is empty once its extension is dropped (".hidden", "..") would be
+// saved as the hidden data/.vlm, and a separator or ".." would lead out of
+// the folder, so the season would be lost to the editor.
+bool IsSeasonName(const std::string& typed) {
+  return !UpToFirstDot(typed).empty() && typed.find_first_of("/\\") == std::string::npos &&
+         typed.find("..") == std::string::npos;
+}
+
 void Save(const std::string& path) {
   try {
     if (SeasonFileExists(path) && !AskOverwrite(path)) return;
@@ -153,10 +168,7 @@ void Save(const std::string& path) {
 void Load(const std::string& path) {
   try {
     if (!IsValidSeasonFile(path)) {
-      HidePointer();
-      DrawMessage("Error:", path, "is no valid *.vlm file.");
-      ShowPointer();
-      WaitForPress();  // the release is left to the main screen
+      ShowError(path, "is no valid *.vlm file.");
       return;
     }
     // Read into a copy, so a read that fails half-way leaves the season as it was.
@@ -221,7 +233,9 @@ void SeasonFileDialog(int mode) {
   if (hit == OkEntry) {
     // A typed extension is dropped: season files always end in ".vlm".
     const std::string path = PathFor(UpToFirstDot(chosen), files);
-    if (mode == SaveMode) {
+    if (mode == SaveMode && !IsSeasonName(chosen)) {
+      ShowError(DataDirectory() + chosen, "is no valid season file name.");
+    } else if (mode == SaveMode) {
       Save(path);
     } else {
       Load(path);

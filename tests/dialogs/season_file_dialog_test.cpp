@@ -173,6 +173,29 @@ TEST_F(SeasonFileDialogTest, SaveUnderATypedNameDropsItsExtension) {
   EXPECT_EQ(ReadBytes(Data() / "test.vlm"), SavedImage());
 }
 
+// A name that is empty without its extension, or that leads out of the data
+// folder, would make a file the list never shows (data/.vlm) or one beside
+// it: it is refused on the panel, and nothing is written anywhere.
+TEST_F(SeasonFileDialogTest, NamesThatLeadNowhereAreRefused) {
+  for (const char* name : {".hidden", "..", "../x", ".vlm", "a/b", "a\\b", "a..b", "x/../y"}) {
+    SCOPED_TRACE(name);
+    fs::remove_all(Data());
+    SetUp();
+    const Season before = TheSeason;
+    TypeName(name);
+    int title = -1;
+    host.Click(OkX, OkY).Wait(100).Call([&] { title = CountColour(5, 5, 40, 12, 2); }).Click(160, 30);
+    ASSERT_TRUE(Run([] { SeasonFileDialog(Save); }));
+    EXPECT_GT(title, 0) << "the panel shows the error";
+    EXPECT_EQ(TheSeason.Teams, before.Teams);
+    EXPECT_TRUE(fs::is_empty(Data()));
+    for (const auto& entry : fs::recursive_directory_iterator(dir.path())) {
+      EXPECT_TRUE(entry.is_directory()) << entry.path();
+    }
+    EXPECT_EQ(Mouse().max_y, 199) << "back on the main screen";
+  }
+}
+
 TEST_F(SeasonFileDialogTest, OverwriteAsksFirst) {
   for (const bool ok : {true, false}) {
     SCOPED_TRACE(ok ? "OK" : "Cancel");
