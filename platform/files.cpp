@@ -2,8 +2,8 @@
 
 #include <array>
 #include <cerrno>
-#include <utility>
 
+#include "platform/file_faults.h"
 #include "platform/file_names.h"
 #include "platform/os_files.h"
 
@@ -16,14 +16,7 @@ struct Fault {
   int countdown = 0;
   int error_number = 0;
 };
-std::array<Fault, 4> faults{};
-
-// The injected error number when a fault hits this operation, else 0.
-int FaultHits(FileOp op) {
-  Fault& fault = faults[static_cast<std::size_t>(op)];
-  if (fault.countdown <= 0 || --fault.countdown > 0) return 0;
-  return fault.error_number;
-}
+std::array<Fault, FileOpCount> faults{};
 
 std::string ParentOf(const std::string& path) {
   const auto slash = path.rfind('/');
@@ -37,15 +30,24 @@ bool IsDirectory(const std::string& path) {
   return os::Status(path, &status) == 0 && status.is_directory;
 }
 
-// DOS tells a missing file (2) from a missing directory on the way to it (3).
+}  // namespace
+
+int FaultHits(FileOp op) {
+  Fault& fault = faults[static_cast<std::size_t>(op)];
+  if (fault.countdown <= 0 || --fault.countdown > 0) return 0;
+  return fault.error_number;
+}
+
 DosError ErrorFor(int error_number, const std::string& path, bool writing) {
   if (error_number == ENOENT && !IsDirectory(FindExisting(ParentOf(path)))) return DosError::PathNotFound;
   return DosErrorFromErrno(error_number, writing);
 }
 
-[[noreturn]] void Fail(int error_number, const char* what, const std::string& path, bool writing) {
+void Fail(int error_number, const char* what, const std::string& path, bool writing) {
   throw IoFailure(ErrorFor(error_number, path, writing), what, path);
 }
+
+namespace {
 
 // A file without any write permission bit stands for the DOS read-only
 // attribute; root could still open it for writing, so it is refused here.
@@ -130,77 +132,6 @@ std::vector<std::uint8_t> ReadFileRange(const std::string& path, std::int64_t of
   auto bytes = ReadAt(handle, path, offset, count);
   CloseOrFail(handle, path);
   return bytes;
-}
-
-std::optional<ReplacementFile> ReplacementFile::Create(const std::string& path, DosError* error) {
-  auto refuse = [&](int error_number) -> std::optional<ReplacementFile> {
-    if (error) *error = ErrorFor(error_number, path, true);
-    return std::nullopt;
-  };
-  if (const int injected = FaultHits(FileOp::Open)) return refuse(injected);
-  std::string target;
-  if (const int failed = ReplacementTarget(path, &target)) return refuse(failed);
-  // Creating over a read-only file or a directory is refused, as DOS does.
-  os::FileStatus status;
-  std::uint32_t permissions = 0;
-  if (os::Status(target, &status) == 0) {
-    if (status.is_directory || (status.permissions & os::AnyWriteBit) == 0) return refuse(EACCES);
-    permissions = status.permissions;
-  } else {
-    permissions = os::NewFilePermissions();
-  }
-  // The temporary file lies beside the file it replaces, on the same disk.
-  const std::string folder = FolderPrefixOf(target);
-  const std::string base = target.substr(folder.size());
-  os::FileHandle handle = os::NoFile;
-  std::string temp;
-  if (const int failed = os::CreateUniqueFile(folder + "." + base + ".", &handle, &temp)) {
-    if (error) *error = ErrorFor(failed, target, true);
-    return std::nullopt;
-  }
-  os::SetPermissions(handle, permissions);
-  return ReplacementFile(path, target, temp, handle);
-}
-
-ReplacementFile::ReplacementFile(std::string path, std::string target_path, std::string temp_path, std::intptr_t handle)
-    : path_(std::move(path)), target_path_(std::move(target_path)), temp_path_(std::move(temp_path)), handle_(handle) {}
-
-ReplacementFile::ReplacementFile(ReplacementFile&& other) noexcept
-    : path_(std::move(other.path_)),
-      target_path_(std::move(other.target_path_)),
-      temp_path_(std::move(other.temp_path_)),
-      handle_(std::exchange(other.handle_, os::NoFile)) {
-  other.temp_path_.clear();
-}
-
-ReplacementFile::~ReplacementFile() {
-  if (handle_ != os::NoFile) os::Close(handle_);
-  if (!temp_path_.empty()) os::Remove(temp_path_);
-}
-
-void ReplacementFile::Write(std::span<const std::uint8_t> bytes) {
-  int error = FaultHits(FileOp::Write);
-  if (!error) error = os::WriteAll(handle_, bytes.data(), bytes.size());
-  if (error) Fail(error, "writing", path_, true);
-}
-
-void ReplacementFile::Commit() {
-  int error = FaultHits(FileOp::Flush);
-  if (!error) error = os::Flush(handle_);
-  if (error) Fail(error, "writing", path_, true);
-  if (const int closing = os::Close(std::exchange(handle_, os::NoFile))) Fail(closing, "closing", path_, true);
-  error = FaultHits(FileOp::Rename);
-  if (!error) error = os::Rename(temp_path_, target_path_);
-  if (error) Fail(error, "renaming", path_, true);
-  temp_path_.clear();
-}
-
-void ReplaceWholeFile(const std::string& path, std::span<const std::uint8_t> bytes) {
-  DosError error = DosError::DiskWrite;
-  auto file = ReplacementFile::Create(path, &error);
-  if (!file) throw IoFailure(error, "creating", path);
-  file->Write(bytes);
-  file->Commit();
 }
 
 std::vector<std::string> ListFiles(const std::string& directory, const std::string& extension) {

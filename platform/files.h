@@ -47,14 +47,22 @@ class ReplacementFile {
   ~ReplacementFile();
 
   void Write(std::span<const std::uint8_t> bytes);  // fatal on failure
-  void Commit();                                    // flush and rename; fatal on failure
+  // Gives the file the old one's owner (where allowed) and permission bits,
+  // flushes it, renames it over the old one and flushes the folder; fatal on failure.
+  void Commit();
 
  private:
-  ReplacementFile(std::string path, std::string target_path, std::string temp_path, std::intptr_t handle);
+  struct Keep {  // what the new file takes over from the old one
+    std::uint32_t permissions = 0;
+    bool owner_known = false;
+    std::uint32_t owner = 0, group = 0;
+  };
+  ReplacementFile(std::string path, std::string target_path, std::string temp_path, std::intptr_t handle, Keep keep);
   std::string path_;         // as the caller named it, for messages
   std::string target_path_;  // the file replaced: found ignoring case, links followed
   std::string temp_path_;
   std::intptr_t handle_ = -1;  // an os::FileHandle
+  Keep keep_;
 };
 
 // Replaces `path` with `bytes` through a ReplacementFile; fatal on any failure,
@@ -69,7 +77,9 @@ std::vector<std::string> ListFiles(const std::string& directory, const std::stri
 
 // Fault injection for tests: make the n-th (1-based, counted from this call)
 // operation of the given kind fail with errno `error_number`.
-enum class FileOp { Open, Write, Flush, Rename };
+// SetPermissions and FlushFolder come at the commit, before and after the rename.
+enum class FileOp { Open, Write, Flush, Rename, SetPermissions, FlushFolder };
+inline constexpr std::size_t FileOpCount = 6;
 void InjectFault(FileOp op, int nth, int error_number);
 void ClearFaults();
 

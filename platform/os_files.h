@@ -24,6 +24,7 @@ struct FileStatus {
   bool is_link = false;
   std::uint32_t permissions = 0;  // the POSIX bits 07777 (Windows: 0444, or 0666 when writable)
   std::int64_t size = 0;
+  std::uint32_t owner = 0, group = 0;  // POSIX user and group ids (Windows: 0)
 };
 inline constexpr std::uint32_t AnyWriteBit = 0222;
 
@@ -44,13 +45,25 @@ int Flush(FileHandle handle);  // down to the disk
 int Close(FileHandle handle);
 
 // A new, empty, private file whose name is `prefix` followed by a few
-// characters that make it unique; *path gets the whole name.
+// characters that make it unique; *path gets the whole name. Should a signal
+// that ends the program (Ctrl-C, SIGTERM, SIGHUP) come before
+// ReleaseUniqueFile(path), the file is removed first. From the first such file
+// on, a write past the process's file-size limit fails (EFBIG) instead of
+// ending the program.
 int CreateUniqueFile(const std::string& prefix, FileHandle* handle, std::string* path);
+// After the file was renamed or removed.
+void ReleaseUniqueFile(const std::string& path);
 int SetPermissions(FileHandle handle, std::uint32_t permissions);
+// Gives the file the owner and group of `like`, or as much of that as the
+// process may set (the group alone, or nothing).
+void SetOwnerLike(FileHandle handle, const FileStatus& like);
 // The permission bits a new file gets (the POSIX umask applied to 0666).
 std::uint32_t NewFilePermissions();
 // Puts `from` in place of `to`, replacing it in one step.
 int Rename(const std::string& from, const std::string& to);
+// Flushes a folder's entries (a rename in it) down to the disk; 0 where the
+// system keeps no such thing to flush.
+int FlushFolder(const std::string& folder);
 int Remove(const std::string& path);
 
 // The names in a directory ("" is the current one) in the order it gives

@@ -28,6 +28,8 @@ void Describe(const struct stat& info, FileStatus* status) {
   status->is_link = S_ISLNK(info.st_mode);
   status->permissions = info.st_mode & 07777;
   status->size = static_cast<std::int64_t>(info.st_size);
+  status->owner = info.st_uid;
+  status->group = info.st_gid;
 }
 
 }  // namespace
@@ -101,17 +103,15 @@ int Flush(FileHandle handle) { return ErrorOf(::fsync(Fd(handle))); }
 
 int Close(FileHandle handle) { return ErrorOf(::close(Fd(handle))); }
 
-int CreateUniqueFile(const std::string& prefix, FileHandle* handle, std::string* path) {
-  std::string name = prefix + "XXXXXX";
-  const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-  if (fd < 0) return errno;
-  *handle = fd;
-  *path = std::move(name);
-  return 0;
-}
-
 int SetPermissions(FileHandle handle, std::uint32_t permissions) {
   return ErrorOf(::fchmod(Fd(handle), static_cast<mode_t>(permissions)));
+}
+
+void SetOwnerLike(FileHandle handle, const FileStatus& like) {
+  // Only root may give a file away; anyone may pass it to one of their own
+  // groups. A new file already belongs to the process, so failures are left.
+  if (::fchown(Fd(handle), like.owner, like.group) == 0) return;
+  if (::fchown(Fd(handle), static_cast<uid_t>(-1), like.group) == 0) return;
 }
 
 std::uint32_t NewFilePermissions() {
@@ -123,6 +123,16 @@ std::uint32_t NewFilePermissions() {
 int Rename(const std::string& from, const std::string& to) { return ErrorOf(::rename(from.c_str(), to.c_str())); }
 
 int Remove(const std::string& path) { return ErrorOf(::unlink(path.c_str())); }
+
+int FlushFolder(const std::string& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  int error = ::fsync(fd) == 0 ? 0 : errno;
+  ::close(fd);
+  // Some file systems keep no folder data to flush and say so.
+  if (error == EINVAL || error == ENOTSUP) error = 0;
+  return error;
+}
 
 int ListDirectory(const std::string& directory, std::vector<std::string>* names) {
   DIR* dir = ::opendir(directory.empty() ? "." : directory.c_str());

@@ -1,4 +1,5 @@
-// Every write, flush and rename of /m, /c and /n made to fail in turn: each
+// Every write, flush, change of permission bits, rename and flush of the
+// folder of /m, /c and /n made to fail in turn: each
 // file is afterwards exactly the old one or exactly the new one, no temporary
 // file is left behind, and the program ends with the fatal I/O report and its
 // error number as exit code.
@@ -52,6 +53,8 @@ const FaultKind kFaults[] = {
     {platform::FileOp::Write, "write", ENOSPC, 101},
     {platform::FileOp::Flush, "flush", EIO, 101},
     {platform::FileOp::Rename, "rename", EACCES, 5},
+    {platform::FileOp::SetPermissions, "change of permission bits", EPERM, 5},
+    {platform::FileOp::FlushFolder, "flush of the folder", EIO, 101},
 };
 
 const std::vector<std::string> kCommands[] = {
@@ -98,6 +101,19 @@ TEST(GameCommandFaults, EveryFailedWriteFlushOrRenameLeavesOldOrNewFiles) {
       EXPECT_GT(failed_runs, 0) << command[0] << " makes no " << fault.name;
     }
   }
+}
+
+// A shell's file-size limit (ulimit -f, in KiB) below the game's size: the
+// write fails and is reported as such, instead of SIGXFSZ ending the program
+// with a hidden half-written copy beside the game.
+TEST(GameCommandFaults, AFileSizeLimitIsAFailedWrite) {
+  test::GameWorkplace w;
+  const auto before = Snapshot(w);
+  const std::string script = "ulimit -f 100; exec -a '" + w.Argv0() + "' '" + VELMARIN_BINARY + "' /m s game names.dat";
+  const test::RunResult r = test::RunProgram("/bin/bash", {"-c", script}, w.dir.path());
+  EXPECT_EQ(r.exit_code, 101) << r.err;
+  EXPECT_NE(r.err.find("Runtime error 101: writing game.exe"), std::string::npos) << r.err;
+  EXPECT_EQ(Snapshot(w), before);
 }
 
 }  // namespace

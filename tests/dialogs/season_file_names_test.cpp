@@ -1,6 +1,8 @@
 // Save and Load on season files as users keep them: a data folder and files
-// copied from DOS in capitals, names that differ only in case, and season
-// files reached through symbolic links.
+// copied from DOS in capitals, names that differ only in case, season files
+// reached through symbolic links, and a shell's file-size limit.
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -116,6 +118,29 @@ TEST_F(SeasonFileNamesTest, SaveThroughALinkWritesItsTargetAndKeepsTheLink) {
     EXPECT_EQ(ReadBytes(dir / "elsewhere/real.vlm"), SavedImage());
     EXPECT_EQ(SortedEntries(dir / "elsewhere"), std::vector<std::string>{"real.vlm"});
   }
+}
+
+// Below a file-size limit (ulimit -f) smaller than a season, the save fails
+// on the error panel and the editor goes on, instead of SIGXFSZ ending it
+// with the edits lost.
+TEST_F(SeasonFileNamesTest, SavePastTheFileSizeLimitShowsTheErrorPanel) {
+  fs::create_directories(dir / "data");
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit limit = saved;
+  limit.rlim_cur = 1024;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+  TextToField("Edited", TheSeason.Teams[1].TeamName);
+  int title = -1;
+  host.Click(FieldX, FieldY);
+  for (const char c : std::string("big")) host.Key(static_cast<std::uint8_t>(c));
+  host.Key(13).Click(OkX, OkY).Wait(100).Call([&] { title = CountColour(5, 5, 40, 12, 2); }).Click(160, 30);
+  const bool ran = Run([] { SeasonFileDialog(Save); });
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  ASSERT_TRUE(ran);
+  EXPECT_GT(title, 0);
+  EXPECT_EQ(FieldToText(TheSeason.Teams[1].TeamName), "Edited");
+  EXPECT_EQ(SortedEntries(dir / "data"), std::vector<std::string>{});
 }
 
 }  // namespace

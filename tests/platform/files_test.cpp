@@ -3,10 +3,14 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 
@@ -119,7 +123,7 @@ TEST_F(FilesTest, InjectedFailureAtAnyStepKeepsTheOldFile) {
   } cases[] = {
       {FileOp::Open, EACCES, DosError::AccessDenied}, {FileOp::Open, EMFILE, DosError::TooManyOpenFiles},
       {FileOp::Write, ENOSPC, DosError::DiskWrite},   {FileOp::Flush, EIO, DosError::DiskWrite},
-      {FileOp::Rename, EIO, DosError::DiskWrite},
+      {FileOp::Rename, EIO, DosError::DiskWrite},     {FileOp::SetPermissions, EPERM, DosError::AccessDenied},
   };
   for (const Case& c : cases) {
     WriteBytes(dir / "f", kOld);
@@ -129,6 +133,70 @@ TEST_F(FilesTest, InjectedFailureAtAnyStepKeepsTheOldFile) {
     EXPECT_EQ(test::SortedEntries(dir.path()), std::vector<std::string>{"f"});
     ClearFaults();
   }
+}
+
+// Once the new file is in place, a failed flush of its folder is still a
+// failed write: the content may not have reached the disk.
+TEST_F(FilesTest, FailedFlushOfTheFolderIsAFailedWrite) {
+  WriteBytes(dir / "f", kOld);
+  InjectFault(FileOp::FlushFolder, 1, EIO);
+  EXPECT_EQ(CodeOf([&] { ReplaceWholeFile(Path("f"), kNew); }), DosError::DiskWrite);
+  EXPECT_EQ(ReadBytes(dir / "f"), kNew);
+  EXPECT_EQ(test::SortedEntries(dir.path()), std::vector<std::string>{"f"});
+}
+
+TEST_F(FilesTest, ReplacementKeepsOwnerAndGroup) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+  WriteBytes(dir / "f", kOld);
+  ASSERT_EQ(::chown(Path("f").c_str(), 1234, 5678), 0);
+  ::chmod(Path("f").c_str(), 02775);  // a set-id bit, which a change of owner clears
+  ReplaceWholeFile(Path("f"), kNew);
+  struct stat info {};
+  ASSERT_EQ(::stat(Path("f").c_str(), &info), 0);
+  EXPECT_EQ(info.st_uid, 1234u);
+  EXPECT_EQ(info.st_gid, 5678u);
+  EXPECT_EQ(info.st_mode & 07777, 02775u);
+}
+
+// A signal that ends the program during a replacement takes the temporary
+// file with it; the old file stays whole.
+TEST_F(FilesTest, EndingSignalDuringAReplacementRemovesTheTemporaryFile) {
+  for (const int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal_number);
+    WriteBytes(dir / "f", kOld);
+    EXPECT_EXIT(
+        {
+          auto file = ReplacementFile::Create(Path("f"));
+          if (file) file->Write(kNew);
+          ::raise(signal_number);
+          std::_Exit(0);
+        },
+        testing::KilledBySignal(signal_number), "");
+    EXPECT_EQ(ReadBytes(dir / "f"), kOld);
+    EXPECT_EQ(test::SortedEntries(dir.path()), std::vector<std::string>{"f"});
+  }
+}
+
+// Past the file-size limit (ulimit -f) a replacement fails like any write,
+// instead of SIGXFSZ ending the program half-way. Ends the process with the
+// failure's DOS error number.
+[[noreturn]] void ReplaceUnderAFileSizeLimit(const std::string& path) {
+  rlimit limit{};
+  limit.rlim_cur = limit.rlim_max = 4096;
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+  try {
+    ReplaceWholeFile(path, std::vector<std::uint8_t>(10000, 1));
+  } catch (const IoFailure& failure) {
+    std::_Exit(static_cast<int>(failure.code()));
+  }
+  std::_Exit(0);
+}
+
+TEST_F(FilesTest, WritePastTheFileSizeLimitIsAFailedWrite) {
+  WriteBytes(dir / "f", kOld);
+  EXPECT_EXIT(ReplaceUnderAFileSizeLimit(Path("f")), testing::ExitedWithCode(101), "");
+  EXPECT_EQ(ReadBytes(dir / "f"), kOld);
+  EXPECT_EQ(test::SortedEntries(dir.path()), std::vector<std::string>{"f"});
 }
 
 TEST_F(FilesTest, InjectedFaultHitsOnlyTheNthOperation) {
