@@ -114,8 +114,9 @@ constexpr DriverRow kDrivers[36] = {
 };
 
 // Car colour slots 0..15 from a livery. Slot 0 is the same in every car; the
-// rear wing (slot 7) carries the main colour, one detail stays black, the
-// cockpit rim dark grey.
+// rear wing (slot 4) carries the trim colour and the box above the nose
+// (slot 7) the main colour; the thin strip along the side (slot 15) stays
+// black and slot 9, which the side view does not draw, dark grey.
 constexpr std::uint8_t kCarSlot0 = 0;
 enum Part : std::uint8_t { Fixed0, Body, Trim, Accent, Tyre, Rim };
 constexpr Part kCarSlots[16] = {

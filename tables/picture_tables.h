@@ -31,7 +31,12 @@ struct SidePart {
 };
 extern const std::array<SidePart, 16> SideParts;
 
-// The box part (slot 7): a black outline with a filled inside.
+// The car faces left. Its rear wing, the tall part at the tail, is slot 4;
+// slot 7 is the box above the nose.
+inline constexpr int RearWingSlot = 4;
+inline constexpr int SideBoxSlot = 7;
+
+// The box part (SideBoxSlot): a black outline with a filled inside.
 struct ScreenBox {
   int x1, y1, x2, y2;
 };

@@ -1,6 +1,7 @@
 // The car's side view: 28 points in side-view units and one part per colour
 // slot. The car faces left: the nose cone runs from point 25 to the cockpit,
-// the rear wing stands at points 3, 4, 19 and 20.
+// the rear wing (slot 4) stands at points 3, 4, 19 and 20, and the box of
+// slot 7 sits above the nose.
 #include "tables/picture_tables.h"
 
 namespace vlm {
@@ -31,10 +32,10 @@ constexpr std::array<SidePart, 16> SideParts = {{
     {SidePartKind::Polygon, 5, {1, 2, 6, 10, 9}, 1, 1, 1},       // 1
     {SidePartKind::Polygon, 3, {5, 8, 7, 0, 0}, 5, -1, 1},       // 2
     {SidePartKind::Polygon, 3, {25, 15, 26, 0, 0}, 15, -1, 1},   // 3
-    {SidePartKind::Polygon, 4, {3, 4, 20, 19, 0}, 3, 1, 1},      // 4
+    {SidePartKind::Polygon, 4, {3, 4, 20, 19, 0}, 3, 1, 1},      // 4 rear wing
     {SidePartKind::Polygon, 5, {21, 11, 12, 23, 22}, 11, 1, 1},  // 5
     {SidePartKind::Polygon, 4, {17, 18, 28, 27, 0}, 17, 1, 1},   // 6
-    Box,                                                         // 7
+    Box,                                                         // 7 box above the nose
     {SidePartKind::Polygon, 3, {7, 8, 16, 0, 0}, 7, 1, 1},       // 8
     None,                                                        // 9
     {SidePartKind::Polygon, 4, {18, 14, 24, 28, 0}, 14, -1, 1},  // 10

@@ -8,6 +8,7 @@
 
 #include "editor/pictures.h"
 #include "pictures_support.h"
+#include "tables/picture_tables.h"
 #include "video/screen.h"
 
 namespace vlm {
@@ -100,9 +101,28 @@ TEST(SideView, EachSlotIsFilledInsideItsClosedOutline) {
   }
 }
 
+// The car faces left: the rear wing is the part that reaches furthest right
+// and stands the full height of the car; the box lies above the nose.
+TEST(SideView, TheRearWingIsTheTallPartAtTheTail) {
+  int rearmost = -1, right_edge = -1;
+  for (const SlotShape& shape : Shapes()) {
+    for (const Vertex& v : shape.outline) {
+      if (v.x > right_edge) right_edge = static_cast<int>(v.x), rearmost = shape.slot;
+    }
+  }
+  EXPECT_EQ(rearmost, RearWingSlot);
+  ScratchSurface surface(Background);
+  ColourSlots colours{};
+  for (int s = 0; s < 16; ++s) colours[static_cast<std::size_t>(s)] = static_cast<std::uint8_t>(100 + s);
+  DrawSideView(colours);
+  for (int y = 84; y <= 108; y += 6) EXPECT_EQ(surface.At(185, y), 100 + RearWingSlot) << "rear wing, y " << y;
+  EXPECT_EQ(surface.At(30, 87), 100 + SideBoxSlot) << "the box above the nose";
+  EXPECT_EQ(surface.At(30, 100), Background) << "nothing between the box and the nose";
+}
+
 TEST(SideView, BoxSlotIsABlackFrameRoundAFilledInside) {
   ScratchSurface surface(Background);
-  DrawSideSlot(7, Paint);
+  DrawSideSlot(SideBoxSlot, Paint);
   for (int y = 82; y <= 92; ++y)
     for (int x = 10; x <= 48; ++x) {
       const bool frame = (x == 11 || x == 47 || y == 83 || y == 91) && x >= 11 && x <= 47 && y >= 83 && y <= 91;
