@@ -1,10 +1,6 @@
 // Each dialog's look against a stored picture, taken while it is open on an
-// empty screen (the pointer is not in video memory). Set
-// VELMARIN_REFRESH_GOLDENS=1 to write the stored pictures anew, then look at
-// every one of them.
-#include <unistd.h>
-
-#include <cstdlib>
+// empty screen (the pointer is not in video memory); support/golden.h
+// compares, keeps a differing picture and refreshes.
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -12,10 +8,9 @@
 
 #include "dialogs/dialog_fixture.h"
 #include "editor/dialogs.h"
-#include "platform/png/png_reader.h"
-#include "platform/png/png_writer.h"
 #include "season/paths.h"
 #include "season/season.h"
+#include "support/golden.h"
 #include "support/test_support.h"
 #include "video/screen.h"
 
@@ -23,8 +18,6 @@ namespace vlm::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-const fs::path kGoldenDir = fs::path(VELMARIN_SOURCE_DIR) / "tests/dialogs/golden";
 
 std::vector<std::uint32_t> ScreenArgb() {
   const platform::Adapter& adapter = platform::TheAdapter();
@@ -87,8 +80,6 @@ TEST_F(DialogGoldenTest, DialogsLookAsStored) {
       {"team_exchange", [](StepHost& h) { h.Move(150, 72); }, [] { TeamExchangeDialog(3); }},
       {"driver_exchange", [](StepHost& h) { h.Click(160, 160).Move(150, 120); }, [] { DriverExchangeDialog(5); }},
   };
-  const char* refresh = std::getenv("VELMARIN_REFRESH_GOLDENS");
-  const bool refreshing = refresh != nullptr && std::string(refresh) == "1";
   for (const GoldenCase& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
@@ -103,18 +94,7 @@ TEST_F(DialogGoldenTest, DialogsLookAsStored) {
     Run(c.dialog);  // the dialog stays open until the steps run out
     ASSERT_EQ(picture.size(), static_cast<std::size_t>(platform::ScreenBytes));
 
-    const fs::path golden = kGoldenDir / (std::string(c.name) + ".png");
-    if (refreshing) {
-      fs::create_directories(kGoldenDir);
-      ASSERT_TRUE(platform::WritePng(golden.string(), picture.data(), 320, 200));
-    }
-    const auto stored = platform::ReadPng(golden.string());
-    ASSERT_TRUE(stored.has_value()) << "cannot read " << golden;
-    if (stored->argb != picture) {
-      const fs::path actual = fs::path(VELMARIN_BUILD_DIR) / (std::string(c.name) + ".actual.png");
-      platform::WritePng(actual.string(), picture.data(), 320, 200);
-      ADD_FAILURE() << "the dialog differs from " << golden << "; this run's picture is " << actual;
-    }
+    EXPECT_TRUE(MatchesGolden(GoldenPath("dialogs", c.name), picture));
     TearDown();
   }
 }
