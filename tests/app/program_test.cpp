@@ -134,18 +134,20 @@ TEST_F(Program, RandomSeasonFilesAreReportedAndExported) {
     test::OutputCapture err;
     EXPECT_EQ(ShowSettings({"velmarin", "/s", "r"}), 0);
     const int exported = ExportColours({"velmarin", "/e", "r", std::to_string(team)});
-    err.Text();
+    const std::string messages = err.Text();
     const std::string report = out.Text();
 
     EXPECT_EQ(report.rfind("  File   : ", 0), 0u);
     EXPECT_EQ(report.substr(report.size() - 2), "\r\n");
-    EXPECT_TRUE(exported == 0 || exported == 1);
+    // Every base name can be created in the data directory (separators become
+    // '_'), so every file is written and the export succeeds.
+    EXPECT_EQ(exported, 0) << messages;
+    EXPECT_EQ(messages.find("Error"), std::string::npos) << messages;
     // The .car file holds the team's bytes in the export's slot order, read
     // straight from the file's offsets.
     const std::size_t team_at = SeasonRecordBytes * static_cast<std::size_t>(team - 1);
     std::string name;
     for (std::size_t k = 0; k < 13 && bytes[team_at + k] != 0; ++k) name += static_cast<char>(bytes[team_at + k]);
-    // Every base name can be created in the data directory, so the file is there.
     const std::string car = Data(ExportBaseName(name) + ".car");
     ASSERT_TRUE(fs::is_regular_file(car)) << car;
     const auto written = ReadBytes(car);

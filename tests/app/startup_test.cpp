@@ -26,11 +26,15 @@ TEST(ProgramDirectoryOf, KeepsEverythingUpToTheLastSlash) {
   for (const Case& c : cases) EXPECT_EQ(ProgramDirectoryOf(c.path), c.directory) << c.path;
 }
 
-TEST(Banner, IsEightyCharactersNamingTheProgramAndVersion) {
-  const std::string_view banner = BannerLine();
-  EXPECT_EQ(banner.size(), 80u);
-  EXPECT_NE(banner.find("Velmarind"), std::string_view::npos);
-  EXPECT_NE(banner.find("1.60"), std::string_view::npos);
+// The banner fills one row of an 80-column screen exactly (the text's 80
+// characters counted by hand: 14 for "Velmarind 1.60", 66 after them), and an
+// empty row follows it. Into a file it carries no colour codes.
+TEST(Banner, ShownAsOneFullRowAndAnEmptyOne) {
+  const std::string text = "Velmarind 1.60 -- team, driver and colour editor for the Formula-One game (1994)";
+  EXPECT_EQ(BannerLine(), text);
+  test::OutputCapture err;
+  ShowBanner();
+  EXPECT_EQ(err.Text(), text + "\n\n");
 }
 
 class MemoryCheck : public ::testing::Test {

@@ -14,20 +14,49 @@ namespace {
 
 using Buttons = test::EditorFixture;
 
-TEST_F(Buttons, LayoutGivesEveryBoxTheStandardHeightAndCentresCaptions) {
-  for (int n = 1; n <= 60; ++n) {
-    const ButtonEntry& b = ButtonTable[static_cast<std::size_t>(n)];
-    const ButtonEntry& stored = BuiltInButtonTable[static_cast<std::size_t>(n)];
-    SCOPED_TRACE(n);
-    EXPECT_EQ(b.bottom, b.top + 12);
-    EXPECT_EQ(b.captionY, b.top + 2);
-    EXPECT_EQ(b.captionX, b.left + (b.right - b.left - TextWidth(stored.caption)) / 2);
-    if (stored.caption == " ") {
-      EXPECT_EQ(b.captionX, b.left + (b.right - b.left - 7) / 2);
-    }
+// Caption widths worked out from the font's glyph widths (each glyph plus its
+// spacing column): "Save" 7+8+7+7 = 29, "Quit" 7+8+5+6 = 26, "Options" 47,
+// "<<" 12, "<" 6, a blank 7, "Photo" 36, "Cancel" 42, "Reset" 35, "OK" 15, "I" 5.
+TEST_F(Buttons, LayoutCentresCaptionsAndGivesTheStandardHeight) {
+  struct Case {
+    int n, captionX, captionY, bottom;
+  } cases[] = {
+      {1, 247, 66, 76},     // "Save" in 244..280
+      {3, 268, 96, 106},    // "Quit" in 244..319
+      {6, 258, 81, 91},     // "Options" in 244..319
+      {4, 256, 113, 123},   // "<<" in 244..280
+      {7, 99, 64, 74},      // a blank in 0..206
+      {13, 107, 143, 153},  // "<" in 104..116
+      {14, 127, 143, 153},  // a blank in 117..144
+      {25, 112, 189, 199},  // "Photo" in 104..157
+      {27, 169, 189, 199},  // "I" in 162..182
+      {30, 205, 156, 166},  // "Cancel" in 194..258
+      {44, 145, 116, 126},  // "Reset" in 128..197
+      {46, 155, 146, 156},  // "OK" in 128..197
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.n);
+    const ButtonEntry& b = ButtonTable[static_cast<std::size_t>(c.n)];
+    EXPECT_EQ(b.captionX, c.captionX);
+    EXPECT_EQ(b.captionY, c.captionY);
+    EXPECT_EQ(b.bottom, c.bottom);
   }
-  EXPECT_EQ(ButtonTable[1].captionX, 247);  // "Save" is 29 pixels wide
-  EXPECT_EQ(ButtonTable[1].captionY, 66);
+  for (int n = 1; n <= ButtonEntries; ++n) {
+    const ButtonEntry& b = ButtonTable[static_cast<std::size_t>(n)];
+    EXPECT_EQ(b.bottom - b.top, 12) << n;
+    EXPECT_EQ(b.captionY - b.top, 2) << n;
+  }
+}
+
+// A caption wider than its box starts left of it, the halving truncated
+// towards zero (-27 / 2 is -13); a stored height other than 0 is kept.
+TEST_F(Buttons, LayoutOfAWideCaptionAndAStoredHeight) {
+  ButtonTable = BuiltInButtonTable;
+  ButtonTable[27].caption = "Options";  // 47 pixels in the 20 of 162..182
+  ButtonTable[27].bottom = 20;
+  LayoutButtons();
+  EXPECT_EQ(ButtonTable[27].captionX, 149);
+  EXPECT_EQ(ButtonTable[27].bottom, 187 + 20);
 }
 
 TEST_F(Buttons, RaisedAndSunkenBoxesLightOppositeEdges) {

@@ -102,31 +102,33 @@ class Painting : public ::testing::Test {
   int visibility_ = 0;
 };
 
-TEST_F(Painting, SideSlotTakesTheColourInTheSeasonAndOnTheScreen) {
-  for (int slot : {1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15}) {
-    SCOPED_TRACE(testing::Message() << "side slot " << slot);
-    SetUp();
-    PaintSideSlot(Team, slot);
-    auto expected = teams_;
-    expected[Team].CarColours[static_cast<std::size_t>(slot)] = Selected;
-    EXPECT_EQ(TheSeason.Teams, expected);
-    EXPECT_EQ(TheSeason.Drivers, drivers_);
-    EXPECT_TRUE(DrewOnly(slot, CarArea, false));
-    ExpectPointerAndTargetKept();
-  }
-}
-
-TEST_F(Painting, SuitSlotTakesTheColourInTheSeasonAndOnTheScreen) {
-  for (int slot : {3, 4, 5, 6, 11}) {
-    SCOPED_TRACE(testing::Message() << "suit slot " << slot);
-    SetUp();
-    PaintSuitSlot(Team, slot);
-    auto expected = teams_;
-    expected[Team].SuitColours[static_cast<std::size_t>(slot)] = Selected;
-    EXPECT_EQ(TheSeason.Teams, expected);
-    EXPECT_EQ(TheSeason.Drivers, drivers_);
-    EXPECT_TRUE(DrewOnly(slot, SuitArea, true));
-    ExpectPointerAndTargetKept();
+// A car part is drawn whole again, over the edges of the parts drawn after
+// it, so other pixels of the car may change; a suit slot changes only itself.
+TEST_F(Painting, CarAndSuitSlotsTakeTheColourInTheSeasonAndOnTheScreen) {
+  struct Case {
+    const char* picture;
+    void (*paint)(int team, int slot);
+    std::vector<int> slots;
+    std::array<std::uint8_t, 16> TeamEntry::*colours;
+    Box area;
+    bool exact;
+  };
+  const Case cases[] = {
+      {"side", PaintSideSlot, {1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15}, &TeamEntry::CarColours, CarArea, false},
+      {"suit", PaintSuitSlot, {3, 4, 5, 6, 11}, &TeamEntry::SuitColours, SuitArea, true},
+  };
+  for (const Case& c : cases) {
+    for (const int slot : c.slots) {
+      SCOPED_TRACE(testing::Message() << c.picture << " slot " << slot);
+      SetUp();
+      c.paint(Team, slot);
+      auto expected = teams_;
+      (expected[Team].*c.colours)[static_cast<std::size_t>(slot)] = Selected;
+      EXPECT_EQ(TheSeason.Teams, expected);
+      EXPECT_EQ(TheSeason.Drivers, drivers_);
+      EXPECT_TRUE(DrewOnly(slot, c.area, c.exact));
+      ExpectPointerAndTargetKept();
+    }
   }
 }
 

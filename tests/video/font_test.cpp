@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tables/tables.h"
+#include "video/fixed_glyphs.h"
 
 namespace vlm::test {
 namespace {
@@ -34,23 +35,10 @@ TEST(FontTable, WidthsAreTheFixedOnes) {
 }
 
 TEST(FontTable, FixedGlyphsMatchByteForByte) {
-  struct Case {
-    char character;
-    int width;
-    std::array<std::uint8_t, 8> rows;
-  };
-  const Case cases[] = {
-      {'A', 6, {0x30, 0x78, 0xCC, 0xCC, 0xFC, 0xCC, 0xCC, 0x00}},
-      {'W', 7, {0xC6, 0xC6, 0xD6, 0xFE, 0xFE, 0xEE, 0xC6, 0x00}},
-      {'Q', 6, {0x78, 0xCC, 0xCC, 0xCC, 0xCC, 0xDC, 0x78, 0x1E}},
-      {'g', 7, {0x00, 0x00, 0x76, 0xCC, 0xCC, 0x7C, 0x0C, 0xF8}},
-      {'1', 6, {0x30, 0x70, 0x30, 0x30, 0x30, 0x30, 0xFC, 0x00}},
-      {':', 2, {0x00, 0xC0, 0xC0, 0x00, 0xC0, 0xC0, 0x00, 0x00}},
-      {' ', 6, {0, 0, 0, 0, 0, 0, 0, 0}},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(GlyphFor(c.character).width, c.width) << Name(c.character);
-    EXPECT_EQ(GlyphFor(c.character).rows, c.rows) << Name(c.character);
+  for (const FixedGlyph& c : kFixedGlyphs) {
+    const Glyph& glyph = GlyphFor(static_cast<char>(c.character));
+    EXPECT_EQ(glyph.width, c.width) << Name(c.character);
+    EXPECT_EQ(glyph.rows, c.rows) << Name(c.character);
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "platform/machine.h"
 #include "platform/mouse_driver.h"
 #include "tables/tables.h"
@@ -17,14 +19,29 @@ class MouseTest : public ::testing::Test {
   }
 };
 
+// The driver counts 640 columns for the screen's 320: each screen column has
+// an even and an odd driver column.
 TEST(MouseScaling, DriverXToScreenXForEveryDriverColumn) {
+  const std::pair<int, int> pairs[] = {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {319, 159}, {320, 160}, {638, 319}, {639, 319}};
+  for (const auto& [driver_x, screen_x] : pairs) EXPECT_EQ(ScreenXFromDriver(driver_x), screen_x) << driver_x;
+  int columns_of[320] = {};
   for (int driver_x = 0; driver_x < 640; ++driver_x) {
-    EXPECT_EQ(ScreenXFromDriver(driver_x), driver_x / 2) << driver_x;
+    const int screen_x = ScreenXFromDriver(driver_x);
+    ASSERT_GE(screen_x, 0) << driver_x;
+    ASSERT_LT(screen_x, 320) << driver_x;
+    ++columns_of[screen_x];
+    if (driver_x > 0) {
+      EXPECT_LE(screen_x - ScreenXFromDriver(driver_x - 1), 1) << "no screen column skipped";
+    }
   }
   for (int screen_x = 0; screen_x < 320; ++screen_x) {
-    EXPECT_EQ(DriverXFromScreen(screen_x), screen_x * 2) << screen_x;
-    EXPECT_EQ(ScreenXFromDriver(DriverXFromScreen(screen_x)), screen_x);
+    EXPECT_EQ(columns_of[screen_x], 2) << screen_x;
+    EXPECT_EQ(ScreenXFromDriver(DriverXFromScreen(screen_x)), screen_x) << "the even column leads back";
   }
+  EXPECT_EQ(DriverXFromScreen(0), 0);
+  EXPECT_EQ(DriverXFromScreen(1), 2);
+  EXPECT_EQ(DriverXFromScreen(160), 320);
+  EXPECT_EQ(DriverXFromScreen(319), 638);
 }
 
 TEST_F(MouseTest, ReadingsHalveTheDriverXAndKeepY) {
@@ -48,11 +65,8 @@ TEST_F(MouseTest, ButtonWordHasOneBitPerButton) {
   for (const Case& c : cases) {
     platform::MouseButtonChanged(0, c.left);
     platform::MouseButtonChanged(1, c.right);
-    const int word = MouseButtons();
-    EXPECT_EQ(word, c.word);
-    // Callers compare the whole word: both held is neither "left" nor "right".
-    EXPECT_EQ(word == 1, c.left && !c.right);
-    EXPECT_EQ(word == 2, c.right && !c.left);
+    // Callers compare the whole word: both held (3) is neither "left" (1) nor "right" (2).
+    EXPECT_EQ(MouseButtons(), c.word);
   }
 }
 

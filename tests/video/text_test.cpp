@@ -7,6 +7,7 @@
 
 #include "tables/tables.h"
 #include "video/drawing_fixture.h"
+#include "video/fixed_glyphs.h"
 
 namespace vlm::test {
 namespace {
@@ -49,20 +50,7 @@ TEST(GlyphWidth, ReadsTheTableAndTreatsUnknownCodesAsBlank) {
 }
 
 TEST_F(DrawingTest, DrawCharSetsTheGlyphsBitsAndReturnsItsAdvance) {
-  struct Case {
-    unsigned char character;
-    int width;
-    std::array<std::uint8_t, 8> rows;
-  };
-  const Case cases[] = {
-      {'A', 6, {0x30, 0x78, 0xCC, 0xCC, 0xFC, 0xCC, 0xCC, 0x00}},
-      {'W', 7, {0xC6, 0xC6, 0xD6, 0xFE, 0xFE, 0xEE, 0xC6, 0x00}},
-      {'g', 7, {0x00, 0x00, 0x76, 0xCC, 0xCC, 0x7C, 0x0C, 0xF8}},
-      {':', 2, {0x00, 0xC0, 0xC0, 0x00, 0xC0, 0xC0, 0x00, 0x00}},
-      // Q's tail reaches column 6, past its width of 6, and is cut there.
-      {'Q', 6, {0x78, 0xCC, 0xCC, 0xCC, 0xCC, 0xDC, 0x78, 0x1E}},
-  };
-  for (const Case& c : cases) {
+  for (const FixedGlyph& c : kFixedGlyphs) {
     SCOPED_TRACE(std::string(1, static_cast<char>(c.character)));
     ClearSurface(0);
     EXPECT_EQ(DrawChar(c.character, 10, 20), c.width + 1);
@@ -94,8 +82,10 @@ TEST_F(DrawingTest, DrawTextIsTransparentAndSetsThePen) {
   DrawText(3, 4, "AW", 2);
   EXPECT_EQ(PenColour, 2);
   // Each glyph at the x where the one before ended; every other pixel keeps 9.
-  Pixels glyphs = GlyphPixels(6, {0x30, 0x78, 0xCC, 0xCC, 0xFC, 0xCC, 0xCC, 0x00}, 3, 4);
-  const Pixels w = GlyphPixels(7, {0xC6, 0xC6, 0xD6, 0xFE, 0xFE, 0xEE, 0xC6, 0x00}, 3 + 7, 4);
+  const FixedGlyph& a = FixedGlyphFor('A');
+  const FixedGlyph& w_glyph = FixedGlyphFor('W');
+  Pixels glyphs = GlyphPixels(a.width, a.rows, 3, 4);
+  const Pixels w = GlyphPixels(w_glyph.width, w_glyph.rows, 3 + a.width + 1, 4);
   glyphs.insert(glyphs.end(), w.begin(), w.end());
   int pen_pixels = 0;
   for (int y = 0; y < 200; ++y) {
