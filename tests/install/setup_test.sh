@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# ./run on a machine where every build tool is there but no package tool is:
-# it builds and runs without asking one, prints nothing from the build when
-# nothing needs rebuilding, and with a tool missing prints the command that
-# installs it. Runs on a copy of the source tree.
+# ./run on a machine where every build tool is there but no package tool (nor
+# any tool only the tests need) is: it builds and runs without asking for one,
+# prints nothing from the build when nothing needs rebuilding, and with a
+# build tool missing prints the command that installs it. Runs on a copy of
+# the source tree.
 #   setup_test.sh SOURCE_DIR
 source "$(dirname "$0")/common.sh"
 source_dir=$1
@@ -21,6 +22,11 @@ for folder in "${folders[@]}"; do
     [[ -x "$program" && ! -e "$tools/$name" && "$package_tools" != *" $name "* ]] || continue
     ln -s "$program" "$tools/$name"
   done
+done
+
+# The tests' own tools are no business of ./run.
+for name in Xvfb xdotool openbox convert hyperfine lintian desktop-file-validate appstreamcli; do
+  rm -f "$tools/$name"
 done
 
 PATH=$tools "$tree/run" --version >"$work/out" 2>"$work/err" || { cat "$work/err" >&2; fail "./run --version"; }
