@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # What the install and package tests share: a temporary folder that goes away,
 # failing with a message, and the list of installed files.
 set -euo pipefail

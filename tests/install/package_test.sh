@@ -3,6 +3,7 @@
 # every installed file below /usr, its Depends found by dpkg-shlibdeps, no
 # error from lintian, and the program runs from the unpacked package.
 #   package_test.sh BUILD_DIR VERSION
+# shellcheck source=tests/install/common.sh
 source "$(dirname "$0")/common.sh"
 build=$1 version=$2
 arch=$(dpkg --print-architecture 2>/dev/null || echo amd64)

@@ -5,6 +5,7 @@
 # build tool missing prints the command that installs it. Runs on a copy of
 # the source tree.
 #   setup_test.sh SOURCE_DIR
+# shellcheck source=tests/install/common.sh
 source "$(dirname "$0")/common.sh"
 source_dir=$1
 tree=$work/tree
@@ -45,6 +46,8 @@ rm "$tools/cmake"
 if PATH=$tools "$tree/run" --version >"$work/out" 2>"$work/err"; then
   fail "./run succeeded without cmake"
 fi
-grep -q 'install them with:' "$work/err" && grep -q 'install.* cmake' "$work/err" ||
-  { cat "$work/err" >&2; fail "./run did not say how to install cmake"; }
+if ! grep -q 'install them with:' "$work/err" || ! grep -q 'install.* cmake' "$work/err"; then
+  cat "$work/err" >&2
+  fail "./run did not say how to install cmake"
+fi
 echo "setup test passed"
