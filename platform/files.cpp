@@ -3,8 +3,8 @@
 #include <array>
 #include <cerrno>
 
-#include "platform/file_faults.h"
 #include "platform/file_names.h"
+#include "platform/file_support.h"
 #include "platform/os_files.h"
 
 namespace vlm::platform {
@@ -64,22 +64,6 @@ int OpenReadWrite(const std::string& path, os::FileHandle* handle) {
   return os::OpenReadWrite(found, handle);
 }
 
-os::FileHandle OpenOrFail(const std::string& path) {
-  os::FileHandle handle = os::NoFile;
-  if (const int error = OpenReadWrite(path, &handle)) Fail(error, "opening", path, false);
-  return handle;
-}
-
-void CloseOrFail(os::FileHandle handle, const std::string& path) {
-  if (const int error = os::Close(handle)) Fail(error, "closing", path, false);
-}
-
-// Closes a file after a failure and reports the failure.
-[[noreturn]] void CloseAndFail(os::FileHandle handle, int error_number, const std::string& path) {
-  os::Close(handle);
-  Fail(error_number, "reading", path, false);
-}
-
 // Reads up to count bytes at offset; fewer only at the end of the file.
 std::vector<std::uint8_t> ReadAt(os::FileHandle handle, const std::string& path, std::int64_t offset,
                                  std::size_t count) {
@@ -104,6 +88,21 @@ std::int64_t SizeOfOpen(os::FileHandle handle, const std::string& path) {
 }
 
 }  // namespace
+
+os::FileHandle OpenOrFail(const std::string& path) {
+  os::FileHandle handle = os::NoFile;
+  if (const int error = OpenReadWrite(path, &handle)) Fail(error, "opening", path, false);
+  return handle;
+}
+
+void CloseOrFail(os::FileHandle handle, const std::string& path) {
+  if (const int error = os::Close(handle)) Fail(error, "closing", path, false);
+}
+
+void CloseAndFail(os::FileHandle handle, int error_number, const std::string& path) {
+  os::Close(handle);
+  Fail(error_number, "reading", path, false);
+}
 
 bool CanOpenReadWrite(const std::string& path) {
   os::FileHandle handle = os::NoFile;

@@ -1,8 +1,9 @@
 #include <cerrno>
 #include <utility>
+#include <vector>
 
-#include "platform/file_faults.h"
 #include "platform/file_names.h"
+#include "platform/file_support.h"
 #include "platform/files.h"
 #include "platform/os_files.h"
 
@@ -63,6 +64,27 @@ void ReplacementFile::Write(std::span<const std::uint8_t> bytes) {
   int error = FaultHits(FileOp::Write);
   if (!error) error = os::WriteAll(handle_, bytes.data(), bytes.size());
   if (error) Fail(error, "writing", path_, true);
+}
+
+void ReplacementFile::CopyFrom(const std::string& source, std::int64_t offset) {
+  constexpr std::size_t BufferBytes = 1 << 16;
+  std::vector<std::uint8_t> buffer(BufferBytes);
+  const os::FileHandle from = OpenOrFail(source);
+  for (;;) {
+    std::size_t got = 0;
+    if (const int error = os::ReadAt(from, buffer.data(), buffer.size(), offset, &got)) {
+      CloseAndFail(from, error, source);
+    }
+    if (got == 0) break;
+    int error = FaultHits(FileOp::Write);
+    if (!error) error = os::WriteAll(handle_, buffer.data(), got);
+    if (error) {
+      os::Close(from);
+      Fail(error, "writing", path_, true);
+    }
+    offset += static_cast<std::int64_t>(got);
+  }
+  CloseOrFail(from, source);
 }
 
 void ReplacementFile::Commit() {

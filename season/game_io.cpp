@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 #include "platform/files.h"
@@ -46,7 +47,27 @@ std::int16_t RoundHalfAwayFromZero(double value) { return static_cast<std::int16
 
 }  // namespace
 
-GameImage LoadGameImage(const std::string& path) { return GameImage{path, platform::ReadWholeFile(path)}; }
+std::size_t GameImageBytes(const GameLayoutOffsets& layout) {
+  // Each table with the most the reader or writer touches of it.
+  const std::int64_t ends[] = {
+      layout.carNumbersOffset + DriverRecords,
+      layout.carColoursOffset + 16 * TeamRecords,
+      layout.helmetColoursOffset + 16 * GameDrivers + static_cast<std::int64_t>(HelmetClosingBlock.size()),
+      layout.suitColoursOffset + 16 * TeamRecords,
+      layout.ratingAOffset + GameDrivers,
+      layout.ratingBOffset + GameDrivers,
+      layout.teamHorsepowerOffset + 2 * TeamRecords,
+      layout.paletteOffset + CustomColoursAt + static_cast<std::int64_t>(CustomColourBytes),
+      layout.drivingAidsOffset + 5,
+      layout.playersHorsepowerOffset + 2,
+      layout.gripPatchOffset + 5,
+  };
+  return static_cast<std::size_t>(*std::max_element(std::begin(ends), std::end(ends)));
+}
+
+GameImage LoadGameImage(const std::string& path, const GameLayoutOffsets& layout) {
+  return GameImage{path, platform::ReadFileRange(path, 0, GameImageBytes(layout))};
+}
 
 void ReadBytesAt(const GameImage& game, std::int32_t offset, std::span<std::uint8_t> destination) {
   const std::size_t start = CheckedStart(game, offset, destination.size(), false);
@@ -201,14 +222,19 @@ SeasonImage MakeRebuiltSeasonImage(const Season& season) {
 }
 
 void WriteSeasonToGame() {
-  GameImage game = LoadGameImage(GamePath);
+  GameImage game = LoadGameImage(GamePath, GameLayout);
   WriteSeasonIntoImage(TheSeason, GameLayout, game);
-  platform::ReplaceWholeFile(GamePath, game.bytes);
+  platform::DosError error = platform::DosError::DiskWrite;
+  auto file = platform::ReplacementFile::Create(GamePath, &error);
+  if (!file) throw platform::IoFailure(error, "creating", GamePath);
+  file->Write(game.bytes);
+  file->CopyFrom(GamePath, static_cast<std::int64_t>(game.bytes.size()));
+  file->Commit();
 }
 
 void ReadSeasonFromGame() {
   const NamesFileContents names = ReadNamesFile(NamesPath);
-  const GameImage game = LoadGameImage(GamePath);
+  const GameImage game = LoadGameImage(GamePath, GameLayout);
   ReadSeasonFromImage(TheSeason, names, game, GameLayout);
   platform::ReplaceWholeFile(SeasonPath, MakeRebuiltSeasonImage(TheSeason));
 }

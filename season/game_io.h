@@ -1,7 +1,9 @@
-// Moving a season between the program and game.exe. The game file is read
-// whole into memory, changed there at the positions of the selected layout and
-// written back whole through a temporary file, so a failure never leaves a
-// half-patched game.
+// Moving a season between the program and game.exe. The part of the game file
+// that holds every position of the selected layout (its first few hundred
+// KB, however large the file) is read into memory and changed there; it is
+// written back with the rest of the file copied through a temporary file, so
+// a failure never leaves a half-patched game and memory does not grow with
+// the file.
 #pragma once
 
 #include <array>
@@ -16,14 +18,18 @@
 
 namespace vlm {
 
-// An in-memory copy of a game file. Every position the layout names lies
-// inside a recognised file; an access past its end is a fatal I/O error.
+// An in-memory copy of the start of a game file. Every position the layout
+// names lies inside a recognised file; an access past its end is a fatal I/O
+// error.
 struct GameImage {
   std::string path;
   std::vector<std::uint8_t> bytes;
 };
 
-GameImage LoadGameImage(const std::string& path);
+// Where the positions of `layout` end: the bytes a GameImage holds.
+std::size_t GameImageBytes(const GameLayoutOffsets& layout);
+
+GameImage LoadGameImage(const std::string& path, const GameLayoutOffsets& layout);
 
 void ReadBytesAt(const GameImage& game, std::int32_t offset, std::span<std::uint8_t> destination);
 void WriteBytesAt(GameImage& game, std::int32_t offset, std::span<const std::uint8_t> source);
