@@ -21,7 +21,22 @@ void CloseWindow() {
   delete host;
 }
 
-int RunEditor(const std::vector<std::string>& args, HostOpener open_host) {
+// `--no-confirm` turns the question before quitting with unsaved changes off;
+// it is taken out before the rest of the command line is read.
+bool TakeNoConfirm(std::vector<std::string>& args) {
+  bool found = false;
+  for (auto it = args.begin() + (args.empty() ? 0 : 1); it != args.end();) {
+    if (*it == "--no-confirm") {
+      it = args.erase(it);
+      found = true;
+    } else {
+      ++it;
+    }
+  }
+  return found;
+}
+
+int RunEditor(const std::vector<std::string>& args, HostOpener open_host, bool confirm_quit) {
   if (!CheckFreeMemory()) return 1;
   TakePictures();
   try {
@@ -32,7 +47,7 @@ int RunEditor(const std::vector<std::string>& args, HostOpener open_host) {
     return 1;
   }
   try {
-    RunMainScreen();
+    RunMainScreen({args.size() >= 2 ? args[1] : std::string(), confirm_quit});
   } catch (const platform::WindowClosed&) {
     // A closed window ends the editor like a completed Quit.
   }
@@ -42,13 +57,15 @@ int RunEditor(const std::vector<std::string>& args, HostOpener open_host) {
 
 }  // namespace
 
-int RunVelmarin(const std::vector<std::string>& args, HostOpener open_host) {
+int RunVelmarin(const std::vector<std::string>& command_line, HostOpener open_host) {
   try {
+    std::vector<std::string> args = command_line;
+    const bool no_confirm = TakeNoConfirm(args);
     platform::ConsoleClear();
     TheSeason.PlayerTeam = 1;
     const DispatchResult dispatched = DispatchCommandLine(args);
     if (dispatched.ends) return dispatched.exit_code;
-    return RunEditor(args, open_host);
+    return RunEditor(args, open_host, !no_confirm);
   } catch (const platform::IoFailure& e) {
     CloseWindow();
     platform::ConsoleWriteLine(e.Report());

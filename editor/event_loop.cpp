@@ -10,10 +10,13 @@
 #include "editor/buttons.h"
 #include "editor/dialogs.h"
 #include "editor/edit_text.h"
+#include "editor/keys.h"
 #include "editor/main_screen.h"
 #include "editor/photo.h"
 #include "editor/pictures.h"
+#include "editor/session.h"
 #include "platform/clock.h"
+#include "platform/host.h"
 #include "platform/keyboard.h"
 #include "season/season.h"
 #include "tables/screen_regions.h"
@@ -46,34 +49,47 @@ void DiscardKeys() {
   while (platform::KeyWaiting()) platform::ReadKey();
 }
 
+void RunDialog(int n) {
+  if (n == button::Options) {
+    OptionsDialog();
+  } else {
+    SeasonFileDialog(n);
+  }
+  // These dialogs draw over the palette panel and leave it to us.
+  HidePointer();
+  DrawPaletteGrid();
+  RedrawTeam(TheSeason.CurrentTeam);
+  ShowPointer();
+}
+
 // Save, Load and Options act on the release over the button.
 void OpenDialog(int n) {
   ShowEntry(n, 1);
   WaitForNoButtons();
-  if (ButtonAt(n) == n) {
-    if (n == button::Options) {
-      OptionsDialog();
-    } else {
-      SeasonFileDialog(n);
-    }
-    // These dialogs draw over the palette panel and leave it to us.
-    HidePointer();
-    DrawPaletteGrid();
-    RedrawTeam(TheSeason.CurrentTeam);
-    ShowPointer();
-  }
+  if (ButtonAt(n) == n) RunDialog(n);
   ShowEntry(n, 0);
+}
+
+// Ctrl+S and Ctrl+O: the dialog at once, its button shown down meanwhile.
+void OpenDialogFromKey(int n) {
+  ShowEntry(n, 1);
+  RunDialog(n);
+  ShowEntry(n, 0);
+}
+
+void StepTeam(int direction) {
+  int team = TheSeason.CurrentTeam + direction;
+  if (team < 1) team = RealTeams;
+  if (team > RealTeams) team = 1;
+  TheSeason.CurrentTeam = static_cast<std::int16_t>(team);
+  RedrawShownTeam();
 }
 
 void StepTeams(int n) {
   ShowEntry(n, 1);
   Button(n).state = 0;
   while (MouseButtons() == 1 && ButtonAt(n) == n) {
-    int team = TheSeason.CurrentTeam + (n == button::PreviousTeam ? -1 : 1);
-    if (team < 1) team = RealTeams;
-    if (team > RealTeams) team = 1;
-    TheSeason.CurrentTeam = static_cast<std::int16_t>(team);
-    RedrawShownTeam();
+    StepTeam(n == button::PreviousTeam ? -1 : 1);
     platform::Delay(250);
   }
   ShowEntry(n, 0);
@@ -166,7 +182,9 @@ void ShowPhotoView(int n) {
   SaveScreen();
   ShowPhoto(TheSeason.CurrentTeam, car);
   ShowPointer();
+  // The right button closes it, and so does Esc.
   while (MouseButtons() != 2) {
+    if (PollKey() == EscKey) break;
   }
   WaitForNoButtons();
   HidePointer();
@@ -278,19 +296,64 @@ int LeftClick() {
   return last;
 }
 
-void ReadKeyboard() {
-  if (!platform::KeyWaiting()) return;
-  if (platform::ReadKey() == 0 && platform::KeyWaiting() && platform::ReadKey() == platform::scan::F1) ProbeMode();
+// The main screen's keys; returns whether the editor is to end.
+bool ReadKeyboard() {
+  namespace scan = platform::scan;
+  const int key = PollKey();
+  switch (key) {
+    case ExtendedKey + scan::F1:
+      ProbeMode();
+      break;
+    case ExtendedKey + scan::PageUp:
+    case ExtendedKey + scan::CtrlLeft:
+      StepTeam(-1);
+      break;
+    case ExtendedKey + scan::PageDown:
+    case ExtendedKey + scan::CtrlRight:
+      StepTeam(1);
+      break;
+    case platform::ControlCode('Z'):
+      if ((platform::ShiftFlagsOfLastKey() & platform::shift::Shift) != 0) {
+        RedoChange();
+      } else {
+        UndoChange();
+      }
+      break;
+    case platform::ControlCode('Y'):
+      RedoChange();
+      break;
+    case platform::ControlCode('S'):
+    case platform::ControlCode('O'):
+      BeginAction();
+      OpenDialogFromKey(key == platform::ControlCode('S') ? button::Save : button::Load);
+      NoteAction();
+      break;
+    case platform::ControlCode('Q'):
+      return MayQuit();
+    default:
+      break;
+  }
+  return false;
 }
 
 }  // namespace
 
 void RunEventLoop() {
-  int last = 0;
-  while (last != button::Quit) {
-    ReadKeyboard();
-    if (MouseButtons() == 2) RightClick();
-    if (MouseButtons() == 1) last = LeftClick();
+  for (;;) {
+    // Every action that changes the season is one undo step.
+    if (ReadKeyboard()) return;
+    if (MouseButtons() == 2) {
+      BeginAction();
+      RightClick();
+      NoteAction();
+    }
+    if (MouseButtons() == 1) {
+      BeginAction();
+      const int last = LeftClick();
+      NoteAction();
+      if (last == button::Quit && MayQuit()) return;
+    }
+    if (platform::TakeCloseRequest() && MayQuit()) return;
   }
 }
 

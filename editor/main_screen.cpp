@@ -9,6 +9,7 @@
 #include "editor/event_loop.h"
 #include "editor/photo.h"
 #include "editor/pictures.h"
+#include "editor/session.h"
 #include "platform/host.h"
 #include "season/season.h"
 #include "tables/button_table.h"
@@ -42,13 +43,9 @@ void LoadCustomColours() {
 void ComposeScreen() {
   DrawTarget = SaveBuffer;
   ClearSurface(0);
-  for (int n = 1; n <= button::LastOfMainScreen; ++n) DrawButton(n);
   DrawPaletteGrid();
-  DrawRaisedBox(0, 76, 241, 125, PanelFace);
-  DrawRaisedBox(24, 141, 102, 199, PanelFace);
-  DrawRaisedBox(186, 141, 264, 199, PanelFace);
   TheSeason.CurrentTeam = 1;
-  RedrawTeam(1);
+  DrawTeamView(1);
   DrawTarget = ScreenSurface();
   std::copy(SaveBuffer, SaveBuffer + SurfaceBytes, ScreenSurface());
 }
@@ -86,6 +83,16 @@ void DrawRatingValue(int value, int arrowsLeft, int y) {
   DrawText((54 - TextWidth(text)) / 2 + arrowsLeft, y, text, 0);
 }
 
+void DrawTeamView(int team) {
+  SetPenColour(0);
+  FillRectangle(0, TeamViewTop, 319, 199);
+  for (int n = 1; n <= button::LastOfMainScreen; ++n) DrawButton(n);
+  DrawRaisedBox(0, 76, 241, 125, PanelFace);
+  DrawRaisedBox(24, 141, 102, 199, PanelFace);
+  DrawRaisedBox(186, 141, 264, 199, PanelFace);
+  RedrawTeam(team);
+}
+
 void RedrawTeam(int team) {
   const TeamEntry& t = TheSeason.Teams.at(static_cast<std::size_t>(team));
   DrawButton(button::NameField);
@@ -105,13 +112,14 @@ void RedrawTeam(int team) {
   DrawSlot(t.SecondCar, SecondSlot);
 }
 
-void RunMainScreen() {
+void RunMainScreen(const EditorStart& start) {
   // Every run starts the editor's state afresh.
   ButtonTable = BuiltInButtonTable;
   SelectedColour = 0;
   TheSeason.CurrentTeam = 1;
   SetCustomColourSink(ShowCustomColour);
   try {
+    StartSession(start);  // before the window shows, so that it shows with its title
     EnterGraphicsMode();
     SetPaletteBlock(StartupPalette.data(), 0, 256);
     SetPaletteEntry(63, 63, 63, 255);
@@ -127,10 +135,12 @@ void RunMainScreen() {
   } catch (const platform::WindowClosed&) {
     // A closed window ends the editor like a completed Quit.
   } catch (...) {
+    EndSession();
     SetCustomColourSink(nullptr);
     LeaveGraphicsMode();
     throw;
   }
+  EndSession();
   SetCustomColourSink(nullptr);
   LeaveGraphicsMode();
 }

@@ -1,17 +1,23 @@
 // The season file dialog of "Save" and "Load": lists the season files of the
-// data directory in three columns of six, takes a picked or typed name, asks
-// before overwriting, and saves or loads the whole season.
+// data directory sorted by name, 18 to a page in three columns of six, takes a
+// picked or typed name, asks before overwriting, and saves or loads the whole
+// season.
 #include <cctype>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "editor/alert.h"
 #include "editor/buttons.h"
 #include "editor/dialogs.h"
 #include "editor/edit_text.h"
+#include "editor/keys.h"
+#include "editor/season_file_list.h"
+#include "editor/session.h"
 #include "platform/files.h"
 #include "platform/io_error.h"
+#include "platform/keyboard.h"
 #include "season/paths.h"
 #include "season/season_file.h"
 #include "video/mouse.h"
@@ -23,94 +29,59 @@ namespace {
 
 constexpr int SaveMode = button::Save;
 constexpr int NameEntry = button::FileName, CancelEntry = button::FileCancel, OkEntry = button::FileOk;
-constexpr int MaxListed = 18;
 
+// A click, or Enter or Esc, ends a message on the panel; a key is taken whole.
 void WaitForPress() {
-  while (MouseButtons() == 0) {
+  for (int key = NoKey; MouseButtons() == 0; key = PollKey()) {
+    if (key == EnterKey || key == EscKey) return;
   }
 }
 
 std::string UpToFirstDot(const std::string& name) { return name.substr(0, name.find('.')); }
 
-int SlotX(int slot) { return 4 + 75 * ((slot - 1) / 6); }
-int SlotY(int slot) { return 4 + 9 * ((slot - 1) % 6); }
-
-// The list slot under (x, y), or 0: rows y 4..57, columns x 0..68, 80..143
-// and 155..218 (the four pixels left of the first column's names count).
-int SlotAtPoint(int x, int y) {
-  if (y < 4 || y > 57) return 0;
-  if (!(x <= 68 || (x >= 80 && x <= 143) || (x >= 155 && x <= 218))) return 0;
-  return 6 * ((x - 4) / 75) + (y - 4) / 9 + 1;
-}
-
-// Names here are not held to eight characters as on the old file system, so
-// a long one is shown cut to its column instead of running into the next;
-// picking it still takes the whole name.
-std::string CutToWidth(std::string name, int width) {
-  while (name.size() > 1 && TextWidth(name) > width) name.pop_back();
-  return name;
-}
-
-std::string FitToColumn(std::string name) {
-  constexpr int ColumnWidth = 71;
-  return CutToWidth(std::move(name), ColumnWidth);
-}
-
 // The name field holds eight characters, x 250..314, inside its box's edge.
-std::string FitToField(std::string name) {
+std::string FitToField(const std::string& name) {
   constexpr int FieldWidth = 64;
-  return CutToWidth(std::move(name), FieldWidth);
+  return ShortenedToWidth(name, FieldWidth);
 }
 
-// The first 18 season files the directory gives, whole names.
-std::vector<std::string> ListSeasonFiles() {
-  std::vector<std::string> files = platform::ListFiles(DataDirectory(), ".vlm");
-  if (files.size() > MaxListed) files.resize(MaxListed);
-  return files;
-}
-
-bool IsVlmExtension(std::string_view extension) {
-  if (extension.size() != 4 || extension[0] != '.') return false;
-  for (std::size_t i = 1; i < 4; ++i) {
-    if (std::tolower(static_cast<unsigned char>(extension[i])) != ".vlm"[i]) return false;
+bool SameLetters(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
   }
   return true;
 }
 
 // The path for a chosen name: data/NAME.vlm. The old file system did not
 // tell "TEAM.VLM" from "team.vlm"; this one does, so a listed file whose name
-// is NAME with ".vlm" in other letter case is the one meant.
+// is NAME with ".vlm" in other letter case is the one meant, one whose name
+// differs in case too when none matches it exactly.
 std::string PathFor(const std::string& name, const std::vector<std::string>& files) {
-  for (const std::string& file : files) {
-    if (file.size() == name.size() + 4 && file.compare(0, name.size(), name) == 0 &&
-        IsVlmExtension(std::string_view(file).substr(name.size()))) {
-      return DataDirectory() + file;
+  for (const bool exact_name : {true, false}) {
+    for (const std::string& file : files) {
+      if (file.size() != name.size() + 4 || !SameLetters(std::string_view(file).substr(name.size()), ".vlm")) continue;
+      const std::string_view stem = std::string_view(file).substr(0, name.size());
+      if (exact_name ? stem == name : SameLetters(stem, name)) return DataDirectory() + file;
     }
   }
   return SeasonFilePath(name);
-}
-
-void DrawMessage(const std::string& title, const std::string& path, const std::string& text) {
-  DrawRaisedBox(0, 0, 319, 60, 12);
-  DrawText(5, 5, title, 2);
-  DrawText(5, 20, path, 0);
-  DrawText(5, 32, text, 0);
 }
 
 // An error on the panel; the dialog ends with the next press (its release is
 // left to the main screen).
 void ShowError(const std::string& path, const std::string& text) {
   HidePointer();
-  DrawMessage("Error:", path, text);
+  DrawPanelMessage("Error:", path, text);
   ShowPointer();
   WaitForPress();
 }
 
 // A failed save or load is shown on the panel, and the editor goes on with
 // its season as it was, instead of ending the program and losing the edits.
-void ShowFailure(const platform::IoFailure& failure, const std::string& path, bool saving) {
+void ShowFailure(platform::DosError code, const std::string& path, bool saving) {
   const char* reason = "failed";
-  switch (failure.code()) {
+  switch (code) {
     case platform::DosError::FileNotFound:
       reason = "file not found";
       break;
@@ -133,20 +104,6 @@ void ShowFailure(const platform::IoFailure& failure, const std::string& path, bo
   ShowError(path, std::string(saving ? "could not be saved: " : "could not be loaded: ") + reason + ".");
 }
 
-bool AskOverwrite(const std::string& path) {
-  HidePointer();
-  DrawMessage("Alert:", path, "already exists. Overwrite ?");
-  DrawButton(OkEntry);
-  DrawButton(CancelEntry);
-  ShowPointer();
-  int answer = 0;
-  while (answer != CancelEntry && answer != OkEntry) {
-    if (MouseButtons() == 1) answer = ButtonAt(CancelEntry);
-    if ((answer == CancelEntry || answer == OkEntry) && !PressButton(answer)) answer = 0;
-  }
-  return answer == OkEntry;
-}
-
 // A typed name must name a file of the data folder that the list shows: one
 // that is empty once its extension is dropped (".hidden", "..") would be
 // saved as the hidden data/.vlm, and a separator or ".." would lead out of
@@ -156,17 +113,23 @@ bool IsSeasonName(const std::string& typed) {
          typed.find("..") == std::string::npos;
 }
 
-void Save(const std::string& path) {
+void Save(const std::string& path, const std::string& name) {
   try {
-    if (SeasonFileExists(path) && !AskOverwrite(path)) return;
+    if (SeasonFileExists(path) && !AskAlert(path, "already exists. Overwrite ?")) return;
     WriteSeasonFile(TheSeason, path);
+    SeasonStored(name);
   } catch (const platform::IoFailure& failure) {
-    ShowFailure(failure, path, true);
+    ShowFailure(failure.code(), path, true);
   }
 }
 
-void Load(const std::string& path) {
+void Load(const std::string& path, const std::string& name) {
   try {
+    // A typed name that names no file.
+    if (!SeasonFileExists(path)) {
+      ShowFailure(platform::DosError::FileNotFound, path, false);
+      return;
+    }
     if (!IsValidSeasonFile(path)) {
       ShowError(path, "is no valid *.vlm file.");
       return;
@@ -175,8 +138,9 @@ void Load(const std::string& path) {
     Season loaded = TheSeason;
     ReadSeasonFile(loaded, path);
     TheSeason = loaded;
+    SeasonStored(name);
   } catch (const platform::IoFailure& failure) {
-    ShowFailure(failure, path, false);
+    ShowFailure(failure.code(), path, false);
   }
 }
 
@@ -187,33 +151,49 @@ void ShowChosen(const std::string& chosen) {
   ShowPointer();
 }
 
+// PageUp and PageDown or the wheel: another page of the list.
+void TurnPage(SeasonFileList& list, int pages) {
+  if (!list.Turn(pages)) return;
+  HidePointer();
+  list.Draw();
+  ShowPointer();
+}
+
 }  // namespace
 
 void SeasonFileDialog(int mode) {
   HidePointer();
   DrawRaisedBox(0, 0, 319, 60, 12);
   SetMouseArea(0, 0, 319, 60, 160, 30);
-  DrawText(254, 4, Button(mode).caption, 2);
-  const std::vector<std::string> files = ListSeasonFiles();
+  DrawText(254, 4, ButtonTable[static_cast<std::size_t>(mode)].caption, 2);
+  const std::vector<std::string> files = SortedSeasonFiles(platform::ListFiles(DataDirectory(), ".vlm"));
   std::vector<std::string> names;
   for (const std::string& file : files) names.push_back(UpToFirstDot(file));
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    const int slot = static_cast<int>(i) + 1;
-    DrawText(SlotX(slot), SlotY(slot), FitToColumn(names[i]), 0);
-  }
-  if (mode == SaveMode) DrawButton(NameEntry);
+  SeasonFileList list(std::move(names));
+  list.Draw();
+  DrawButton(NameEntry);
   DrawButton(OkEntry);
   DrawButton(CancelEntry);
   ShowPointer();
+  platform::MouseTakeWheel();  // notches from before the dialog opened
 
   std::string chosen;
   int hit = 0;
   while (hit != CancelEntry && !(hit == OkEntry && !chosen.empty())) {
+    const int key = PollKey();
+    if (key == EscKey) {
+      hit = CancelEntry;  // Esc is Cancel
+      break;
+    }
+    if (key == ExtendedKey + platform::scan::PageUp) TurnPage(list, -1);
+    if (key == ExtendedKey + platform::scan::PageDown) TurnPage(list, 1);
+    if (const int notches = platform::MouseTakeWheel()) TurnPage(list, notches);
     if (MouseButtons() != 1) continue;
     const int x = MouseX();
     const int y = MouseY();
     hit = ButtonAt(NameEntry);
-    if (hit == NameEntry && mode == SaveMode) {
+    if (hit == NameEntry) {
+      // Load takes a typed name as Save does.
       HidePointer();
       chosen = EditText(chosen, 250, 19, 8, 0, 43);
       ShowPointer();
@@ -222,23 +202,23 @@ void SeasonFileDialog(int mode) {
     } else if (hit == OkEntry) {
       if (!PressButton(OkEntry) || chosen.empty()) hit = 0;
     }
-    const int slot = SlotAtPoint(x, y);
-    if (slot != 0 && slot <= static_cast<int>(names.size())) {
-      chosen = names[static_cast<std::size_t>(slot - 1)];
+    if (const std::string* name = list.NameAt(SlotAtPoint(x, y))) {
+      chosen = *name;
       ShowChosen(chosen);
     }
     WaitForNoButtons();
   }
 
-  if (hit == OkEntry) {
+  if (hit == OkEntry && !chosen.empty()) {
     // A typed extension is dropped: season files always end in ".vlm".
-    const std::string path = PathFor(UpToFirstDot(chosen), files);
-    if (mode == SaveMode && !IsSeasonName(chosen)) {
+    const std::string name = UpToFirstDot(chosen);
+    const std::string path = PathFor(name, files);
+    if (!IsSeasonName(chosen)) {
       ShowError(DataDirectory() + chosen, "is no valid season file name.");
     } else if (mode == SaveMode) {
-      Save(path);
+      Save(path, name);
     } else {
-      Load(path);
+      Load(path, name);
     }
   }
   SetMouseArea(0, 0, 319, 199, 160, 100);

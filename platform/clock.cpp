@@ -18,6 +18,7 @@ void Delay(int milliseconds) {
   if (milliseconds <= 0) return;
   if (Host* host = CurrentHost()) {
     host->Delay(milliseconds);
+    EndIfCloseRequested();
     return;
   }
   std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));

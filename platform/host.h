@@ -31,7 +31,20 @@ class Host {
   virtual void Delay(int milliseconds) = 0;
   // The video mode was switched (to show or hide the window).
   virtual void ModeChanged(std::uint8_t mode) = 0;
+  // The window's title, UTF-8; hosts without a title bar ignore it.
+  virtual void SetTitle(const char* title) { static_cast<void>(title); }
 };
+
+// The window's close button (or a replay script's `close` step) asks to
+// close. Unless the guard in use answers true, the next poll or wait throws
+// WindowClosed; with the guard's consent the request waits for the program
+// to take it with TakeCloseRequest.
+void RequestClose();
+bool TakeCloseRequest();
+using CloseGuard = bool (*)();
+void SetCloseGuard(CloseGuard guard);
+// Throws WindowClosed for a request no guard holds back (polls and waits call it).
+void EndIfCloseRequested();
 
 // The host in use; none in text mode.
 void SetHost(Host* host);

@@ -13,6 +13,7 @@ namespace {
 struct KeyPress {
   std::uint8_t code = 0;
   std::uint8_t scan = 0;
+  std::uint8_t flags = 0;
 };
 
 // A ring of KeyBufferSize presses. The second half of an extended pair that
@@ -23,6 +24,8 @@ struct KeyBuffer {
   int count = 0;
   bool scan_pending = false;
   std::uint8_t pending_scan = 0;
+  std::uint8_t flags_now = 0;
+  std::uint8_t last_flags = 0;
 };
 
 KeyBuffer& Buffer() {
@@ -33,6 +36,7 @@ KeyBuffer& Buffer() {
 void Push(KeyPress press) {
   KeyBuffer& b = Buffer();
   if (b.count == KeyBufferSize) return;  // the BIOS drops a key when its buffer is full
+  press.flags = b.flags_now;
   b.ring[(b.head + b.count) % KeyBufferSize] = press;
   ++b.count;
 }
@@ -63,6 +67,7 @@ std::uint8_t ReadKey() {
   const KeyPress press = b.ring[b.head];
   b.head = (b.head + 1) % KeyBufferSize;
   --b.count;
+  b.last_flags = press.flags;
   if (press.code == 0) {
     b.scan_pending = true;
     b.pending_scan = press.scan;
@@ -70,10 +75,13 @@ std::uint8_t ReadKey() {
   return press.code;
 }
 
-void PushKey(std::uint8_t code) { Push({code, 0}); }
-void PushExtendedKey(std::uint8_t scan_code) { Push({0, scan_code}); }
+void PushKey(std::uint8_t code) { Push({code, 0, 0}); }
+void PushExtendedKey(std::uint8_t scan_code) { Push({0, scan_code, 0}); }
 
 void ClearKeyBuffer() { Buffer() = KeyBuffer{}; }
+
+void SetShiftFlags(std::uint8_t flags) { Buffer().flags_now = flags; }
+std::uint8_t ShiftFlagsOfLastKey() { return Buffer().last_flags; }
 
 int KeysInBuffer() { return Buffer().count + (Buffer().scan_pending ? 1 : 0); }
 

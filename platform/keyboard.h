@@ -8,8 +8,17 @@
 namespace vlm::platform {
 
 namespace scan {
-inline constexpr std::uint8_t F1 = 59, Home = 71, Left = 75, Right = 77, End = 79, Ins = 82, Del = 83;
+inline constexpr std::uint8_t F1 = 59, Home = 71, PageUp = 73, Left = 75, Right = 77, End = 79, PageDown = 81, Ins = 82,
+                              Del = 83, CtrlLeft = 115, CtrlRight = 116;
 }
+
+// The BIOS shift flags (as at 0040:0017) a key was pressed with.
+namespace shift {
+inline constexpr std::uint8_t Shift = 0x02, Ctrl = 0x04, Alt = 0x08;
+}
+
+// Ctrl with a letter types the letter's control code, 1 for A to 26 for Z.
+constexpr std::uint8_t ControlCode(char letter) { return static_cast<std::uint8_t>(letter & 0x1F); }
 
 inline constexpr int KeyBufferSize = 16;
 
@@ -22,6 +31,11 @@ std::uint8_t ReadKey();
 void PushKey(std::uint8_t code);
 void PushExtendedKey(std::uint8_t scan_code);
 void ClearKeyBuffer();
+// The shift flags held now; every key pushed from here on carries them.
+void SetShiftFlags(std::uint8_t flags);
+// The shift flags of the key press the last ReadKey took from the buffer (Ctrl+Z
+// and Ctrl+Shift+Z type the same code; the flags tell them apart).
+std::uint8_t ShiftFlagsOfLastKey();
 
 // Number of key presses waiting in the buffer (an extended pair counts once).
 int KeysInBuffer();

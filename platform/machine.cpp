@@ -15,6 +15,8 @@ void ResetMachine() {
   mouse.shape = DefaultPointerShape();
   ClearKeyBuffer();
   ResetPolling();
+  TakeCloseRequest();
+  SetCloseGuard(nullptr);
   SetHost(nullptr);
 }
 

@@ -122,6 +122,16 @@ void MouseButtonChanged(int bit, bool down) {
 
 void MouseButtonsRead() { TheMouse().buttons_unread = false; }
 
+void MouseWheelMoved(int notches) { TheMouse().wheel += notches; }
+
+int MouseTakeWheel() {
+  PumpHost();
+  MouseState& m = TheMouse();
+  const int notches = m.wheel;
+  m.wheel = 0;
+  return notches;
+}
+
 // Helper for hosts and tests.
 const PointerMask& DefaultPointerShape() { return kDefaultArrow; }
 

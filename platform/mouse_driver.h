@@ -21,6 +21,8 @@ struct MouseState {
   // Hosts hold back the next change until it has (for a short while), so a
   // press and release that reach the host together are both seen.
   bool buttons_unread = false;
+  // Wheel notches not yet read by the program: down counts up, up counts down.
+  int wheel = 0;
 };
 
 // The one driver of the machine (read by hosts to draw the pointer).
@@ -43,6 +45,11 @@ void MouseButtonsRead();
 // What hosts feed in: a new virtual position (clamped to the ranges) and buttons.
 void MouseMovedTo(int x, int y);
 void MouseButtonChanged(int bit, bool down);
+void MouseWheelMoved(int notches);  // positive: towards the user (down)
+
+// The wheel notches since the last call, as the wheel drivers' function 3
+// reports them in BH; reading clears them.
+int MouseTakeWheel();
 
 // Composites the pointer over a true-colour picture of the screen: each pixel
 // under the shape becomes (video byte AND screen-mask-bit x FFh) XOR

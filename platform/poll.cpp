@@ -15,12 +15,13 @@ struct InputSnapshot {
   int x = 0, y = 0;
   std::uint16_t buttons = 0;
   int keys = 0;
+  int wheel = 0;
   bool operator==(const InputSnapshot&) const = default;
 };
 
 InputSnapshot TakeSnapshot() {
   const MouseState& mouse = TheMouse();
-  return {mouse.x, mouse.y, mouse.buttons, KeysInBuffer()};
+  return {mouse.x, mouse.y, mouse.buttons, KeysInBuffer(), mouse.wheel};
 }
 
 bool previous_poll_found_nothing = false;
@@ -33,6 +34,7 @@ void PumpHost() {
   const InputSnapshot before = TakeSnapshot();
   host->Poll(previous_poll_found_nothing);
   previous_poll_found_nothing = TakeSnapshot() == before;
+  EndIfCloseRequested();
 }
 
 void ResetPolling() { previous_poll_found_nothing = false; }

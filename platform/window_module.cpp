@@ -28,12 +28,10 @@ std::string WindowModulePath(const char* program_path) {
 Adapter& AdapterService() { return TheAdapter(); }
 MouseState& MouseService() { return TheMouse(); }
 
-bool window_closed = false;
-void WindowClosedService() { window_closed = true; }
-
-// The program's side of the module's host. The module reports a closed window
-// through its services instead of throwing, since an exception must not cross
-// from one copy of the C++ run-time into another; it is thrown here.
+// The program's side of the module's host. The module reports the close
+// button through its services instead of throwing, since an exception must not
+// cross from one copy of the C++ run-time into another; the request is the
+// program's to answer (see RequestClose).
 class ModuleHost final : public Host {
  public:
   ModuleHost(Host* inner, DestroyWindowHostFunction destroy) : inner_(inner), destroy_(destroy) {}
@@ -41,27 +39,14 @@ class ModuleHost final : public Host {
   ModuleHost(const ModuleHost&) = delete;
   ModuleHost& operator=(const ModuleHost&) = delete;
 
-  void Poll(bool found_nothing) override {
-    ThrowIfClosed();
-    inner_->Poll(found_nothing);
-    ThrowIfClosed();
-  }
-  void Present() override {
-    ThrowIfClosed();
-    inner_->Present();
-  }
+  void Poll(bool found_nothing) override { inner_->Poll(found_nothing); }
+  void Present() override { inner_->Present(); }
   std::uint64_t NowMs() override { return inner_->NowMs(); }
-  void Delay(int milliseconds) override {
-    ThrowIfClosed();
-    inner_->Delay(milliseconds);
-    ThrowIfClosed();
-  }
+  void Delay(int milliseconds) override { inner_->Delay(milliseconds); }
   void ModeChanged(std::uint8_t mode) override { inner_->ModeChanged(mode); }
+  void SetTitle(const char* title) override { inner_->SetTitle(title); }
 
  private:
-  static void ThrowIfClosed() {
-    if (window_closed) throw WindowClosed();
-  }
   Host* inner_;
   DestroyWindowHostFunction destroy_;
 };
@@ -87,8 +72,9 @@ Host* LoadWindowHost(const char* program_path) {
   services.compose_frame = ComposeFrame;
   services.push_key = PushKey;
   services.push_extended_key = PushExtendedKey;
-  services.window_closed = WindowClosedService;
-  window_closed = false;
+  services.set_shift_flags = SetShiftFlags;
+  services.mouse_wheel_moved = MouseWheelMoved;
+  services.window_closed = RequestClose;
 
   std::array<char, 512> error{};
   Host* host = create(&services, error.data(), static_cast<int>(error.size()));

@@ -14,7 +14,7 @@
 namespace vlm::platform {
 
 // Bumped whenever the struct changes, so a stale module is refused.
-inline constexpr int WindowServicesVersion = 2;
+inline constexpr int WindowServicesVersion = 3;
 
 struct WindowServices {
   int version = WindowServicesVersion;
@@ -25,9 +25,12 @@ struct WindowServices {
   void (*compose_frame)(const Adapter& adapter, const MouseState& mouse, std::uint32_t* rgba) = nullptr;
   void (*push_key)(std::uint8_t code) = nullptr;
   void (*push_extended_key)(std::uint8_t scan_code) = nullptr;
-  // The window was closed. The module never throws into the program (the two
-  // may carry different copies of the C++ run-time); the program's side of
-  // the host turns this into WindowClosed.
+  void (*set_shift_flags)(std::uint8_t flags) = nullptr;
+  void (*mouse_wheel_moved)(int notches) = nullptr;
+  // The window's close button was pressed. The module never throws into the
+  // program (the two may carry different copies of the C++ run-time); the
+  // program answers the request (RequestClose), and the window stays until
+  // the program ends or closes it.
   void (*window_closed)() = nullptr;
 };
 

@@ -84,6 +84,8 @@ struct Season {
   std::array<Rgb, 6> LoadedCustomColours{};   // 1..5; [0] unused
   std::array<Rgb, 5> WorkPalette{};           // palette entries 195..199
 
+  bool operator==(const Season&) const = default;
+
   Rgb& WorkPaletteEntry(int entry) { return WorkPalette.at(static_cast<std::size_t>(entry - FirstCustomEntry)); }
   // The driver record a car number leads to (DriverRecordOf).
   DriverEntry& DriverOfCar(int car_number) { return Drivers[DriverRecordOf(car_number)]; }

@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
   const long long idle_after = CpuNanoseconds(pid);
 
   // ">>" is picture pixel (300, 117): window pixel (901, 423) in the 960 x 720 window.
-  const std::string window = "$(xdotool search --sync --name '^Velmarind$' | head -n1)";
+  const std::string window = "$(xdotool search --sync --name 'Velmarind$' | head -n1)";
   if (!Run("xdotool mousemove --window " + window + " 901 423 mousedown 1")) {
     std::fprintf(stderr, "xdotool failed\n");
     kill(pid, SIGKILL);

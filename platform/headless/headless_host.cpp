@@ -82,6 +82,15 @@ void HeadlessHost::BuildTimeline(const Script& script) {
         event.file = step.file;
         events_.push_back(event);
         break;
+      case StepKind::Wheel:
+        event.action = Action::Wheel;
+        event.notches = step.ms;
+        events_.push_back(event);
+        break;
+      case StepKind::Close:
+        event.action = Action::Close;
+        events_.push_back(event);
+        break;
     }
     finish_step(event.at);
   }
@@ -133,6 +142,12 @@ void HeadlessHost::Apply(const Event& event) {
     case Action::Shot:
       TakeShot(event.file);
       break;
+    case Action::Wheel:
+      MouseWheelMoved(event.notches);
+      break;
+    case Action::Close:
+      RequestClose();
+      break;
   }
 }
 
@@ -142,11 +157,13 @@ void HeadlessHost::FeedKeys() {
   while (!typed_.empty() && KeysInBuffer() < KeyBufferSize) {
     const KeyStroke key = typed_.front();
     typed_.pop_front();
+    SetShiftFlags(key.flags);
     if (key.code == 0) {
       PushExtendedKey(key.scan);
     } else {
       PushKey(key.code);
     }
+    SetShiftFlags(0);
   }
 }
 

@@ -45,14 +45,18 @@ class HeadlessHost : public Host {
   const std::vector<std::string>& Shots() const { return shots_; }
   const std::vector<std::string>& FailedShots() const { return failed_shots_; }
   std::uint8_t LastMode() const { return last_mode_; }
+  // The window title the program set last (empty before it set one).
+  const std::string& Title() const { return title_; }
+  void SetTitle(const char* title) override { title_ = title; }
 
  private:
-  enum class Action { Move, Down, Up, Key, Shot };
+  enum class Action { Move, Down, Up, Key, Shot, Wheel, Close };
   struct Event {
     std::uint64_t at = 0;  // after the script's start
     Action action = Action::Move;
     int x = 0, y = 0;
     MouseButton button = MouseButton::Left;
+    int notches = 0;
     KeyStroke key;
     std::string file;
   };
@@ -75,6 +79,7 @@ class HeadlessHost : public Host {
   std::uint64_t start_ = 0;
   bool started_ = false;
   std::uint8_t last_mode_ = 0;
+  std::string title_;
 };
 
 }  // namespace vlm::platform

@@ -8,6 +8,7 @@
 
 #include "platform/adapter.h"
 #include "platform/keyboard.h"
+#include "platform/transliteration.h"
 
 namespace vlm::platform {
 
@@ -19,10 +20,36 @@ struct NamedKey {
 };
 
 constexpr NamedKey kNamedKeys[] = {
-    {"Enter", {13, 0}},          {"Esc", {27, 0}},          {"Backspace", {8, 0}},   {"Left", {0, scan::Left}},
-    {"Right", {0, scan::Right}}, {"Home", {0, scan::Home}}, {"End", {0, scan::End}}, {"Del", {0, scan::Del}},
-    {"Ins", {0, scan::Ins}},     {"F1", {0, scan::F1}},
+    {"Enter", {13, 0}},
+    {"Esc", {27, 0}},
+    {"Backspace", {8, 0}},
+    {"Left", {0, scan::Left}},
+    {"Right", {0, scan::Right}},
+    {"Home", {0, scan::Home}},
+    {"End", {0, scan::End}},
+    {"Del", {0, scan::Del}},
+    {"Ins", {0, scan::Ins}},
+    {"F1", {0, scan::F1}},
+    {"PageUp", {0, scan::PageUp}},
+    {"PageDown", {0, scan::PageDown}},
+    {"Ctrl+Left", {0, scan::CtrlLeft, shift::Ctrl}},
+    {"Ctrl+Right", {0, scan::CtrlRight, shift::Ctrl}},
 };
+
+bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// Ctrl+LETTER and Ctrl+Shift+LETTER (either case): the letter's control code.
+std::optional<KeyStroke> ControlKeyFromName(std::string_view name) {
+  std::uint8_t flags = shift::Ctrl;
+  if (!name.starts_with("Ctrl+")) return std::nullopt;
+  name.remove_prefix(5);
+  if (name.starts_with("Shift+")) {
+    flags |= shift::Shift;
+    name.remove_prefix(6);
+  }
+  if (name.size() != 1 || !IsLetter(name.front())) return std::nullopt;
+  return KeyStroke{ControlCode(name.front()), 0, flags};
+}
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -68,7 +95,8 @@ std::optional<std::string> ParseStep(std::string_view command, std::string_view 
     if (!rest.empty() && IsBlank(rest.front())) rest.remove_prefix(1);
     if (rest.empty()) return "type needs a text";
     step.kind = StepKind::Type;
-    for (char c : rest) step.keys.push_back({static_cast<std::uint8_t>(c), 0});
+    for (char c : AsciiOf(rest)) step.keys.push_back({static_cast<std::uint8_t>(c), 0, 0});
+    if (step.keys.empty()) return "type needs a text the keyboard can type";
     return std::nullopt;
   }
   if (command == "key") {
@@ -123,6 +151,17 @@ std::optional<std::string> ParseStep(std::string_view command, std::string_view 
     step.button = *button;
     return std::nullopt;
   }
+  if (command == "wheel") {
+    if (args.size() != 1 || (args[0] != "up" && args[0] != "down")) return "wheel takes up or down";
+    step.kind = StepKind::Wheel;
+    step.ms = args[0] == "down" ? 1 : -1;
+    return std::nullopt;
+  }
+  if (command == "close") {
+    if (!args.empty()) return "close takes nothing";
+    step.kind = StepKind::Close;
+    return std::nullopt;
+  }
   if (command == "wait") {
     if (args.size() != 1) return "wait takes a number of milliseconds";
     auto ms = Number(args[0], 24 * 60 * 60 * 1000);
@@ -141,7 +180,7 @@ std::optional<KeyStroke> KeyFromName(std::string_view name) {
   for (const NamedKey& named : kNamedKeys) {
     if (named.name == name) return named.key;
   }
-  return std::nullopt;
+  return ControlKeyFromName(name);
 }
 
 ParsedScript ParseScript(std::string_view text) {

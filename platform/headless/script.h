@@ -4,8 +4,12 @@
 //   down left|right, up left|right
 //   click X Y [left|right]       move, button down, 50 ms, button up
 //   key NAME                     one character, or Enter Esc Backspace Left
-//                                Right Home End Del Ins F1
+//                                Right Home End Del Ins F1 PageUp PageDown,
+//                                Ctrl+Left Ctrl+Right, Ctrl+LETTER, Ctrl+Shift+LETTER
 //   type TEXT                    one key per character of the rest of the line
+//                                (letters beyond ASCII as the window types them)
+//   wheel up|down                one notch of the mouse wheel
+//   close                        the window's close button
 //   wait MS                      MS ms of virtual time before the next step
 //   shot FILE                    the picture as a 320 x 200 PNG
 //
@@ -22,13 +26,14 @@
 
 namespace vlm::platform {
 
-enum class StepKind { Move, Down, Up, Click, Key, Type, Wait, Shot };
+enum class StepKind { Move, Down, Up, Click, Key, Type, Wait, Shot, Wheel, Close };
 enum class MouseButton { Left, Right };
 
 // One BIOS key press: an ASCII code, or code 0 with a scan code.
 struct KeyStroke {
   std::uint8_t code = 0;
   std::uint8_t scan = 0;
+  std::uint8_t flags = 0;  // the shift flags held with it
   bool operator==(const KeyStroke&) const = default;
 };
 
@@ -38,7 +43,7 @@ struct ScriptStep {
   int x = 0, y = 0;
   MouseButton button = MouseButton::Left;
   std::vector<KeyStroke> keys;  // key: one, type: one per character
-  int ms = 0;
+  int ms = 0;                   // wait: its length; wheel: the notches, down positive
   std::string file;
 };
 

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/keyboard.h"
+
 namespace vlm::platform::window {
 
 namespace {
@@ -25,11 +27,24 @@ constexpr std::array<KeyRow, 25> kKeys = {{
 
 }  // namespace
 
-std::optional<BiosKey> BiosKeyForKeycode(SDL_Keycode key) {
+std::optional<BiosKey> BiosKeyForKeycode(SDL_Keycode key, std::uint16_t modifiers) {
+  // With Alt too it is AltGr on many layouts, which types a character.
+  const bool ctrl = (modifiers & KMOD_CTRL) != 0 && (modifiers & (KMOD_ALT | KMOD_MODE)) == 0;
+  if (ctrl && key >= SDLK_a && key <= SDLK_z) return BiosKey{ControlCode(static_cast<char>(key)), 0};
+  if (ctrl && key == SDLK_LEFT) return BiosKey{0, scan::CtrlLeft};
+  if (ctrl && key == SDLK_RIGHT) return BiosKey{0, scan::CtrlRight};
   for (const KeyRow& row : kKeys) {
     if (row.key == key) return row.bios;
   }
   return std::nullopt;
+}
+
+std::uint8_t ShiftFlagsFor(std::uint16_t modifiers) {
+  std::uint8_t flags = 0;
+  if ((modifiers & KMOD_SHIFT) != 0) flags |= shift::Shift;
+  if ((modifiers & KMOD_CTRL) != 0) flags |= shift::Ctrl;
+  if ((modifiers & KMOD_ALT) != 0) flags |= shift::Alt;
+  return flags;
 }
 
 WindowCommand WindowCommandFor(SDL_Keycode key, std::uint16_t modifiers) {

@@ -10,6 +10,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/transliteration.h"
+
 namespace vlm::platform::window {
 
 struct BiosKey {
@@ -18,23 +20,24 @@ struct BiosKey {
   bool operator==(const BiosKey&) const = default;
 };
 
-// The BIOS code of a key that types no character; none for character keys and
-// for keys the BIOS does not report.
-std::optional<BiosKey> BiosKeyForKeycode(SDL_Keycode key);
+// The BIOS code of a key that types no character, or of Ctrl with a letter
+// (its control code) or with Left or Right (their own scan codes); none for
+// character keys and for keys the BIOS does not report.
+std::optional<BiosKey> BiosKeyForKeycode(SDL_Keycode key, std::uint16_t modifiers = 0);
+
+// The BIOS shift flags of the window's modifier state.
+std::uint8_t ShiftFlagsFor(std::uint16_t modifiers);
 
 // The window's own keys, never passed to the program.
 enum class WindowCommand { None, ToggleFullscreen, Screenshot };
 WindowCommand WindowCommandFor(SDL_Keycode key, std::uint16_t modifiers);
 
 // The BIOS codes of typed text (UTF-8), one per character. The font has glyphs
-// for printable ASCII only, so other characters are dropped.
+// for printable ASCII only, so a letter beyond it is typed as its closest
+// ASCII letters (e for \u00e9, ss for \u00df) and other characters are dropped.
 template <typename Push>
 void ForEachTypedCharacter(std::string_view utf8, Push push) {
-  for (unsigned char c : utf8) {
-    // Every byte of a multi-byte character is 0x80 or above, so skipping those
-    // skips the whole character.
-    if (c >= 0x20 && c < 0x7F) push(static_cast<std::uint8_t>(c));
-  }
+  for (char c : AsciiOf(utf8)) push(static_cast<std::uint8_t>(c));
 }
 
 }  // namespace vlm::platform::window

@@ -47,13 +47,11 @@ SdlHost::~SdlHost() {
   SDL_Quit();
 }
 
-void SdlHost::Close() {
-  closed_ = true;
-  services_.window_closed();
-}
+void SdlHost::RequestClose() { services_.window_closed(); }
+
+void SdlHost::SetTitle(const char* title) { SDL_SetWindowTitle(view_->window(), title); }
 
 void SdlHost::Poll(bool found_nothing) {
-  if (closed_) return;
   FollowProgramMoves();
   const std::uint64_t now = NowMs();
   if (!found_nothing) last_activity_ms_ = now;
@@ -78,7 +76,6 @@ void SdlHost::Poll(bool found_nothing) {
 }
 
 void SdlHost::Present() {
-  if (closed_) return;
   dirty_ = true;
   PresentIfChanged();
 }
@@ -86,12 +83,11 @@ void SdlHost::Present() {
 std::uint64_t SdlHost::NowMs() { return SDL_GetTicks64(); }
 
 void SdlHost::Delay(int milliseconds) {
-  if (closed_) return;
   const std::uint64_t deadline = NowMs() + static_cast<std::uint64_t>(std::max(milliseconds, 0));
   FollowProgramMoves();
   HandlePendingEvents();
   PresentIfChanged();
-  for (std::uint64_t now = NowMs(); now < deadline && !closed_; now = NowMs()) {
+  for (std::uint64_t now = NowMs(); now < deadline; now = NowMs()) {
     WaitForEvent(static_cast<int>(std::min<std::uint64_t>(deadline - now, FramePeriodMs)));
     if (NowMs() - last_present_ms_ >= FramePeriodMs) PresentIfChanged();
   }
@@ -114,7 +110,7 @@ void SdlHost::ModeChanged(std::uint8_t mode) {
 // go down and up within one poll and never be seen.
 void SdlHost::HandlePendingEvents() {
   SDL_Event event;
-  while (!closed_ && !HoldingNextButtonChange() && SDL_PollEvent(&event) != 0) {
+  while (!HoldingNextButtonChange() && SDL_PollEvent(&event) != 0) {
     if (Handle(event)) return;
   }
 }
@@ -141,11 +137,11 @@ bool SdlHost::Handle(const SDL_Event& event) {
   last_activity_ms_ = NowMs();
   switch (event.type) {
     case SDL_QUIT:
-      Close();
+      RequestClose();
       return true;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
-        Close();
+        RequestClose();
         return true;
       }
       dirty_ = true;  // resized, exposed, shown: draw again
@@ -154,6 +150,12 @@ bool SdlHost::Handle(const SDL_Event& event) {
       PointerAt(event.motion.x, event.motion.y);
       UpdateSystemCursor(event.motion.x, event.motion.y);
       break;
+    case SDL_MOUSEWHEEL: {
+      // Wheel drivers count a notch towards the user as +1; SDL reports it as -1.
+      const int notches = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? event.wheel.y : -event.wheel.y;
+      if (notches != 0) services_.mouse_wheel_moved(notches);
+      break;
+    }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       // The position first, so that a click counts where it was made.
@@ -171,6 +173,7 @@ bool SdlHost::Handle(const SDL_Event& event) {
       HandleKey(event.key);
       break;
     case SDL_TEXTINPUT:
+      services_.set_shift_flags(0);
       ForEachTypedCharacter(event.text.text, [this](std::uint8_t code) { services_.push_key(code); });
       break;
     default:
@@ -191,7 +194,8 @@ void SdlHost::HandleKey(const SDL_KeyboardEvent& key) {
       break;
   }
   // Held keys repeat, as the BIOS's typematic repeat does.
-  if (const auto bios = BiosKeyForKeycode(key.keysym.sym)) {
+  if (const auto bios = BiosKeyForKeycode(key.keysym.sym, key.keysym.mod)) {
+    services_.set_shift_flags(ShiftFlagsFor(key.keysym.mod));
     if (bios->code == 0) {
       services_.push_extended_key(bios->scan);
     } else {

@@ -32,6 +32,7 @@ class SdlHost : public Host {
   std::uint64_t NowMs() override;
   void Delay(int milliseconds) override;
   void ModeChanged(std::uint8_t mode) override;
+  void SetTitle(const char* title) override;
 
  private:
   // What the presented picture depends on, to tell whether it changed.
@@ -42,9 +43,9 @@ class SdlHost : public Host {
     PointerMask shape{};
   };
 
-  // The window was closed: the program is told through its services and
-  // nothing more is done here (no exception leaves the module).
-  void Close();
+  // The close button: the program is told through its services and decides
+  // (no exception leaves the module); the window stays until it ends.
+  void RequestClose();
   void HandlePendingEvents();
   // Returns whether the event changed a mouse button.
   bool Handle(const SDL_Event& event);
@@ -62,7 +63,6 @@ class SdlHost : public Host {
   std::unique_ptr<View> view_;
   std::unique_ptr<Shown> shown_;
   bool dirty_ = true;  // the window needs drawing whatever the picture
-  bool closed_ = false;
   std::uint64_t last_present_ms_ = 0;
   std::uint64_t last_activity_ms_ = 0;
   std::uint64_t button_change_ms_ = 0;  // the last input, or the end of a program's wait

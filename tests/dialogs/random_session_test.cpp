@@ -31,11 +31,18 @@ class Random {
   std::uint32_t state_;
 };
 
-// The clicks that open the dialogs: Save, Load, Options, an editable swatch,
-// the car, both helmets; and F1 for the probe.
+// The clicks that open the dialogs: Save (with a name typed in its field, as
+// the dialog drops keys typed while no field is open), Load, Options, an
+// editable swatch, the car, both helmets; and F1 for the probe.
 constexpr const char* kOpeners[] = {
-    "click 262 70",        "click 301 70",       "click 281 85",        "click 62 47 right",
-    "click 100 100 right", "click 63 170 right", "click 225 170 right", "key F1",
+    "click 262 70\nclick 282 22\ntype new\nkey Enter",
+    "click 301 70",
+    "click 281 85",
+    "click 62 47 right",
+    "click 100 100 right",
+    "click 63 170 right",
+    "click 225 170 right",
+    "key F1",
 };
 
 // The buttons that close them, so that a script goes on to the next one.

@@ -5,10 +5,14 @@
 
 #include "dialogs/dialog_fixture.h"
 #include "editor/dialogs.h"
+#include "editor/season_file_list.h"
 #include "platform/files.h"
+#include "platform/keyboard.h"
+#include "platform/mouse_driver.h"
 #include "season/paths.h"
 #include "season/season.h"
 #include "support/test_support.h"
+#include "video/text.h"
 
 namespace vlm::test {
 namespace {
@@ -70,27 +74,95 @@ std::string SeasonFileName(const char* prefix, int n) {
   return name;
 }
 
-TEST_F(SeasonFileDialogTest, ListsAtMost18InDirectoryOrder) {
-  for (int i = 1; i <= 20; ++i) WriteSeason(SeasonFileName("s", i * 37 % 101));
-  const std::vector<std::string> order = platform::ListFiles(Data().string() + "/", ".vlm");
-  ASSERT_EQ(order.size(), 20u);
-  for (const int slot : {1, 6, 7, 12, 13, 18}) {
-    SCOPED_TRACE(slot);
-    SetUp();
-    int stray_text = -1;
-    host.Call([&] { stray_text = CountColour(229, 4, 247, 60, 0); }).Click(SlotX(slot), SlotY(slot)).Click(OkX, OkY);
-    ASSERT_TRUE(Run([] { SeasonFileDialog(Load); }));
-    EXPECT_EQ(FirstTeam(), UpToDot(order[static_cast<std::size_t>(slot - 1)]));
-    EXPECT_EQ(stray_text, 0);  // no 19th name right of the third column
+// "s01", "S02", "s03", ...: their byte order (capitals first) and the order
+// a directory gives are not the order by name regardless of case.
+std::string MixedCaseName(int n) {
+  std::string name = n % 2 == 0 ? "S" : "s";
+  if (n < 10) name += '0';
+  name += std::to_string(n);
+  return name;
+}
+
+struct ListCase {
+  int files;
+  int pages;
+};
+
+// Sorted ignoring case, 18 to a page; PageDown and the wheel move a page on,
+// PageUp and the wheel back, never past the first or the last; the markers
+// show while pages come before or after.
+TEST_F(SeasonFileDialogTest, ListsSortedByNameAndPages) {
+  constexpr ListCase cases[] = {{0, 1}, {1, 1}, {18, 1}, {19, 2}, {60, 4}};
+  for (const ListCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.files << " files");
+    fs::remove_all(Data());
+    fs::create_directories(Data());
+    for (int n = c.files; n >= 1; --n) WriteSeason(MixedCaseName(n) + ".vlm");
+    // Through every page by key and back by the wheel, the markers seen on each.
+    for (const bool by_key : {true, false}) {
+      SCOPED_TRACE(by_key ? "keys" : "wheel");
+      SetUp();
+      std::vector<int> earlier(static_cast<std::size_t>(c.pages + 1), -1), later = earlier;
+      auto markers = [&](int page) {
+        host.Call([&, page] {
+          earlier[static_cast<std::size_t>(page)] = CountColour(226, 4, 246, 12, 0);
+          later[static_cast<std::size_t>(page)] = CountColour(226, 49, 246, 57, 0);
+        });
+      };
+      markers(0);
+      for (int page = 1; page < c.pages; ++page) {
+        if (by_key) {
+          host.ExtendedKey(platform::scan::PageDown);
+        } else {
+          host.Wheel(1);
+        }
+        markers(page);
+      }
+      // One more page on stays on the last; then the last slot shown is loaded.
+      if (by_key) {
+        host.ExtendedKey(platform::scan::PageDown);
+      } else {
+        host.Wheel(3);
+      }
+      const int last_slot = c.files == 0 ? 1 : (c.files - 1) % 18 + 1;
+      host.Click(SlotX(last_slot), SlotY(last_slot)).Click(OkX, OkY).Click(CancelX, CancelY);
+      const std::string unchanged = FirstTeam();
+      ASSERT_TRUE(Run([] { SeasonFileDialog(Load); }));
+      EXPECT_EQ(FirstTeam(), c.files == 0 ? unchanged : MixedCaseName(c.files));
+      for (int page = 0; page < c.pages; ++page) {
+        SCOPED_TRACE(testing::Message() << "page " << page + 1);
+        EXPECT_EQ(earlier[static_cast<std::size_t>(page)] > 0, page > 0);
+        EXPECT_EQ(later[static_cast<std::size_t>(page)] > 0, page + 1 < c.pages);
+      }
+    }
+    // Back from the last page to the first with PageUp (and once more), then every slot of it.
+    for (int slot = 1; slot <= 18 && slot <= c.files; slot += 17) {
+      SetUp();
+      for (int page = 1; page < c.pages; ++page) host.Wheel(1);
+      for (int page = 0; page < c.pages; ++page) host.ExtendedKey(platform::scan::PageUp);
+      host.Wheel(-2).Click(SlotX(slot), SlotY(slot)).Click(OkX, OkY);
+      ASSERT_TRUE(Run([] { SeasonFileDialog(Load); }));
+      EXPECT_EQ(FirstTeam(), MixedCaseName(slot));
+    }
   }
 }
 
-// A file beyond the 18 listed is not shown, but a typed name still finds it.
-TEST_F(SeasonFileDialogTest, UnlistedFileTypedWhenSavingIsOverwrittenOnlyAfterAsking) {
+TEST_F(SeasonFileDialogTest, NamesEqualButForCaseKeepByteOrder) {
+  for (const char* file : {"b.vlm", "a.vlm", "A.vlm", "B.vlm"}) WriteSeason(file);
+  const char* expected[] = {"A", "a", "B", "b"};
+  for (int slot = 1; slot <= 4; ++slot) {
+    SCOPED_TRACE(slot);
+    SetUp();
+    host.Click(SlotX(slot), SlotY(slot)).Click(OkX, OkY);
+    ASSERT_TRUE(Run([] { SeasonFileDialog(Load); }));
+    EXPECT_EQ(FirstTeam(), expected[slot - 1]);
+  }
+}
+
+// A file on a later page than the one shown is found by a typed name too.
+TEST_F(SeasonFileDialogTest, FileOfALaterPageTypedWhenSavingIsOverwrittenOnlyAfterAsking) {
   for (int i = 1; i <= 20; ++i) WriteSeason(SeasonFileName("s", i));
-  const std::vector<std::string> order = platform::ListFiles(Data().string() + "/", ".vlm");
-  ASSERT_EQ(order.size(), 20u);
-  const std::string unlisted = order.back();
+  const std::string unlisted = "s9.vlm";  // the 20th by name
   for (const bool ok : {false, true}) {
     SCOPED_TRACE(ok ? "OK" : "Cancel");
     SetUp();
@@ -114,7 +186,7 @@ struct EdgeCase {
 
 TEST_F(SeasonFileDialogTest, ListClicksAtTheEdges) {
   for (int i = 1; i <= 8; ++i) WriteSeason(SeasonFileName("f", i));
-  const std::vector<std::string> order = platform::ListFiles(Data().string() + "/", ".vlm");
+  const std::vector<std::string> order = {"f1", "f2", "f3", "f4", "f5", "f6", "f7", "f8"};
   const EdgeCase cases[] = {
       {0, 4, 1},  {68, 57, 6},  {10, 58, 0}, {69, 10, 0}, {79, 4, 0},
       {80, 4, 7}, {143, 13, 8}, {80, 22, 0}, {155, 4, 0}, {10, 3, 0},
@@ -223,13 +295,56 @@ TEST_F(SeasonFileDialogTest, OkDoesNothingWithoutANameOrWhenReleasedOutside) {
   EXPECT_TRUE(fs::is_empty(Data()));
 }
 
-TEST_F(SeasonFileDialogTest, LoadModeHasNoNameFieldToType) {
-  WriteSeason("only.vlm");
-  const std::string unchanged = FirstTeam();
-  TypeName("only");
-  host.Click(OkX, OkY).Click(CancelX, CancelY);
+// Load takes a typed name as Save does, the letter case of the name aside;
+// a name that names no file is reported and changes nothing.
+TEST_F(SeasonFileDialogTest, LoadTakesATypedName) {
+  for (int i = 1; i <= 25; ++i) WriteSeason(SeasonFileName("s", i));
+  WriteSeason("Later.vlm", "Typed");
+  TypeName("later");
+  host.Click(OkX, OkY);
   ASSERT_TRUE(Run([] { SeasonFileDialog(Load); }));
+  EXPECT_EQ(FirstTeam(), "Typed");
+
+  SetUp();
+  const std::string unchanged = FirstTeam();
+  int title = -1;
+  TypeName("missing");
+  host.Click(OkX, OkY).Wait(100).Call([&] { title = CountColour(5, 5, 40, 12, 2); }).Key(27);
+  ASSERT_TRUE(Run([] { SeasonFileDialog(Load); }));
+  EXPECT_GT(title, 0) << "Error: on the panel";
   EXPECT_EQ(FirstTeam(), unchanged);
+}
+
+// Esc is Cancel, except in the name field, where it clears the field.
+TEST_F(SeasonFileDialogTest, EscCancels) {
+  WriteSeason("one.vlm");
+  const auto old_bytes = ReadBytes(Data() / "one.vlm");
+  TextToField("Edited", TheSeason.Teams[1].TeamName);
+  host.Click(SlotX(1), SlotY(1)).Key(27);
+  ASSERT_TRUE(Run([] { SeasonFileDialog(Save); }));
+  EXPECT_EQ(ReadBytes(Data() / "one.vlm"), old_bytes);
+
+  SetUp();
+  host.Click(FieldX, FieldY).Key('x').Key(27).Key('y').Key(13).Click(OkX, OkY);
+  ASSERT_TRUE(Run([] { SeasonFileDialog(Save); }));
+  EXPECT_TRUE(fs::exists(Data() / "y.vlm"));
+  EXPECT_FALSE(fs::exists(Data() / "xy.vlm"));
+}
+
+TEST(SeasonFileList, LongNamesAreShortenedWithAMark) {
+  constexpr int Column = 71;
+  EXPECT_EQ(ShortenedToWidth("short", Column), "short");
+  for (const std::string name : {"a_season_with_a_long_name", "WWWWWWWWWWWW", "abcdefghijklm"}) {
+    SCOPED_TRACE(name);
+    const std::string shown = ShortenedToWidth(name, Column);
+    ASSERT_GT(TextWidth(name), Column);
+    EXPECT_LE(TextWidth(shown), Column);
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_EQ(shown.substr(shown.size() - 2), "..");
+    const std::string kept = shown.substr(0, shown.size() - 2);
+    EXPECT_EQ(name.substr(0, kept.size()), kept);
+    EXPECT_GT(TextWidth(name.substr(0, kept.size() + 1) + ".."), Column) << "as much of the name as fits";
+  }
 }
 
 TEST_F(SeasonFileDialogTest, InvalidFileIsReportedAndSeasonKept) {
@@ -259,7 +374,7 @@ TEST_F(SeasonFileDialogTest, FailuresAreShownAndChangeNothing) {
       {"save into a missing data folder", Save, true, platform::FileOp::Open, 0, 0},
       {"save onto a full disk", Save, false, platform::FileOp::Write, 1, ENOSPC},
       {"save whose rename is refused", Save, false, platform::FileOp::Rename, 1, EACCES},
-      {"load whose read fails", Load, false, platform::FileOp::Open, 2, EIO},
+      {"load whose read fails", Load, false, platform::FileOp::Open, 3, EIO},
   };
   for (const FailureCase& c : cases) {
     SCOPED_TRACE(c.what);

@@ -54,6 +54,12 @@ StepHost& StepHost::ExtendedKey(std::uint8_t scan) {
   return *this;
 }
 
+StepHost& StepHost::Wheel(int notches) {
+  At(step_time_, [notches] { platform::MouseWheelMoved(notches); });
+  step_time_ += 20;
+  return *this;
+}
+
 StepHost& StepHost::Wait(int ms) {
   step_time_ += static_cast<std::uint64_t>(ms);
   return *this;

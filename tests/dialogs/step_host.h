@@ -23,6 +23,7 @@ class StepHost : public platform::Host {
   StepHost& Click(int x, int y, int button = Left);  // move, down, 50 ms, up
   StepHost& Key(std::uint8_t code);
   StepHost& ExtendedKey(std::uint8_t scan);
+  StepHost& Wheel(int notches);  // down positive
   StepHost& Wait(int ms);
   // Runs `check` at this point of the steps, inside the program's poll.
   StepHost& Call(std::function<void()> check);

@@ -1,6 +1,6 @@
 // One whole editing session through the real program: start, page to team 4,
 // paint a part of its car, rename its first driver, change its horsepower and
-// quit. Afterwards the season holds exactly those changes.
+// quit without saving. Afterwards the season holds exactly those changes.
 #include <gtest/gtest.h>
 
 #include "season/season.h"
@@ -18,8 +18,8 @@ TEST(EditingSession, ChangesExactlyWhatTheUserEdited) {
       "click 120 95\nwait 200\n"                                                     // a part of the car
       "click 50 133\nkey Esc\ntype Jo Bloggs\nkey Enter\nwait 200\n"                 // driver 7
       "click 225 68\nkey Esc\ntype 650\nkey Enter\nwait 200\n"                       // horsepower
-      "click 280 100\nwait 200\n"                                                    // Quit
-      "click 300 117\n");                                                            // never seen
+      "click 280 100\nwait 200\nkey Enter\nwait 200\n"  // Quit, and OK to "Quit without saving?"
+      "click 300 117\n");                               // never seen
   EXPECT_EQ(code, 0);
   EXPECT_FALSE(session.ScriptDone()) << "Quit ended the run";
 

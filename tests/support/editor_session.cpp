@@ -107,9 +107,11 @@ std::string RandomEditorScript(const RandomScriptOptions& options) {
       if (!avoided(x, y)) return std::to_string(x) + " " + std::to_string(y);
     }
   };
-  static constexpr const char* kKeys[] = {"a",     "Z",   "7",         "0",    "{",     "~",    ";",
-                                          "Enter", "Esc", "Backspace", "Left", "Right", "Home", "End",
-                                          "Del",   "Ins", "F1",        "5",    "9"};
+  static constexpr const char* kKeys[] = {
+      "a",         "Z",      "7",        "0",         "{",          "~",      ";",      "Enter",        "Esc",
+      "Backspace", "Left",   "Right",    "Home",      "End",        "Del",    "Ins",    "F1",           "5",
+      "9",         "PageUp", "PageDown", "Ctrl+Left", "Ctrl+Right", "Ctrl+Z", "Ctrl+Y", "Ctrl+Shift+Z", "Ctrl+S",
+      "Ctrl+O"};
   const int total =
       options.left_clicks + options.right_clicks + options.drags + options.holds + options.keys + options.waits;
   std::string script;

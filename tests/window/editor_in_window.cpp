@@ -35,8 +35,8 @@ void EditorInWindow::SetUp() {
                             {"DISPLAY=" + x_.display(), "SDL_VIDEODRIVER=x11",
                              std::string("LSAN_OPTIONS=suppressions=") + WINDOW_LSAN_SUPPRESSIONS},
                             dir_.path(), dir_ / "out", dir_ / "err"));
-  const auto found = x_.Xdotool({"search", "--sync", "--onlyvisible", "--name", "^Velmarind$"});
-  ASSERT_TRUE(found.has_value()) << "no window titled Velmarind";
+  const auto found = x_.Xdotool({"search", "--sync", "--onlyvisible", "--name", "Velmarind$"});
+  ASSERT_TRUE(found.has_value()) << "no window whose title ends in Velmarind";
   std::istringstream ids(*found);
   ids >> window_;
   ASSERT_FALSE(window_.empty());

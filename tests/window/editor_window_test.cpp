@@ -1,6 +1,7 @@
 // velmarin itself in a real window under Xvfb, driven by xdotool: a colour
 // picked in the grid paints a part of the car where it was clicked, typing
-// renames the team in place, and Quit ends the program with exit code 0.
+// renames the team in place, and Quit, after OK to quitting without saving,
+// ends the program with exit code 0.
 #include <gtest/gtest.h>
 
 #include "window/editor_in_window.h"
@@ -30,7 +31,8 @@ TEST_F(MainScreenWindow, PaintsTypesAndQuits) {
   EXPECT_TRUE(Showing(6 + 5, 65, StartupColour(43))) << "the old name is gone";
   EXPECT_TRUE(Showing(6 + 2, 65, StartupColour(0))) << "the typed i stands in its place";
 
-  Click(281, 100);  // "Quit"
+  Click(281, 100);                             // "Quit": the name is unsaved, so it asks first
+  ASSERT_TRUE(x_.Xdotool({"key", "Return"}));  // OK
   ExpectExitCodeZero();
 }
 

@@ -51,6 +51,37 @@ TEST(KeyMap, KeysThatTypeNoCharacterHaveTheirBiosCodes) {
   }
 }
 
+struct ControlCase {
+  SDL_Keycode key;
+  std::uint16_t modifiers;
+  std::optional<BiosKey> bios;
+};
+
+const ControlCase kControlKeys[] = {
+    {SDLK_z, KMOD_LCTRL, BiosKey{26, 0}},
+    {SDLK_z, KMOD_RCTRL | KMOD_LSHIFT, BiosKey{26, 0}},  // told apart by the shift flags
+    {SDLK_y, KMOD_LCTRL, BiosKey{25, 0}},
+    {SDLK_q, KMOD_LCTRL, BiosKey{17, 0}},
+    {SDLK_s, KMOD_LCTRL, BiosKey{19, 0}},
+    {SDLK_o, KMOD_LCTRL, BiosKey{15, 0}},
+    {SDLK_LEFT, KMOD_LCTRL, BiosKey{0, 115}},
+    {SDLK_RIGHT, KMOD_RCTRL, BiosKey{0, 116}},
+    {SDLK_LEFT, KMOD_NONE, BiosKey{0, 75}},
+    {SDLK_z, KMOD_NONE, std::nullopt},               // typed text
+    {SDLK_z, KMOD_LCTRL | KMOD_RALT, std::nullopt},  // AltGr types a character
+    {SDLK_1, KMOD_LCTRL, std::nullopt},
+};
+
+TEST(KeyMap, CtrlWithALetterOrAnArrowHasItsBiosCode) {
+  for (const ControlCase& c : kControlKeys) {
+    SCOPED_TRACE(testing::Message() << SDL_GetKeyName(c.key) << " modifiers " << c.modifiers);
+    EXPECT_EQ(BiosKeyForKeycode(c.key, c.modifiers), c.bios);
+  }
+  EXPECT_EQ(ShiftFlagsFor(KMOD_LCTRL | KMOD_RSHIFT), 0x06);
+  EXPECT_EQ(ShiftFlagsFor(KMOD_LALT), 0x08);
+  EXPECT_EQ(ShiftFlagsFor(KMOD_NONE), 0);
+}
+
 struct CommandCase {
   SDL_Keycode key;
   std::uint16_t modifiers;
@@ -83,7 +114,8 @@ struct TextCase {
 const TextCase kTexts[] = {
     {"a", {97}},
     {"Zz !~", {90, 122, 32, 33, 126}},
-    {"\xC3\xA9", {}},  // e acute: the font has no such glyph
+    {"\xC3\xA9", {101}},                    // e acute: the font has no such glyph, so the closest letter
+    {"\xC3\x9F\xC3\xB8", {115, 115, 111}},  // sharp s and o slash
     {"a\xE2\x82\xAC"
      "b",
      {97, 98}},  // a euro sign between two letters

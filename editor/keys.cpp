@@ -1,0 +1,13 @@
+#include "editor/keys.h"
+
+#include "platform/keyboard.h"
+
+namespace vlm {
+
+int PollKey() {
+  if (!platform::KeyWaiting()) return NoKey;
+  const int code = platform::ReadKey();
+  return code == 0 ? ExtendedKey + platform::ReadKey() : code;
+}
+
+}  // namespace vlm

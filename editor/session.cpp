@@ -1,0 +1,127 @@
+#include "editor/session.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <utility>
+
+#include "editor/alert.h"
+#include "editor/history.h"
+#include "editor/main_screen.h"
+#include "editor/pictures.h"
+#include "editor/team_picture.h"
+#include "platform/host.h"
+#include "season/season.h"
+#include "video/mouse.h"
+#include "video/screen.h"
+
+namespace vlm {
+
+namespace {
+
+struct Session {
+  SeasonHistory history;
+  std::array<std::uint8_t, SurfaceBytes> before{};  // the screen as the action found it
+  Season saved;                                     // as last loaded or saved
+  std::string name;
+  bool confirm_quit = true;
+  std::string title;  // as last set
+};
+
+Session& TheSession() {
+  static Session session;
+  return session;
+}
+
+void ShowTitle() {
+  Session& s = TheSession();
+  const std::string title = WindowTitle();
+  if (title == s.title) return;
+  s.title = title;
+  if (platform::Host* host = platform::CurrentHost()) host->SetTitle(title.c_str());
+}
+
+// While the question is on and something is unsaved, the close button is
+// answered by the event loop instead of ending the editor at once.
+bool HoldClose() { return TheSession().confirm_quit && SeasonUnsaved(); }
+
+bool StepHistory(bool back) {
+  const SeasonHistory::Step step = back ? TheSession().history.Undo() : TheSession().history.Redo();
+  if (step.season == nullptr) return false;
+  TheSeason = *step.season;
+  TheSeason.CurrentTeam = static_cast<std::int16_t>(step.team);
+  for (int entry = FirstCustomEntry; entry < FirstCustomEntry + 5; ++entry) {
+    const Rgb colour = TheSeason.WorkPaletteEntry(entry);
+    SetPaletteEntry(colour.red, colour.green, colour.blue, entry);
+  }
+  ShowTeamView(step.team, *step.fixes);
+  ShowTitle();
+  return true;
+}
+
+}  // namespace
+
+void StartSession(const EditorStart& start) {
+  Session& s = TheSession();
+  s.history.Start(TheSeason);
+  s.saved = TheSeason;
+  s.name = start.season_name;
+  s.confirm_quit = start.confirm_quit;
+  s.title.clear();
+  platform::SetCloseGuard(HoldClose);
+  ShowTitle();
+}
+
+void EndSession() { platform::SetCloseGuard(nullptr); }
+
+void BeginAction() {
+  Session& s = TheSession();
+  std::copy(ScreenSurface(), ScreenSurface() + SurfaceBytes, s.before.begin());
+}
+
+void NoteAction() {
+  Session& s = TheSession();
+  if (s.history.Differs(TheSeason)) {
+    const int team = TheSeason.CurrentTeam;
+    // Both pictures as fixes to the team view of the team the change was made on.
+    PictureFixes before = FixesAgainstFresh(s.before.data(), s.history.Current(), team);
+    PictureFixes after = FixesAgainstFresh(ScreenSurface(), TheSeason, team);
+    s.history.Record(TheSeason, team, std::move(before), std::move(after));
+  }
+  ShowTitle();
+}
+
+void SeasonStored(const std::string& name) {
+  TheSession().saved = TheSeason;
+  TheSession().name = name;
+}
+
+bool UndoChange() { return StepHistory(true); }
+bool RedoChange() { return StepHistory(false); }
+
+bool SeasonUnsaved() { return !SameSeasonData(TheSeason, TheSession().saved); }
+
+std::string WindowTitle() {
+  const Session& s = TheSession();
+  return (SeasonUnsaved() ? "*" : "") + (s.name.empty() ? std::string("1994 (built-in)") : s.name) + " - Velmarind";
+}
+
+bool MayQuit() {
+  Session& s = TheSession();
+  if (!s.confirm_quit || !SeasonUnsaved()) return true;
+  const int x = MouseX(), y = MouseY();
+  SetMouseArea(0, 0, 319, 60, 160, 30);
+  const bool quit = AskAlert(s.name.empty() ? "1994 (built-in)" : s.name, "Quit without saving?");
+  SetMouseArea(0, 0, 319, 199, x, y);
+  if (!quit) {
+    HidePointer();
+    DrawPaletteGrid();
+    ShowPointer();
+  }
+  return quit;
+}
+
+std::size_t UndoStepsStored() { return TheSession().history.Steps(); }
+std::size_t UndoHistoryBytes() { return TheSession().history.Bytes(); }
+
+}  // namespace vlm
