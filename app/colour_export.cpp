@@ -32,11 +32,12 @@ bool WriteColourFile(const std::string& path, const ColourFile& bytes) {
   } catch (const platform::IoFailure&) {
     written = false;
   }
+  // The name comes from the season file: no control bytes onto a terminal.
   if (!written) {
-    ReportError("Can't write " + path);
+    ReportError("Can't write " + platform::ForConsole(path));
     return false;
   }
-  platform::ConsoleWriteLine(path + " created.");
+  platform::ConsoleWriteLine(platform::ForConsole(path) + " created.");
   return true;
 }
 

@@ -24,16 +24,23 @@ std::string RightAligned(std::int32_t value, std::size_t width) {
   return text;
 }
 
+// A name as the report shows it.
+template <std::size_t N>
+std::string NameText(const std::array<std::uint8_t, N>& field, bool for_terminal) {
+  const std::string text = FieldToText(field);
+  return for_terminal ? platform::ShownOnTerminal(text) : text;
+}
+
 // Car number, one blank, the driver's name up to column 61, "(A-B)".
-std::string DriverColumns(Season& season, int car_number, std::uint8_t driver_record) {
+std::string DriverColumns(Season& season, int car_number, std::uint8_t driver_record, bool for_terminal) {
   const DriverEntry& driver = season.DriverOfCar(driver_record);
-  return RightAligned(car_number, 2) + " " + PadRight(FieldToText(driver.DriverName), 22) + "(" +
+  return RightAligned(car_number, 2) + " " + PadRight(NameText(driver.DriverName, for_terminal), 22) + "(" +
          RightAligned(driver.RatingA, 2) + "-" + RightAligned(driver.RatingB, 2) + ")";
 }
 
 }  // namespace
 
-std::string SettingsReport(Season& season, const std::string& season_path) {
+std::string SettingsReport(Season& season, const std::string& season_path, bool for_terminal) {
   std::string report;
   auto line = [&](const std::string& text) {
     report += text;
@@ -45,11 +52,12 @@ std::string SettingsReport(Season& season, const std::string& season_path) {
   line("");
   for (int i = 1; i <= RealTeams; ++i) {
     const TeamEntry& team = season.Teams[static_cast<std::size_t>(i)];
-    std::string first = "   " + PadRight(FieldToText(team.TeamName) + " " + FieldToText(team.EngineName), 26) +
-                        RightAligned(team.Horsepower, 3);
-    if (team.FirstCar != 0) first += "    " + DriverColumns(season, 2 * i - 1, team.FirstCar);
+    std::string first =
+        "   " + PadRight(NameText(team.TeamName, for_terminal) + " " + NameText(team.EngineName, for_terminal), 26) +
+        RightAligned(team.Horsepower, 3);
+    if (team.FirstCar != 0) first += "    " + DriverColumns(season, 2 * i - 1, team.FirstCar, for_terminal);
     line(first);
-    if (team.SecondCar != 0) line(std::string(36, ' ') + DriverColumns(season, 2 * i, team.SecondCar));
+    if (team.SecondCar != 0) line(std::string(36, ' ') + DriverColumns(season, 2 * i, team.SecondCar, for_terminal));
   }
   return report;
 }
@@ -62,7 +70,7 @@ int ShowSettings(const std::vector<std::string>& args) {
   if (!IsValidSeasonFile(SeasonPath)) return ReportError(SeasonPath + " is no valid *.VLM file.");
   ReadSeasonFile(TheSeason, SeasonPath);
   platform::ConsoleClear();
-  platform::StdoutWrite(SettingsReport(TheSeason, SeasonPath));
+  platform::StdoutWrite(SettingsReport(TheSeason, SeasonPath, platform::StdoutIsTerminal()));
   platform::StdoutClose();
   return 0;
 }

@@ -9,8 +9,9 @@
 
 namespace vlm {
 
-// The report of a loaded season, as written to standard output.
-std::string SettingsReport(Season& season, const std::string& season_path);
+// The report of a loaded season, as written to standard output. For a
+// terminal, control bytes in the names are shown as '?'.
+std::string SettingsReport(Season& season, const std::string& season_path, bool for_terminal = false);
 
 // "velmarin /s vlm": returns the exit code (1 after a reported error).
 int ShowSettings(const std::vector<std::string>& args);

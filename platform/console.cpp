@@ -34,6 +34,19 @@ void FlushStdout() {
 
 }  // namespace
 
+bool StdoutIsTerminal() { return os::IsTerminal(os::Stream::Output); }
+
+std::string ShownOnTerminal(std::string_view text) {
+  std::string shown(text);
+  for (char& c : shown) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) c = '?';
+  }
+  return shown;
+}
+
+std::string ForConsole(std::string_view text) { return ErrorIsTerminal() ? ShownOnTerminal(text) : std::string(text); }
+
 void ConsoleWrite(std::string_view text) { WriteAll(text); }
 
 void ConsoleWriteLine(std::string_view text) {

@@ -3,6 +3,7 @@
 // a terminal. The settings report alone goes to standard output.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace vlm::platform {
@@ -20,6 +21,16 @@ void ConsoleMoveTo(int column, int row);  // both from 1
 // when it cannot be written, for example a full disk when redirected.
 void StdoutWrite(std::string_view text);
 void StdoutClose();
+
+// Whether standard output is a terminal.
+bool StdoutIsTerminal();
+
+// `text` with every C0 control byte and DEL shown as '?': text from a season
+// file, before it goes to a terminal, where such bytes would move the cursor,
+// retitle the window or worse. Into a file or a pipe the bytes go as they are.
+std::string ShownOnTerminal(std::string_view text);
+// ShownOnTerminal when the messages go to a terminal, else `text` as it is.
+std::string ForConsole(std::string_view text);
 
 // Waits for one key and ignores it, when standard input is a terminal; returns
 // at once otherwise.

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/game_fixture.h"
 #include "support/test_support.h"
 
 namespace vlm {
@@ -30,6 +31,20 @@ bool ReadUntil(int master, std::string& seen, const std::string& wanted) {
   return true;
 }
 
+// Starts `argv` in `dir` on a fresh terminal; *master gets the terminal's other side.
+pid_t StartOnTerminal(const std::filesystem::path& dir, std::vector<std::string> argv_storage, int* master) {
+  const pid_t pid = ::forkpty(master, nullptr, nullptr, nullptr);
+  if (pid == 0) {
+    if (::chdir(dir.c_str()) != 0) _exit(127);
+    std::vector<char*> argv;
+    for (auto& s : argv_storage) argv.push_back(s.data());
+    argv.push_back(nullptr);
+    ::execv(argv[0], argv.data());
+    _exit(127);
+  }
+  return pid;
+}
+
 struct TerminalRun {
   std::string seen;
   int exit_code = -1;
@@ -43,15 +58,7 @@ TerminalRun RunArgvOnTerminal(const std::filesystem::path& dir, std::vector<std:
                               const std::string& prompt, const std::string& key, const std::string& last = "\x1b[0m") {
   TerminalRun run;
   int master = -1;
-  const pid_t pid = ::forkpty(&master, nullptr, nullptr, nullptr);
-  if (pid == 0) {
-    if (::chdir(dir.c_str()) != 0) _exit(127);
-    std::vector<char*> argv;
-    for (auto& s : argv_storage) argv.push_back(s.data());
-    argv.push_back(nullptr);
-    ::execv(argv[0], argv.data());
-    _exit(127);
-  }
+  const pid_t pid = StartOnTerminal(dir, argv_storage, &master);
   if (pid < 0) return run;
   if (ReadUntil(master, run.seen, prompt)) {
     ::usleep(100000);  // let the program reach its key wait
@@ -79,6 +86,21 @@ TerminalRun RunOnTerminal(const std::filesystem::path& dir, const std::vector<st
   std::vector<std::string> argv = {"./velmarin"};
   argv.insert(argv.end(), args.begin(), args.end());
   return RunArgvOnTerminal(dir, argv, prompt, key);
+}
+
+// Runs ./velmarin ARGS on a fresh terminal that gets no key, and reads all it shows.
+TerminalRun RunToTheEndOnTerminal(const std::filesystem::path& dir, std::vector<std::string> args) {
+  args.insert(args.begin(), "./velmarin");
+  TerminalRun run;
+  int master = -1;
+  const pid_t pid = StartOnTerminal(dir, args, &master);
+  if (pid < 0) return run;
+  ReadUntil(master, run.seen, "\x01never shown\x01");  // to the end: the terminal closes
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  ::close(master);
+  run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
 }
 
 class Terminal : public ::testing::Test {
@@ -139,6 +161,41 @@ TEST_F(Terminal, InterruptAtTheKeyWaitGivesTheTerminalBack) {
   EXPECT_NE(run.modes_after.c_lflag & ECHO, 0u) << "echo left off";
   EXPECT_NE(run.modes_after.c_lflag & ICANON, 0u) << "line editing left off";
   EXPECT_NE(run.seen.find("\x1b[0m"), std::string::npos) << "colours not given back";
+}
+
+// Names from a season file (one from a forum, say) that hold control bytes:
+// escape sequences, a bell, a tab, DEL. On a terminal each shows as '?'; into
+// a pipe the bytes stay exact.
+TEST_F(Terminal, ControlBytesOfNamesShowAsQuestionMarksOnATerminalOnly) {
+  Season season = test::MakeDistinctSeason(4);
+  test::PutName(season.Teams[1].TeamName, "X Evil\x1b[2J", 0);
+  test::PutName(season.Teams[1].EngineName, "E\tng\x7f", 0);
+  test::PutName(season.Drivers[1].DriverName,
+                "\x1b]0;owned\x07"
+                "Bob",
+                0);
+  test::WriteBytes(dir / "data/ctl.vlm", test::SeasonFileBytes(season));
+  struct Case {
+    std::vector<std::string> args;
+    std::string exact, shown;  // as they are, and as a terminal shows them
+  } cases[] = {
+      {{"/s", "ctl"}, "X Evil\x1b[2J E\tng\x7f", "X Evil?[2J E?ng?"},
+      {{"/s", "ctl"},
+       "\x1b]0;owned\x07"
+       "Bob",
+       "?]0;owned?Bob"},
+      {{"/e", "ctl", "1"}, "data/Evil\x1b[2J.car created.", "data/Evil?[2J.car created."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[0] + " " + c.shown);
+    const TerminalRun on_terminal = RunToTheEndOnTerminal(dir.path(), c.args);
+    EXPECT_EQ(on_terminal.exit_code, 0);
+    EXPECT_NE(on_terminal.seen.find(c.shown), std::string::npos) << on_terminal.seen;
+    EXPECT_EQ(on_terminal.seen.find(c.exact), std::string::npos) << "control bytes reached the terminal";
+    const test::RunResult piped = test::RunProgram((dir / "velmarin").string(), c.args, dir.path());
+    EXPECT_EQ(piped.exit_code, 0);
+    EXPECT_NE((piped.out + piped.err).find(c.exact), std::string::npos) << piped.out << piped.err;
+  }
 }
 
 }  // namespace
