@@ -21,6 +21,7 @@
 #include "platform/files.h"
 #include "season/game_layout.h"
 #include "season/paths.h"
+#include "tables/little_endian.h"
 
 namespace vlm {
 
@@ -81,13 +82,12 @@ void WriteBytesAt(GameImage& game, std::int32_t offset, std::span<const std::uin
 
 std::uint16_t ReadWordAt(const GameImage& game, std::int32_t offset) {
   const std::size_t start = CheckedStart(game, offset, 2, false);
-  return static_cast<std::uint16_t>(game.bytes[start] | (game.bytes[start + 1] << 8));
+  return LoadLe16(game.bytes.data() + start);
 }
 
 void WriteWordAt(GameImage& game, std::int32_t offset, std::uint16_t value) {
   const std::size_t start = CheckedStart(game, offset, 2, true);
-  game.bytes[start] = static_cast<std::uint8_t>(value & 0xFF);
-  game.bytes[start + 1] = static_cast<std::uint8_t>(value >> 8);
+  StoreLe16(value, game.bytes.data() + start);
 }
 
 std::uint8_t ReadByteAt(const GameImage& game, std::int32_t offset) {
@@ -142,7 +142,7 @@ void WriteSeasonIntoImage(Season& season, const GameLayoutOffsets& layout, GameI
   WriteWordAt(game, layout.playersHorsepowerOffset, PlayersHorsepowerWord(season.PlayersHorsepower));
   const auto patch = GripPatch(season.ComputerCarsGrip);
   for (int i = 0; i < 3; ++i) WriteByteAt(game, layout.gripPatchOffset + i, patch[static_cast<std::size_t>(i)]);
-  WriteWordAt(game, layout.gripPatchOffset + 3, static_cast<std::uint16_t>(patch[3] | (patch[4] << 8)));
+  WriteWordAt(game, layout.gripPatchOffset + 3, LoadLe16(patch.data() + 3));
   for (int i = 0; i < 5; ++i) WriteByteAt(game, layout.drivingAidsOffset + i, season.Teams[19].FirstCar);
   SwapPlayerTeamFirst(season);
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/files.h"
+#include "tables/little_endian.h"
 
 namespace vlm {
 
@@ -12,11 +13,6 @@ namespace {
 void SwapPlayerTeamFirst(Season& season) {
   const std::size_t p = season.PlayerTeam;
   if (p != 1 && p >= 1 && p <= TeamRecords) std::swap(season.Teams[1], season.Teams[p]);
-}
-
-void StoreLe16(std::uint16_t value, std::uint8_t* at) {
-  at[0] = static_cast<std::uint8_t>(value & 0xFF);
-  at[1] = static_cast<std::uint8_t>(value >> 8);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "season/season.h"
+#include "tables/little_endian.h"
 
 namespace vlm {
 
@@ -36,16 +37,6 @@ constexpr std::size_t FirstDriverAt = TeamEntryBytes;
 constexpr std::size_t SecondDriverAt = TeamEntryBytes + DriverEntryBytes;
 static_assert(SecondDriverAt + DriverEntryBytes == SeasonRecordBytes);
 
-std::int16_t LoadLe16(const std::uint8_t* at) {
-  return static_cast<std::int16_t>(static_cast<std::uint16_t>(at[0] | (at[1] << 8)));
-}
-
-void StoreLe16(std::int16_t value, std::uint8_t* at) {
-  const auto bits = static_cast<std::uint16_t>(value);
-  at[0] = static_cast<std::uint8_t>(bits & 0xFF);
-  at[1] = static_cast<std::uint8_t>(bits >> 8);
-}
-
 template <std::size_t N>
 void LoadField(const std::uint8_t* at, std::array<std::uint8_t, N>& field) {
   std::copy(at, at + N, field.begin());
@@ -64,7 +55,7 @@ void LoadTeamEntry(std::span<const std::uint8_t, TeamEntryBytes> bytes, TeamEntr
   LoadField(at + EngineNameAt, team.EngineName);
   LoadField(at + CarColoursAt, team.CarColours);
   LoadField(at + SuitColoursAt, team.SuitColours);
-  team.Horsepower = LoadLe16(at + HorsepowerAt);
+  team.Horsepower = static_cast<std::int16_t>(LoadLe16(at + HorsepowerAt));
   team.FirstCar = at[FirstCarAt];
   team.SecondCar = at[SecondCarAt];
 }
@@ -75,7 +66,7 @@ void StoreTeamEntry(const TeamEntry& team, std::span<std::uint8_t, TeamEntryByte
   StoreField(team.EngineName, at + EngineNameAt);
   StoreField(team.CarColours, at + CarColoursAt);
   StoreField(team.SuitColours, at + SuitColoursAt);
-  StoreLe16(team.Horsepower, at + HorsepowerAt);
+  StoreLe16(static_cast<std::uint16_t>(team.Horsepower), at + HorsepowerAt);
   at[FirstCarAt] = team.FirstCar;
   at[SecondCarAt] = team.SecondCar;
 }

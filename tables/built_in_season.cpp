@@ -8,6 +8,7 @@
 // car to be switched on. Colours are indices of the start-up palette.
 #include <string_view>
 
+#include "tables/little_endian.h"
 #include "tables/tables.h"
 
 namespace vlm {
@@ -195,9 +196,7 @@ constexpr void PutText(std::array<std::uint8_t, 2920>& image, std::size_t at, st
 }
 
 constexpr void PutLe16(std::array<std::uint8_t, 2920>& image, std::size_t at, std::int16_t value) {
-  const auto bits = static_cast<std::uint16_t>(value);
-  image[at] = static_cast<std::uint8_t>(bits & 0xFF);
-  image[at + 1] = static_cast<std::uint8_t>(bits >> 8);
+  StoreLe16(static_cast<std::uint16_t>(value), image.data() + at);
 }
 
 constexpr std::array<std::uint8_t, 2920> BuildImage() {
