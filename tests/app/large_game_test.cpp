@@ -1,8 +1,15 @@
 // /m and /c on a game file far larger than the program's memory limit: the
-// game is patched through a fixed buffer, never held whole in memory.
+// game is patched through a fixed buffer, never held whole in memory. And a
+// signal in the middle of patching such a game, whose copy takes long enough
+// to be caught at it.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <thread>
 
 #include "support/game_fixture.h"
 
@@ -27,6 +34,22 @@ test::RunResult RunUnderMemoryLimit(const test::GameWorkplace& w, const std::str
   return r;
 }
 
+// The workplace's game grown to LargeGameBytes; returns the tail added.
+std::vector<std::uint8_t> GrowGame(const test::GameWorkplace& w) {
+  auto game = test::ReadBytes(w / "game.exe");
+  const auto tail = test::PatternBytes(LargeGameBytes - game.size(), 77);
+  game.insert(game.end(), tail.begin(), tail.end());
+  test::WriteBytes(w / "game.exe", game);
+  return tail;
+}
+
+bool HasHiddenFile(const std::filesystem::path& folder) {
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().filename().string()[0] == '.') return true;
+  }
+  return false;
+}
+
 TEST(LargeGame, ModifyAndCreateWorkOnAGameLargerThanTheMemoryLimit) {
   test::GameWorkplace small;
   ASSERT_EQ(small.Run({"/m", "s", "game", "names.dat"}).exit_code, 0);
@@ -35,11 +58,7 @@ TEST(LargeGame, ModifyAndCreateWorkOnAGameLargerThanTheMemoryLimit) {
 
   // The same game with a long tail after it.
   test::GameWorkplace w;
-  auto game = test::ReadBytes(w / "game.exe");
-  const auto tail = test::PatternBytes(LargeGameBytes - game.size(), 77);
-  game.insert(game.end(), tail.begin(), tail.end());
-  test::WriteBytes(w / "game.exe", game);
-  game.clear();
+  const auto tail = GrowGame(w);
 
   const test::RunResult m = RunUnderMemoryLimit(w, "/m s game names.dat");
   EXPECT_EQ(m.exit_code, 0) << m.err;
@@ -53,6 +72,37 @@ TEST(LargeGame, ModifyAndCreateWorkOnAGameLargerThanTheMemoryLimit) {
   const test::RunResult c = RunUnderMemoryLimit(w, "/c back game names.dat");
   EXPECT_EQ(c.exit_code, 0) << c.err;
   EXPECT_EQ(test::ReadBytes(w / "data/back.vlm"), test::ReadBytes(small / "data/back.vlm"));
+}
+
+// Ctrl-C, SIGTERM or SIGHUP while /m writes the game: the program ends by
+// the signal, the game is the old one and its temporary copy is gone.
+TEST(LargeGame, AnEndingSignalDuringModifyLeavesTheOldGameAndNoCopy) {
+  for (const int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal_number);
+    test::GameWorkplace w;
+    GrowGame(w);
+    const auto before = test::ReadBytes(w / "game.exe");
+    const std::string argv0 = w.Argv0();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      if (::chdir(w.dir.path().c_str()) != 0) _exit(127);
+      ::execl(VELMARIN_BINARY, argv0.c_str(), "/m", "s", "game", "names.dat", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    ASSERT_GT(pid, 0);
+    // As soon as the temporary copy is there, the write is under way.
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!HasHiddenFile(w.dir.path()) && std::chrono::steady_clock::now() < give_up) {
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    ::kill(pid, signal_number);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the program was not caught writing; status " << status;
+    EXPECT_EQ(WTERMSIG(status), signal_number);
+    EXPECT_FALSE(HasHiddenFile(w.dir.path())) << "a temporary copy stayed";
+    EXPECT_EQ(test::ReadBytes(w / "game.exe"), before);
+  }
 }
 
 }  // namespace
