@@ -116,11 +116,14 @@ void MouseButtonChanged(int bit, bool down) {
   const auto mask = static_cast<std::uint16_t>(1u << bit);
   MouseState& m = TheMouse();
   const auto buttons = static_cast<std::uint16_t>(down ? (m.buttons | mask) : (m.buttons & ~mask));
-  if (buttons != m.buttons) m.buttons_unread = true;
+  if (buttons != m.buttons) m.button_reads = 0;
   m.buttons = buttons;
 }
 
-void MouseButtonsRead() { TheMouse().buttons_unread = false; }
+void MouseButtonsRead() {
+  MouseState& m = TheMouse();
+  if (m.button_reads < 255) ++m.button_reads;
+}
 
 void MouseWheelMoved(int notches) { TheMouse().wheel += notches; }
 

@@ -17,10 +17,11 @@ struct MouseState {
   std::uint16_t buttons = 0;  // bit 0 left, bit 1 right, bit 2 middle
   int visibility = -1;        // the pointer shows when it is 0
   PointerMask shape{};
-  // A button changed and the program has not read the button word since.
-  // Hosts hold back the next change until it has (for a short while), so a
-  // press and release that reach the host together are both seen.
-  bool buttons_unread = false;
+  // How often the program has read the button word since a button last
+  // changed (up to 255). Hosts hold back the next change until it has read
+  // it a few times (platform/click_hold.h), so that a press and release that
+  // reach the host together are both seen.
+  int button_reads = 0;
   // Wheel notches not yet read by the program: down counts up, up counts down.
   int wheel = 0;
 };

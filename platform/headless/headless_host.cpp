@@ -64,7 +64,7 @@ void HeadlessHost::BuildTimeline(const Script& script) {
         event.action = Action::Down;
         events_.push_back(event);
         event.action = Action::Up;
-        event.at = next + kClickHold;
+        event.at = next + (step.quick ? 0 : kClickHold);
         events_.push_back(event);
         finish_step(event.at);
         continue;
@@ -117,12 +117,20 @@ void HeadlessHost::Delay(int milliseconds) {
 void HeadlessHost::ModeChanged(std::uint8_t mode) { last_mode_ = mode; }
 
 void HeadlessHost::Advance(std::uint64_t milliseconds) {
+  click_hold_.Waited(TheMouse());
   now_ += milliseconds;
   if (started_) RunDueEvents();
 }
 
 void HeadlessHost::RunDueEvents() {
-  while (next_event_ < events_.size() && start_ + events_[next_event_].at <= now_) Apply(events_[next_event_++]);
+  while (next_event_ < events_.size() && start_ + events_[next_event_].at <= now_) {
+    const Event& event = events_[next_event_];
+    const bool button = event.action == Action::Down || event.action == Action::Up;
+    if (button && click_hold_.Holding(TheMouse(), now_)) break;
+    ++next_event_;
+    Apply(event);
+    if (button) click_hold_.Changed(now_);
+  }
   FeedKeys();
 }
 

@@ -5,8 +5,10 @@
 // script's clock starts at the program's first poll of the mouse or keyboard;
 // each step comes 20 ms after the one before (a click's after its button went
 // up), or after the time of the `wait` steps between them. Steps due during a
-// wait all happen during it, so a button pressed and released meanwhile is
-// seen released afterwards. Keys go into the BIOS buffer as it has room.
+// wait happen at its end. A button change waits (and every step after it) while
+// the change before it is held for the program (platform/click_hold.h), so
+// that a quick click, or one made during a wait, is seen as a press and a
+// release. Keys go into the BIOS buffer as it has room.
 // When the script has run out and 100 ms more have passed, the next poll
 // throws WindowClosed, as if the window had been closed.
 #pragma once
@@ -16,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/click_hold.h"
 #include "platform/headless/script.h"
 #include "platform/host.h"
 
@@ -80,6 +83,8 @@ class HeadlessHost : public Host {
   bool started_ = false;
   std::uint8_t last_mode_ = 0;
   std::string title_;
+  // Virtual time: as long as a script's click (so that one is never delayed).
+  ClickHold click_hold_{50};
 };
 
 }  // namespace vlm::platform

@@ -1,5 +1,6 @@
 #include "platform/headless/script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <iterator>
@@ -127,8 +128,13 @@ std::optional<std::string> ParseStep(std::string_view command, std::string_view 
   const std::vector<std::string_view> args = Words(rest);
   if (command == "move" || command == "click") {
     const bool click = command == "click";
-    if (args.size() != 2 && !(click && args.size() == 3)) {
-      return click ? "click takes X Y and an optional left or right" : "move takes X Y";
+    std::vector<std::string_view> options(args.begin() + std::min<std::size_t>(args.size(), 2), args.end());
+    if (click && !options.empty() && options.back() == "quick") {
+      step.quick = true;
+      options.pop_back();
+    }
+    if (args.size() < 2 || options.size() > (click ? 1u : 0u)) {
+      return click ? "click takes X Y, an optional left or right and an optional quick" : "move takes X Y";
     }
     auto x = Number(args[0], ScreenWidth - 1);
     auto y = Number(args[1], ScreenHeight - 1);
@@ -136,8 +142,8 @@ std::optional<std::string> ParseStep(std::string_view command, std::string_view 
     step.kind = click ? StepKind::Click : StepKind::Move;
     step.x = *x;
     step.y = *y;
-    if (args.size() == 3) {
-      auto button = ButtonFromName(args[2]);
+    if (!options.empty()) {
+      auto button = ButtonFromName(options[0]);
       if (!button) return "the button must be left or right";
       step.button = *button;
     }

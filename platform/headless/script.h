@@ -3,6 +3,8 @@
 //   move X Y                     pointer to screen pixel (X, Y)
 //   down left|right, up left|right
 //   click X Y [left|right]       move, button down, 50 ms, button up
+//   click X Y [left|right] quick move, button down and up in the same millisecond
+//                                (as a touchpad tap reaches a window)
 //   key NAME                     one character, or Enter Esc Backspace Left
 //                                Right Home End Del Ins F1 PageUp PageDown,
 //                                Ctrl+Left Ctrl+Right, Ctrl+LETTER, Ctrl+Shift+LETTER
@@ -42,6 +44,7 @@ struct ScriptStep {
   int line = 0;  // 1-based line of the script
   int x = 0, y = 0;
   MouseButton button = MouseButton::Left;
+  bool quick = false;           // click: released in the millisecond of the press
   std::vector<KeyStroke> keys;  // key: one, type: one per character
   int ms = 0;                   // wait: its length; wheel: the notches, down positive
   std::string file;

@@ -84,6 +84,7 @@ std::uint64_t SdlHost::NowMs() { return SDL_GetTicks64(); }
 
 void SdlHost::Delay(int milliseconds) {
   const std::uint64_t deadline = NowMs() + static_cast<std::uint64_t>(std::max(milliseconds, 0));
+  click_hold_.Waited(services_.mouse());
   FollowProgramMoves();
   HandlePendingEvents();
   PresentIfChanged();
@@ -108,9 +109,17 @@ void SdlHost::ModeChanged(std::uint8_t mode) {
 // program sees every press and every release: a quick click (a touchpad tap,
 // or a press and release queued while the program was busy) would otherwise
 // go down and up within one poll and never be seen.
+// While a button change is held, the keyboard and the window's own events
+// (all that SDL numbers below the mouse's) are taken past it: only the mouse
+// keeps its order.
 void SdlHost::HandlePendingEvents() {
   SDL_Event event;
-  while (!HoldingNextButtonChange() && SDL_PollEvent(&event) != 0) {
+  for (;;) {
+    if (HoldingNextButtonChange()) {
+      if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_MOUSEMOTION - 1) != 1) return;
+    } else if (SDL_PollEvent(&event) == 0) {
+      return;
+    }
     if (Handle(event)) return;
   }
 }
@@ -123,10 +132,9 @@ void SdlHost::WaitForEvent(int timeout_ms) {
   if (SDL_WaitEventTimeout(nullptr, timeout_ms) != 0) HandlePendingEvents();
 }
 
-// A button change waits while the program has not yet read the previous one,
-// for at most MinimumClickMs: the shortest click the program is sure to see.
+// A button change waits while the one before it is held (platform/click_hold.h).
 bool SdlHost::HoldingNextButtonChange() {
-  if (!services_.mouse().buttons_unread || NowMs() - button_change_ms_ >= MinimumClickMs) return false;
+  if (!click_hold_.Holding(services_.mouse(), NowMs())) return false;
   SDL_PumpEvents();
   SDL_Event next;
   if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) != 1) return false;
@@ -166,7 +174,7 @@ bool SdlHost::Handle(const SDL_Event& event) {
                                                                  : -1;
       if (bit < 0) break;
       services_.mouse_button_changed(bit, event.type == SDL_MOUSEBUTTONDOWN);
-      button_change_ms_ = NowMs();
+      click_hold_.Changed(NowMs());
       return true;
     }
     case SDL_KEYDOWN:

@@ -9,15 +9,15 @@
 #include <memory>
 #include <optional>
 
+#include "platform/click_hold.h"
 #include "platform/host.h"
 #include "platform/sdl/view.h"
 #include "platform/window_services.h"
 
 namespace vlm::platform::window {
 
-inline constexpr int FramePeriodMs = 14;   // about 70 frames a second
-inline constexpr int MinimumClickMs = 50;  // a shorter click is held until the program saw it
-inline constexpr int IdleWaitMs = 25;      // the longest a poll that found nothing may block
+inline constexpr int FramePeriodMs = 14;  // about 70 frames a second
+inline constexpr int IdleWaitMs = 25;     // the longest a poll that found nothing may block
 
 class SdlHost : public Host {
  public:
@@ -65,8 +65,9 @@ class SdlHost : public Host {
   bool dirty_ = true;  // the window needs drawing whatever the picture
   std::uint64_t last_present_ms_ = 0;
   std::uint64_t last_activity_ms_ = 0;
-  std::uint64_t button_change_ms_ = 0;  // the last input, or the end of a program's wait
-  int cursor_shown_ = -1;               // the system cursor's last state, -1 not set yet
+  // Real time: a program the system holds up for a while still sees a tap.
+  ClickHold click_hold_{250};
+  int cursor_shown_ = -1;  // the system cursor's last state, -1 not set yet
   // Where the emulated pointer was left after the last events, to notice the
   // program moving it (SetMouseArea), and where the real pointer was sent then.
   int fed_x_ = 0, fed_y_ = 0;

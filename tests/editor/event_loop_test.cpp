@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "editor/pictures.h"
 #include "event_loop_fixture.h"
 #include "screen_checks.h"
 #include "video/text.h"
@@ -44,6 +45,19 @@ TEST_F(EventLoop, PagesThroughTheTeamsWithWrapAndRepeat) {
     EXPECT_EQ(EditorSession::ScreenPixel(284, 112), 43);
     EXPECT_EQ(EditorSession::ScreenPixel(245, 112), 43);
   }
+}
+
+// Clicks released in the millisecond of their press, as a touchpad tap
+// reaches the window: each counts once, also right after a step of the
+// program's that waits (paging waits 250 ms after each team).
+TEST_F(EventLoop, QuickClicksCountOnceEach) {
+  ASSERT_EQ(Run("click 155 25 quick\n"                                             // colour 111 from the grid
+                "click 110 147 quick\nclick 110 147 quick\nclick 110 147 quick\n"  // rating down three times
+                "click 300 117 quick\nclick 300 117 quick\n"),                     // >> twice, 20 ms apart
+            0);
+  EXPECT_EQ(SelectedColour, 111);
+  EXPECT_EQ(TheSeason.Drivers[1].RatingA, 36);
+  EXPECT_EQ(TheSeason.CurrentTeam, 3);
 }
 
 // Driver 1 (slot 1 of team 1) has ratings 39 and 37, driver 2 has 40 and 40.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,12 +37,14 @@ class HeadlessHostTest : public ::testing::Test {
     SetHost(&*host_);
     return *host_;
   }
-  // The reading carries the time at which the poll looked.
+  // The reading carries the time at which the poll looked; it reads the
+  // button word as MouseButtons does.
   static Reading Read() {
     const std::uint64_t at = NowMs();
     int x = 0, y = 0;
     std::uint16_t buttons = 0;
     MouseQuery(x, y, buttons);
+    MouseButtonsRead();
     return {at, x, y, buttons};
   }
 
@@ -111,6 +114,40 @@ TEST_F(HeadlessHostTest, AClickIsSeenPressedFor50Ms) {
   }
   EXPECT_EQ(*pressed_at, host_->StartMs());
   EXPECT_EQ(*released_at - *pressed_at, 50u);
+}
+
+// Press and release in one millisecond, seen by a program that is waiting or
+// busy when they come: the press stays for its first reads, then goes.
+TEST_F(HeadlessHostTest, AQuickClickIsSeenPressedByTheReadsAfterIt) {
+  struct Case {
+    const char* what;
+    const char* script;
+    int busy_ms;  // the program's wait before it reads the buttons
+    std::uint16_t word;
+  };
+  const Case cases[] = {
+      {"while the program reads", "click 30 40 quick\n", 0, 1},
+      {"during a wait of the program's", "wait 10\nclick 30 40 quick\n", 200, 1},
+      {"right button, after another click", "click 1 1\nwait 100\nclick 30 40 right quick\n", 300, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetMachine();
+    Start(c.script);
+    std::vector<std::uint16_t> words;
+    int pressed_reads = 0;
+    auto take = [&](const Reading& r) {
+      if (r.buttons != 0 && r.x == 60) ++pressed_reads;
+      if (words.empty() || words.back() != r.buttons) words.push_back(r.buttons);
+    };
+    take(Read());  // the script's clock starts
+    Delay(c.busy_ms);
+    for (int i = 0; i < 100 && !(pressed_reads > 0 && words.back() == 0); ++i) take(Read());
+    EXPECT_EQ(words.back(), 0);
+    EXPECT_GE(pressed_reads, 3) << "the press stands for the reads that follow the first";
+    EXPECT_LE(pressed_reads, 30) << "and then goes";
+    EXPECT_EQ(std::count(words.begin(), words.end(), c.word), 1) << "seen as one press";
+  }
 }
 
 TEST_F(HeadlessHostTest, AButtonReleasedDuringAWaitIsSeenReleasedAfterIt) {

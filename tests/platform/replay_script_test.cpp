@@ -18,6 +18,8 @@ TEST(ReplayScript, ParsesEveryStep) {
       "up right   # trailing comment\n"
       "click 319 199\n"
       "click 0 0 right\n"
+      "click 5 6 quick\n"
+      "click 7 8 right quick\n"
       "key a\n"
       "key Enter\n"
       "key F1\n"
@@ -25,8 +27,8 @@ TEST(ReplayScript, ParsesEveryStep) {
       "wait 175\n"
       "  shot out/main screen.png  \r\n");
   ASSERT_FALSE(parsed.error) << parsed.error->message;
-  const auto& s = parsed.script.steps;
-  ASSERT_EQ(s.size(), 11u);
+  auto s = parsed.script.steps;
+  ASSERT_EQ(s.size(), 13u);
   EXPECT_EQ(s[0].kind, StepKind::Move);
   EXPECT_EQ(s[0].line, 3);
   EXPECT_EQ(s[0].x, 10);
@@ -40,6 +42,16 @@ TEST(ReplayScript, ParsesEveryStep) {
   EXPECT_EQ(s[3].y, 199);
   EXPECT_EQ(s[3].button, MouseButton::Left);
   EXPECT_EQ(s[4].button, MouseButton::Right);
+  EXPECT_FALSE(s[3].quick);
+  EXPECT_FALSE(s[4].quick);
+  EXPECT_EQ(s[5].kind, StepKind::Click);
+  EXPECT_EQ(s[5].x, 5);
+  EXPECT_EQ(s[5].button, MouseButton::Left);
+  EXPECT_TRUE(s[5].quick);
+  EXPECT_EQ(s[6].y, 8);
+  EXPECT_EQ(s[6].button, MouseButton::Right);
+  EXPECT_TRUE(s[6].quick);
+  s.erase(s.begin() + 5, s.begin() + 7);  // the rest as before
   EXPECT_EQ(s[5].kind, StepKind::Key);
   EXPECT_EQ(s[5].keys, (std::vector<KeyStroke>{{'a', 0}}));
   EXPECT_EQ(s[6].keys, (std::vector<KeyStroke>{{13, 0}}));
@@ -50,7 +62,7 @@ TEST(ReplayScript, ParsesEveryStep) {
   EXPECT_EQ(s[9].ms, 175);
   EXPECT_EQ(s[10].kind, StepKind::Shot);
   EXPECT_EQ(s[10].file, "out/main screen.png");
-  EXPECT_EQ(s[10].line, 13);
+  EXPECT_EQ(s[10].line, 15);
 }
 
 TEST(ReplayScript, ShotNamesKeepBlanksAndEndAtAComment) {
@@ -97,13 +109,36 @@ TEST(ReplayScript, ReportsTheFirstMalformedStepWithItsLine) {
     const char* step;
   };
   const Case cases[] = {
-      {"jump 1 2"},      {"move"},           {"move 1"},           {"move 1 2 3"},
-      {"move x 2"},      {"move -1 0"},      {"move 320 0"},       {"move 0 200"},
-      {"move 1.5 2"},    {"down"},           {"down middle"},      {"up left right"},
-      {"click 1"},       {"click 1 2 both"}, {"click 1 2 left 4"}, {"key"},
-      {"key Enter Esc"}, {"key enter"},      {"key F2"},           {"type"},
-      {"wait"},          {"wait -5"},        {"wait soon"},        {"wait 10 20"},
-      {"shot"},          {"shot # no name"}, {"Move 1 2"},
+      {"jump 1 2"},
+      {"move"},
+      {"move 1"},
+      {"move 1 2 3"},
+      {"move x 2"},
+      {"move -1 0"},
+      {"move 320 0"},
+      {"move 0 200"},
+      {"move 1.5 2"},
+      {"down"},
+      {"down middle"},
+      {"up left right"},
+      {"click 1"},
+      {"click 1 2 both"},
+      {"click 1 2 left 4"},
+      {"click 1 2 quick left"},
+      {"click 1 2 quick quick"},
+      {"move 1 2 quick"},
+      {"key"},
+      {"key Enter Esc"},
+      {"key enter"},
+      {"key F2"},
+      {"type"},
+      {"wait"},
+      {"wait -5"},
+      {"wait soon"},
+      {"wait 10 20"},
+      {"shot"},
+      {"shot # no name"},
+      {"Move 1 2"},
   };
   for (const Case& c : cases) {
     const ParsedScript parsed = ParseScript(std::string("# first\nmove 1 1\n\n") + c.step + "\nmove 2 2\nbogus\n");

@@ -17,21 +17,25 @@ constexpr std::size_t PlayersHorsepowerAt = 2686;
 
 class EditorWindow : public EditorInWindow {
  protected:
+  static constexpr Box Panel = {0, 0, 319, 60};  // where the dialogs open
+  static constexpr Box NameField = {248, 16, 317, 28};
+
   void SaveAs(const std::string& name) {
-    Click(262, 70);  // "Save"
-    Click(282, 22);  // the name field
-    Type(name);
-    Click(282, 37);  // "OK"
+    ASSERT_TRUE(Changes(Panel, [&] { Click(262, 70); })) << "Save";
+    ASSERT_TRUE(Changes(NameField, [&] { Click(282, 22); })) << "the name field";
+    ASSERT_TRUE(Changes(NameField, [&] { Type(name); })) << "typing";
+    ASSERT_TRUE(Changes(Panel, [&] { Click(282, 37); })) << "OK";
+    ASSERT_TRUE(WaitUntil([&] { return fs::exists(dir_ / "data" / (name + ".vlm")); }));
   }
 };
 
 TEST_F(EditorWindow, OptionsChangeIsSaved) {
   SaveAs("before");
-  Click(281, 85);  // "Options"
+  ASSERT_TRUE(Changes(Panel, [&] { Click(281, 85); })) << "Options";
   // Players' horsepower ">" held with the right button: up by ten at the
   // press, and ten more every 175 ms while it is held.
-  Click(199, 12, 3, 500ms);
-  Click(282, 52);  // "OK"
+  ASSERT_TRUE(Changes({159, 6, 192, 18}, [&] { Click(199, 12, 3, 500ms); }));
+  ASSERT_TRUE(Changes(Panel, [&] { Click(282, 52); })) << "OK";
   SaveAs("after");
   Click(281, 100);  // "Quit"
   ExpectExitCodeZero();

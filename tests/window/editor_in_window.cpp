@@ -1,5 +1,6 @@
 #include "window/editor_in_window.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <thread>
@@ -50,8 +51,15 @@ void EditorInWindow::SetUp() {
 }
 
 void EditorInWindow::MoveTo(int x, int y) {
-  ASSERT_TRUE(x_.Xdotool({"mousemove", "--window", window_, std::to_string(WindowX(x)), std::to_string(WindowY(y))}));
-  std::this_thread::sleep_for(100ms);
+  if (pointer_ == std::pair{x, y}) return;
+  // The pointer is 16 x 16 pixels from its hot spot.
+  EXPECT_TRUE(Changes({x, y, std::min(x + 15, 319), std::min(y + 15, 199)},
+                      [&] {
+                        ASSERT_TRUE(x_.Xdotool({"mousemove", "--window", window_, std::to_string(WindowX(x)),
+                                                std::to_string(WindowY(y))}));
+                      }))
+      << "the pointer is not drawn at " << x << ", " << y;
+  pointer_ = {x, y};
 }
 
 void EditorInWindow::Click(int x, int y, int button, std::chrono::milliseconds hold) {
@@ -59,13 +67,40 @@ void EditorInWindow::Click(int x, int y, int button, std::chrono::milliseconds h
   ASSERT_TRUE(x_.Xdotool({"mousedown", std::to_string(button)}));
   std::this_thread::sleep_for(hold);
   ASSERT_TRUE(x_.Xdotool({"mouseup", std::to_string(button)}));
-  std::this_thread::sleep_for(300ms);
+}
+
+void EditorInWindow::QuickClick(int x, int y, int button) {
+  MoveTo(x, y);
+  ASSERT_TRUE(x_.Xdotool({"click", std::to_string(button)}));
 }
 
 void EditorInWindow::Type(const std::string& text) {
   ASSERT_TRUE(x_.Xdotool({"type", "--delay", "60", text}));
   ASSERT_TRUE(x_.Xdotool({"key", "Return"}));
-  std::this_thread::sleep_for(300ms);
+}
+
+Picture EditorInWindow::Capture() {
+  std::optional<Picture> picture;
+  EXPECT_TRUE(WaitUntil([&] {
+    picture = CaptureWindow(x_, window_, dir_.path());
+    return picture && picture->width >= WindowX(319) && picture->height >= WindowY(199);
+  })) << "the window cannot be captured";
+  return picture ? *picture : Picture{};
+}
+
+bool EditorInWindow::ChangedFrom(const Picture& before, Box box, std::chrono::milliseconds timeout) {
+  return WaitUntil(
+      [&] {
+        last_ = CaptureWindow(x_, window_, dir_.path());
+        if (!last_ || last_->width != before.width || last_->height != before.height) return false;
+        for (int y = box.top; y <= box.bottom; ++y) {
+          for (int x = box.left; x <= box.right; ++x) {
+            if (last_->At(WindowX(x), WindowY(y)) != before.At(WindowX(x), WindowY(y))) return true;
+          }
+        }
+        return false;
+      },
+      timeout);
 }
 
 bool EditorInWindow::Showing(int x, int y, std::uint32_t colour, std::chrono::milliseconds timeout) {
@@ -76,6 +111,11 @@ bool EditorInWindow::Showing(int x, int y, std::uint32_t colour, std::chrono::mi
                Near(last_->At(WindowX(x), WindowY(y)), colour);
       },
       timeout);
+}
+
+bool EditorInWindow::SwatchSelected(int index) {
+  // The frame is palette entry 9, round the swatch's 10 x 8 cell.
+  return Showing(10 * (index % 32), 7 * (index / 32) + 2, StartupColour(9));
 }
 
 void EditorInWindow::ExpectExitCodeZero() {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "support/test_support.h"
 #include "window/x_session.h"
@@ -21,6 +22,11 @@ std::uint32_t StartupColour(int index);
 // Whether two screen colours are within a few steps of each other per component.
 bool Near(std::uint32_t a, std::uint32_t b);
 
+// A rectangle of picture pixels, edges included.
+struct Box {
+  int left, top, right, bottom;
+};
+
 class EditorInWindow : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -29,13 +35,31 @@ class EditorInWindow : public ::testing::Test {
   static int WindowX(int x) { return x * 3 + 1; }
   static int WindowY(int y) { return (y * 36 + 18) / 10; }
 
+  // Moves the pointer and waits until the window draws it there.
   void MoveTo(int x, int y);
   // A click on picture pixel (x, y), held for a moment as a hand would.
   void Click(int x, int y, int button = 1, std::chrono::milliseconds hold = 120ms);
+  // A click on picture pixel (x, y) whose press and release are sent at
+  // once, as a touchpad tap or `xdotool click` sends them.
+  void QuickClick(int x, int y, int button = 1);
   // Types the text and Enter.
   void Type(const std::string& text);
+
+  // The window's picture now (fails the test when it cannot be captured).
+  Picture Capture();
+  // Waits until the window's picture inside `box` differs from `before`.
+  bool ChangedFrom(const Picture& before, Box box, std::chrono::milliseconds timeout = 10s);
+  // Does `action`, then waits until the picture inside `box` has changed.
+  template <typename Action>
+  bool Changes(Box box, Action action, std::chrono::milliseconds timeout = 10s) {
+    const Picture before = Capture();
+    action();
+    return ChangedFrom(before, box, timeout);
+  }
+  // Waits until the palette grid frames colour `index` as the selected one.
+  bool SwatchSelected(int index);
   // Waits until the window shows `colour` at picture pixel (x, y).
-  bool Showing(int x, int y, std::uint32_t colour, std::chrono::milliseconds timeout = 5s);
+  bool Showing(int x, int y, std::uint32_t colour, std::chrono::milliseconds timeout = 10s);
   // Waits for the editor to end; its exit code, with standard error on failure.
   void ExpectExitCodeZero();
 
@@ -44,6 +68,7 @@ class EditorInWindow : public ::testing::Test {
   Child editor_;
   std::string window_;
   std::optional<Picture> last_;
+  std::optional<std::pair<int, int>> pointer_;  // where MoveTo left the pointer
 };
 
 }  // namespace vlm::test

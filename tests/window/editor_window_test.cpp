@@ -15,6 +15,7 @@ TEST_F(MainScreenWindow, PaintsTypesAndQuits) {
   // Picture pixel (120, 95) is a part of team 1's car; colour 111 is not in it.
   ASSERT_FALSE(Showing(120, 95, StartupColour(111), 200ms));
   Click(155, 25);  // the swatch of colour 111
+  ASSERT_TRUE(SwatchSelected(111));
   Click(120, 95);
   MoveTo(10, 190);  // the pointer off the car
   EXPECT_TRUE(Showing(120, 95, StartupColour(111))) << "the clicked part takes the colour";
@@ -24,7 +25,7 @@ TEST_F(MainScreenWindow, PaintsTypesAndQuits) {
   // top row, column 5 is set in "W" but not in "i", column 2 the other way round.
   ASSERT_TRUE(Showing(6 + 5, 65, StartupColour(0))) << "W of Williams";
   ASSERT_TRUE(Showing(6 + 2, 65, StartupColour(43)));
-  Click(50, 68);
+  ASSERT_TRUE(Changes({0, 62, 206, 74}, [&] { Click(50, 68); })) << "no editing in the name field";
   ASSERT_TRUE(x_.Xdotool({"key", "--delay", "60", "Escape"}));
   ASSERT_TRUE(x_.Xdotool({"type", "--delay", "60", "i"}));
   ASSERT_TRUE(x_.Xdotool({"key", "--delay", "60", "Return"}));

@@ -301,7 +301,7 @@ TEST_F(ProbeWindow, ClosingTheWindowEndsTheProgram) {
     if (!closed && !SawLine("key 0 62")) break;  // neither closed nor let through: give up
   }
   EXPECT_TRUE(closed);
-  EXPECT_EQ(probe_.Wait(20s), std::optional<int>(0));
+  EXPECT_EQ(probe_.Wait(20s), std::optional<int>(0)) << ReadText(dir_ / "probe.err");
 }
 
 }  // namespace
