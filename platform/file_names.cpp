@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/os_files.h"
@@ -26,7 +27,7 @@ bool EqualIgnoringCase(const std::string& a, const std::string& b) {
          std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
 }
 
-// The entry of `folder` ("" for the current one, else ending in '/') that
+// The entry of `folder` ("" for the current one, else ending in a separator) that
 // equals `name` ignoring case; the first in sorted order when several do.
 std::optional<std::string> CaseBlindMatch(const std::string& folder, const std::string& name) {
   std::vector<std::string> names;
@@ -40,8 +41,10 @@ std::optional<std::string> CaseBlindMatch(const std::string& folder, const std::
 
 }  // namespace
 
+bool IsPathSeparator(char c) { return std::string_view(os::PathSeparators).find(c) != std::string_view::npos; }
+
 std::string FolderPrefixOf(const std::string& path) {
-  const auto slash = path.rfind('/');
+  const auto slash = path.find_last_of(os::PathSeparators);
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
@@ -49,9 +52,9 @@ std::string FindExisting(const std::string& path) {
   if (path.empty() || EntryExists(path)) return path;
   std::string found;
   std::size_t start = 0;
-  while (start < path.size() && path[start] == '/') found += path[start++];
+  while (start < path.size() && IsPathSeparator(path[start])) found += path[start++];
   for (;;) {
-    const std::size_t slash = path.find('/', start);
+    const std::size_t slash = path.find_first_of(os::PathSeparators, start);
     const std::size_t end = slash == std::string::npos ? path.size() : slash;
     std::string part = path.substr(start, end - start);
     if (!part.empty() && part != "." && part != ".." && !EntryExists(found + part)) {
@@ -62,7 +65,7 @@ std::string FindExisting(const std::string& path) {
     }
     found += part;
     if (slash == std::string::npos) return found;
-    found += '/';
+    found += path[slash];
     start = slash + 1;
   }
 }
@@ -73,7 +76,7 @@ int ReplacementTarget(const std::string& path, std::string* target) {
     std::string link;
     if (os::LinkTarget(at, &link) != 0) break;  // no link (or nothing) there
     if (level == MaxLinkLevels) return ELOOP;
-    at = (!link.empty() && link[0] == '/') ? link : FolderPrefixOf(at) + link;
+    at = (!link.empty() && IsPathSeparator(link[0])) ? link : FolderPrefixOf(at) + link;
   }
   *target = std::move(at);
   return 0;

@@ -20,6 +20,9 @@ std::string FindExisting(const std::string& path);
 // link gives the path it leads to). 0, or ELOOP for a loop of links.
 int ReplacementTarget(const std::string& path, std::string* target);
 
+// '/', and on Windows '\\' too.
+bool IsPathSeparator(char c);
+
 // "dir/" of "dir/name", "" of "name".
 std::string FolderPrefixOf(const std::string& path);
 

@@ -19,9 +19,9 @@ struct Fault {
 std::array<Fault, FileOpCount> faults{};
 
 std::string ParentOf(const std::string& path) {
-  const auto slash = path.rfind('/');
+  const auto slash = path.find_last_of(os::PathSeparators);
   if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
+  if (slash == 0) return path.substr(0, 1);
   return path.substr(0, slash);
 }
 
@@ -148,7 +148,7 @@ std::vector<std::string> ListFiles(const std::string& directory, const std::stri
     return true;
   };
   std::string prefix = folder;
-  if (!prefix.empty() && prefix.back() != '/') prefix += '/';
+  if (!prefix.empty() && !IsPathSeparator(prefix.back())) prefix += '/';
   for (std::string& name : entries) {
     if (name.empty() || name[0] == '.' || !ends_with(name)) continue;
     os::FileStatus status;

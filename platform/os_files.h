@@ -12,6 +12,10 @@
 
 namespace vlm::platform::os {
 
+// The characters that separate the parts of a path: '/' on POSIX, where '\\'
+// is an ordinary character of a name; '/' and '\\' on Windows.
+extern const char PathSeparators[];
+
 // An open file: a descriptor on POSIX, a handle's value on Windows.
 using FileHandle = std::intptr_t;
 inline constexpr FileHandle NoFile = -1;

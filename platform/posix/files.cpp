@@ -12,6 +12,8 @@
 
 namespace vlm::platform::os {
 
+const char PathSeparators[] = "/";
+
 namespace {
 
 int Fd(FileHandle handle) { return static_cast<int>(handle); }
