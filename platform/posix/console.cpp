@@ -79,6 +79,12 @@ class TerminalGuard {
 bool IsTerminal(Stream stream) { return ::isatty(FdOf(stream)) == 1; }
 
 bool WriteAll(Stream stream, std::string_view text) {
+  // Standard output may be a file (/s > report.txt): past the file-size limit
+  // a write is to fail like any other, not end the program with SIGXFSZ.
+  if (stream == Stream::Output) {
+    static const bool size_signal_ignored = ::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
+    (void)size_signal_ignored;
+  }
   while (!text.empty()) {
     const ssize_t put = ::write(FdOf(stream), text.data(), text.size());
     if (put < 0 && errno == EINTR) continue;

@@ -103,17 +103,34 @@ TEST(GameCommandFaults, EveryFailedWriteFlushOrRenameLeavesOldOrNewFiles) {
   }
 }
 
-// A shell's file-size limit (ulimit -f, in KiB) below the game's size: the
-// write fails and is reported as such, instead of SIGXFSZ ending the program
-// with a hidden half-written copy beside the game.
+// A shell's file-size limit (ulimit -f, in KiB) below what a command writes:
+// the write fails and is reported as such, instead of SIGXFSZ ending the
+// program with a hidden half-written copy beside the game.
 TEST(GameCommandFaults, AFileSizeLimitIsAFailedWrite) {
-  test::GameWorkplace w;
-  const auto before = Snapshot(w);
-  const std::string script = "ulimit -f 100; exec -a '" + w.Argv0() + "' '" + VELMARIN_BINARY + "' /m s game names.dat";
-  const test::RunResult r = test::RunProgram("/bin/bash", {"-c", script}, w.dir.path());
-  EXPECT_EQ(r.exit_code, 101) << r.err;
-  EXPECT_NE(r.err.find("Runtime error 101: writing game.exe"), std::string::npos) << r.err;
-  EXPECT_EQ(Snapshot(w), before);
+  struct Case {
+    const char* command;  // after the program's name, for the shell
+    int limit_kib;
+    const char* report;
+  } cases[] = {
+      {"/m s game names.dat", 100, "Runtime error 101: writing game.exe"},
+      {"/s s > report.txt", 1, "Runtime error 101: writing standard output"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    test::GameWorkplace w;
+    if (std::string(c.command).find("report.txt") != std::string::npos) test::WriteBytes(w / "report.txt", {});
+    const auto before = Snapshot(w);
+    const std::string script = "ulimit -f " + std::to_string(c.limit_kib) + "; exec -a '" + w.Argv0() + "' '" +
+                               VELMARIN_BINARY + "' " + c.command;
+    const test::RunResult r = test::RunProgram("/bin/bash", {"-c", script}, w.dir.path());
+    EXPECT_EQ(r.exit_code, 101) << r.err;
+    EXPECT_NE(r.err.find(c.report), std::string::npos) << r.err;
+    auto now = Snapshot(w);
+    now.erase("report.txt");  // the shell's redirection: as far as the limit let it grow
+    auto expected = before;
+    expected.erase("report.txt");
+    EXPECT_EQ(now, expected);
+  }
 }
 
 }  // namespace
