@@ -66,6 +66,27 @@ TEST_F(SeasonFileNamesTest, LoadFromADataFolderInCapitals) {
   EXPECT_EQ(FieldToText(TheSeason.Teams[1].TeamName), "Mine");
 }
 
+TEST_F(SeasonFileNamesTest, LoadOfATypedNameFindsTheFileIgnoringCase) {
+  struct Case {
+    std::string typed;
+    std::string loaded;  // the team the loaded file names, after its file
+  } cases[] = {
+      {"mine", "MINE.VLM"}, {"Twin", "TWIN.vlm"}, {"twin", "twin.vlm"}, {"TWIN", "TWIN.vlm"}, {"tWIN", "TWIN.vlm"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    fs::remove_all(dir.path());
+    fs::create_directories(dir / "DATA");
+    SetUp();
+    for (const char* file : {"MINE.VLM", "TWIN.vlm", "twin.vlm"}) WriteSeason(dir / "DATA" / file, file);
+    host.Click(FieldX, FieldY);
+    for (const char ch : c.typed) host.Key(static_cast<std::uint8_t>(ch));
+    host.Key(13).Click(OkX, OkY);
+    ASSERT_TRUE(Run([] { SeasonFileDialog(Load); }));
+    EXPECT_EQ(FieldToText(TheSeason.Teams[1].TeamName), c.loaded);
+  }
+}
+
 TEST_F(SeasonFileNamesTest, SaveGoesToTheFileFoundIgnoringCaseAndANewOneKeepsTheTypedName) {
   struct Case {
     const char* name;
