@@ -2,6 +2,7 @@
 
 #include "app/colour_export.h"
 #include "app/game_commands.h"
+#include "app/long_options.h"
 #include "app/settings_report.h"
 #include "app/startup.h"
 #include "app/usage.h"
@@ -61,6 +62,8 @@ DispatchResult Command(const std::vector<std::string>& args) {
 
 DispatchResult DispatchCommandLine(const std::vector<std::string>& args) {
   ProgramDirectory = ProgramDirectoryOf(args.empty() ? std::string() : args[0]);
+  // --export, --import, --diff and --sheet: beside the slash commands, no banner.
+  if (IsLongOptionCommand(args)) return EndWith(RunLongOptionCommand(args));
   if (args.size() <= 1) {
     LoadBuiltInSeason(TheSeason);
     return kStartEditor;

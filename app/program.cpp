@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include "app/dispatch.h"
+#include "app/long_options.h"
 #include "app/startup.h"
 #include "editor/main_screen.h"
 #include "platform/console.h"
@@ -61,7 +62,9 @@ int RunVelmarin(const std::vector<std::string>& command_line, HostOpener open_ho
   try {
     std::vector<std::string> args = command_line;
     const bool no_confirm = TakeNoConfirm(args);
-    platform::ConsoleClear();
+    // The long-option commands write for scripts and pipes: the terminal is
+    // left as it is.
+    if (!IsLongOptionCommand(args)) platform::ConsoleClear();
     TheSeason.PlayerTeam = 1;
     const DispatchResult dispatched = DispatchCommandLine(args);
     if (dispatched.ends) return dispatched.exit_code;

@@ -22,6 +22,8 @@ build_needs=(
   "pkg-config             pkg-config          pkgconf-pkg-config      pkgconf             pkg-config"
   "pc:sdl2                libsdl2-dev         SDL2-devel              sdl2                sdl2"
   "pc:libpng              libpng-dev          libpng-devel            libpng              libpng"
+  "h:toml++/toml.h        libtomlplusplus-dev tomlplusplus-devel      tomlplusplus        tomlplusplus"
+  "h:nlohmann/json.hpp    nlohmann-json3-dev  json-devel              nlohmann-json       nlohmann-json"
 )
 test_needs=(
   "h:gtest/gtest.h        libgtest-dev        gtest-devel             gtest               googletest"

@@ -1,0 +1,38 @@
+// The long-option commands beside the slash commands: --export, --import,
+// --diff and --sheet, with --format and --scale, in any order.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "season/season_text.h"
+
+namespace vlm {
+
+struct LongOptions {
+  std::string command;                // "--export", "--import", "--diff", "--sheet"
+  std::vector<std::string> operands;  // the other arguments, in order
+  TextFormat format = TextFormat::Toml;
+  int scale = 1;
+  std::string error;  // what is wrong with the command line, if anything
+};
+
+// Whether the command line is one of these commands (so that no slash
+// command, season name or usage page applies).
+bool IsLongOptionCommand(const std::vector<std::string>& args);
+
+LongOptions ParseLongOptions(const std::vector<std::string>& args);
+
+// Runs the command; its exit code.
+int RunLongOptionCommand(const std::vector<std::string>& args);
+
+// The four commands and their messages. "Error: " lines go to standard
+// error, without the slash commands' key wait: these are made for scripts.
+int ExportCommand(const LongOptions& options);
+int ImportCommand(const LongOptions& options);
+int DiffCommand(const LongOptions& options);
+
+void ReportTextError(const std::string& text);
+void ReportTextWarning(const std::string& text);
+
+}  // namespace vlm

@@ -1,0 +1,97 @@
+#include "app/season_source.h"
+
+#include <algorithm>
+
+#include "app/long_options.h"
+#include "platform/files.h"
+#include "platform/input_file.h"
+#include "season/paths.h"
+#include "season/season_file.h"
+#include "season/season_text.h"
+
+namespace vlm {
+
+namespace {
+
+std::string Place(const std::string& path, const TextMessage& message) {
+  std::string place = InputName(path);
+  if (message.line > 0) place += ":" + std::to_string(message.line);
+  if (message.column > 0) place += ":" + std::to_string(message.column);
+  return place;
+}
+
+bool ImageFromText(const std::string& path, const std::string& content, SeasonImage& image, bool warn) {
+  const TextReading reading = ReadSeasonText(content);
+  if (warn)
+    for (const TextMessage& warning : reading.warnings) ReportTextWarning(Place(path, warning) + ": " + warning.text);
+  if (reading.not_a_season) {
+    ReportTextError(InputName(path) + " is not a Velmarind season as text (TOML or JSON)");
+    return false;
+  }
+  if (!reading.ok) {
+    ReportTextError(Place(path, reading.error) + ": " + reading.error.text);
+    return false;
+  }
+  image = reading.image;
+  return true;
+}
+
+bool EndsWithVlm(const std::string& path) {
+  if (path.size() < 4) return false;
+  std::string end = path.substr(path.size() - 4);
+  std::transform(end.begin(), end.end(), end.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return end == ".vlm";
+}
+
+}  // namespace
+
+std::string InputName(const std::string& path) { return path == "-" ? "standard input" : path; }
+
+bool ReadNamedSeason(const std::string& name, SeasonImage& image) {
+  const std::string path = SeasonFilePath(name);
+  if (!SeasonFileExists(path)) {
+    ReportTextError(path + " not found.");
+    return false;
+  }
+  if (!IsValidSeasonFile(path)) {
+    ReportTextError(path + " is no valid *.VLM file.");
+    return false;
+  }
+  const auto bytes = platform::ReadFileRange(path, 0, SeasonImageBytes);
+  // The file shrank since it was tested: a read past its end, as DOS reports it.
+  if (bytes.size() != SeasonImageBytes) throw platform::IoFailure(platform::DosError::DiskRead, "reading", path);
+  std::copy(bytes.begin(), bytes.end(), image.begin());
+  return true;
+}
+
+bool ReadTextSeasonFile(const std::string& path, SeasonImage& image) {
+  std::string content, error;
+  if (!platform::ReadInputFile(path, content, error)) {
+    ReportTextError("can't read " + InputName(path) + ": " + error);
+    return false;
+  }
+  return ImageFromText(path, content, image, true);
+}
+
+bool ReadAnySeason(const std::string& argument, SeasonImage& image) {
+  if (argument != "-" && SeasonFileExists(SeasonFilePath(argument))) return ReadNamedSeason(argument, image);
+  std::string content, error;
+  if (!platform::ReadInputFile(argument, content, error)) {
+    ReportTextError(InputName(argument) + " is neither a season name (" + SeasonFilePath(argument) +
+                    " not found) nor a file that can be read: " + error);
+    return false;
+  }
+  const bool binary = content.size() == SeasonImageBytes && content.find('\0') != std::string::npos;
+  if (argument != "-" && (EndsWithVlm(argument) || binary)) {
+    if (content.size() != SeasonImageBytes) {
+      ReportTextError(argument + " is no valid *.VLM file.");
+      return false;
+    }
+    std::copy(content.begin(), content.end(), image.begin());
+    return true;
+  }
+  return ImageFromText(argument, content, image, false);
+}
+
+}  // namespace vlm

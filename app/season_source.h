@@ -1,0 +1,27 @@
+// Where the long-option commands take a season from: a season name (resolved
+// as for every command, data/NAME.vlm), a season file, or a text season.
+#pragma once
+
+#include <string>
+
+#include "season/season.h"
+
+namespace vlm {
+
+// data/NAME.vlm into `image`; false after reporting why not ("not found.",
+// "is no valid *.VLM file.", as the other commands say it).
+bool ReadNamedSeason(const std::string& name, SeasonImage& image);
+
+// A text season from `path` ("-": standard input), its warnings reported;
+// false after reporting what is wrong.
+bool ReadTextSeasonFile(const std::string& path, SeasonImage& image);
+
+// A season name if data/NAME.vlm exists; else a file: a season file when it
+// ends in .vlm or is 2,920 bytes holding a zero byte, a text season otherwise
+// (read without its warnings: a comparison takes the values as they are).
+bool ReadAnySeason(const std::string& argument, SeasonImage& image);
+
+// How messages name a path: "standard input" for "-".
+std::string InputName(const std::string& path);
+
+}  // namespace vlm

@@ -1,0 +1,52 @@
+// --export NAME [FILE] and --import FILE NAME: a season to text and back.
+#include <span>
+
+#include "app/long_options.h"
+#include "app/season_source.h"
+#include "platform/console.h"
+#include "platform/files.h"
+#include "season/paths.h"
+
+namespace vlm {
+
+namespace {
+
+std::span<const std::uint8_t> Bytes(const std::string& text) {
+  return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+}  // namespace
+
+int ExportCommand(const LongOptions& options) {
+  if (options.operands.empty() || options.operands.size() > 2) {
+    ReportTextError("--export takes a season name and, if not to standard output, a file: --export NAME [FILE]");
+    return 1;
+  }
+  SeasonImage image{};
+  if (!ReadNamedSeason(options.operands[0], image)) return 1;
+  const std::string text = SeasonToText(image, options.format);
+  const std::string file = options.operands.size() == 2 ? options.operands[1] : "-";
+  if (file == "-") {
+    platform::StdoutWrite(text);
+    platform::StdoutClose();
+  } else {
+    // Through a temporary file and a rename, as every file this program writes.
+    platform::ReplaceWholeFile(file, Bytes(text));
+  }
+  return 0;
+}
+
+int ImportCommand(const LongOptions& options) {
+  if (options.operands.size() != 2) {
+    ReportTextError("--import takes a text season and a season name: --import FILE NAME");
+    return 1;
+  }
+  SeasonImage image{};
+  if (!ReadTextSeasonFile(options.operands[0], image)) return 1;
+  // Checked whole before anything is written; then through a temporary file
+  // and a rename, so the old season stays whole until the new one is.
+  platform::ReplaceWholeFile(SeasonFilePath(options.operands[1]), image);
+  return 0;
+}
+
+}  // namespace vlm

@@ -1,0 +1,221 @@
+// Reading a text season: parse (TOML or JSON), then check it whole against
+// the form: every key known, every field present, of its type and within what
+// the file can hold. Values the file holds but the game or the editor never
+// uses are taken, with a warning.
+#include <algorithm>
+
+#include "season/season_text.h"
+#include "season/text_tree.h"
+
+namespace vlm {
+
+namespace {
+
+using text::FieldSpec;
+using text::FieldType;
+using text::RecordSpec;
+using text::TextNode;
+using text::TextRecord;
+
+// The first error ends the reading: thrown inside, caught at the top.
+struct Refusal {
+  TextMessage message;
+};
+
+[[noreturn]] void Refuse(const TextNode& at, std::string text) { throw Refusal{{at.line, at.column, std::move(text)}}; }
+
+const TextNode* Member(const TextNode& table, std::string_view key) {
+  for (const auto& [name, node] : table.members)
+    if (name == key) return &node;
+  return nullptr;
+}
+
+std::string KindName(const TextNode& node) {
+  switch (node.kind) {
+    case TextNode::Kind::Table:
+      return "a table";
+    case TextNode::Kind::Array:
+      return "an array";
+    case TextNode::Kind::Integer:
+      return "an integer";
+    case TextNode::Kind::String:
+      return "a string";
+    case TextNode::Kind::Boolean:
+      return "true or false";
+    case TextNode::Kind::Other:
+      break;
+  }
+  return "a " + node.type_name;
+}
+
+std::string Range(std::int64_t low, std::int64_t high) { return std::to_string(low) + ".." + std::to_string(high); }
+
+class Checker {
+ public:
+  explicit Checker(TextReading& reading) : reading_(reading) {}
+
+  void Season(const TextNode& root) {
+    for (const auto& [key, node] : root.members) {
+      const bool known = key == text::VersionKey || std::any_of(text::RecordSpecs().begin(), text::RecordSpecs().end(),
+                                                                [&](const RecordSpec& s) { return s.section == key; });
+      if (!known) Refuse(node, "unknown key \"" + key + "\" at the top of the season");
+    }
+    for (const RecordSpec& spec : text::RecordSpecs()) Section(root, spec);
+  }
+
+ private:
+  void Section(const TextNode& root, const RecordSpec& spec) {
+    const std::string section(spec.section);
+    const TextNode* node = Member(root, spec.section);
+    if (spec.count == 1) {
+      if (!node) Refuse(root, "the table [" + section + "] is missing");
+      Record(*node, spec, 0);
+      return;
+    }
+    const std::string header = "[[" + section + "]]";
+    if (!node) Refuse(root, "the " + header + " tables are missing");
+    if (node->kind != TextNode::Kind::Array)
+      Refuse(*node, section + ": expected " + header + " tables, found " + KindName(*node));
+    if (static_cast<int>(node->items.size()) != spec.count)
+      Refuse(*node, "there are " + std::to_string(node->items.size()) + " " + header + " tables; a season has " +
+                        std::to_string(spec.count));
+    for (int n = 1; n <= spec.count; ++n) Record(node->items[static_cast<std::size_t>(n - 1)], spec, n);
+  }
+
+  void Record(const TextNode& table, const RecordSpec& spec, int number) {
+    TextRecord record{spec.kind, number, {}, {}};
+    label_ = number == 0 ? text::RecordLabel(record) : std::string(spec.section) + " " + std::to_string(number);
+    if (table.kind != TextNode::Kind::Table) Refuse(table, label_ + ": expected a table, found " + KindName(table));
+    // The name, where there is one, goes into every message about the record.
+    const TextNode* name = Member(table, "name");
+    if (number != 0 && name && name->kind == TextNode::Kind::String) label_ += " \"" + name->string + "\"";
+    if (number != 0) {
+      const TextNode* given = Member(table, "number");
+      if (!given) Refuse(table, label_ + ": the key \"number\" is missing");
+      if (given->kind != TextNode::Kind::Integer || given->integer != number)
+        Refuse(*given, label_ + ": \"number\" must be " + std::to_string(number) + ", the record's place in the file");
+    }
+    CheckKeys(table, spec);
+    for (const FieldSpec& field : spec.fields) record.values.push_back(Field(table, field, record.places));
+    reading_.season.push_back(std::move(record));
+  }
+
+  void CheckKeys(const TextNode& table, const RecordSpec& spec) {
+    for (const auto& [key, node] : table.members) {
+      if (key == "number" && spec.count != 1) continue;
+      const bool group =
+          std::any_of(spec.fields.begin(), spec.fields.end(), [&](const FieldSpec& f) { return f.group == key; });
+      if (group) {
+        if (node.kind != TextNode::Kind::Table)
+          Refuse(node, label_ + ": " + key + ": expected a table, found " + KindName(node));
+        for (const auto& [inner, inner_node] : node.members) {
+          const bool known = std::any_of(spec.fields.begin(), spec.fields.end(),
+                                         [&](const FieldSpec& f) { return f.group == key && f.key == inner; });
+          if (!known) Refuse(inner_node, label_ + ": unknown key \"" + key + "." + inner + "\"");
+        }
+        continue;
+      }
+      const bool field = std::any_of(spec.fields.begin(), spec.fields.end(),
+                                     [&](const FieldSpec& f) { return f.group.empty() && f.key == key; });
+      if (!field) Refuse(node, label_ + ": unknown key \"" + key + "\"");
+    }
+  }
+
+  text::Value Field(const TextNode& table, const FieldSpec& field, std::vector<std::pair<int, int>>& places) {
+    const TextNode* holder = field.group.empty() ? &table : Member(table, field.group);
+    const std::string name =
+        field.group.empty() ? std::string(field.key) : std::string(field.group) + "." + std::string(field.key);
+    const TextNode* node = holder ? Member(*holder, field.key) : nullptr;
+    places.emplace_back(node ? node->line : 0, node ? node->column : 0);
+    if (!node) {
+      if (field.optional) return std::string();
+      Refuse(holder ? *holder : table, label_ + ": the key \"" + name + "\" is missing");
+    }
+    const std::string at = label_ + ": " + name + ": ";
+    switch (field.type) {
+      case FieldType::Flag:
+        if (node->kind != TextNode::Kind::Boolean)
+          Refuse(*node, at + "expected true or false, found " + KindName(*node));
+        return node->boolean;
+      case FieldType::Text:
+        if (node->kind != TextNode::Kind::String) Refuse(*node, at + "expected a string, found " + KindName(*node));
+        if (!field.optional) CheckName(*node, field, at);
+        return node->string;
+      case FieldType::Integer:
+        break;
+    }
+    if (node->kind != TextNode::Kind::Integer) Refuse(*node, at + "expected an integer, found " + KindName(*node));
+    const std::string value = node->huge ? "a number beyond 64 bits" : std::to_string(node->integer);
+    if (node->huge || node->integer < field.min || node->integer > field.max)
+      Refuse(*node, at + value + " is out of range; the file holds " + Range(field.min, field.max));
+    if (node->integer < field.used_min || node->integer > field.used_max)
+      reading_.warnings.push_back({node->line, node->column,
+                                   label_ + ": " + name + " " + value + " is outside " +
+                                       Range(field.used_min, field.used_max) + ", the range " +
+                                       std::string(field.used_by) + " uses"});
+    return node->integer;
+  }
+
+  static void CheckName(const TextNode& node, const FieldSpec& field, const std::string& at) {
+    if (static_cast<std::int64_t>(node.string.size()) > field.max)
+      Refuse(node,
+             at + std::to_string(node.string.size()) + " characters, but the field holds " + std::to_string(field.max));
+    for (unsigned char c : node.string)
+      if (c < 0x20 || c >= 0x7F)
+        Refuse(node, at + "holds a character outside printable ASCII; put '?' in its place and the byte in \"extra\"");
+  }
+
+  TextReading& reading_;
+  std::string label_;
+};
+
+}  // namespace
+
+bool LooksLikeJson(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t\r\n");
+  return first != std::string_view::npos && text[first] == '{';
+}
+
+TextReading ReadSeasonText(std::string_view source) {
+  TextReading reading;
+  TextNode root;
+  text::SyntaxError syntax;
+  const bool parsed =
+      LooksLikeJson(source) ? text::ParseJson(source, root, syntax) : text::ParseToml(source, root, syntax);
+  // A text that does not even name the form is some other file.
+  const bool names_form = source.find(text::VersionKey) != std::string_view::npos;
+  if (!parsed) {
+    reading.not_a_season = !names_form;
+    reading.error = {syntax.line, syntax.column, "syntax error: " + syntax.text};
+    return reading;
+  }
+  const TextNode* version = root.kind == TextNode::Kind::Table ? Member(root, text::VersionKey) : nullptr;
+  if (!version) {
+    reading.not_a_season = true;
+    reading.error = {0, 0, "no \"" + std::string(text::VersionKey) + "\" key at its top"};
+    return reading;
+  }
+  try {
+    if (version->kind != TextNode::Kind::Integer || version->integer != text::TextFormVersion)
+      Refuse(*version, std::string(text::VersionKey) + " must be " + std::to_string(text::TextFormVersion) +
+                           ", the text form this program reads");
+    Checker(reading).Season(root);
+    std::size_t bad_record = 0, bad_field = 0;
+    const std::string wrong = text::ImageFromText(reading.season, reading.image, bad_record, bad_field);
+    if (!wrong.empty()) {
+      const TextRecord& record = reading.season[bad_record];
+      const auto [line, column] = record.places[bad_field];
+      reading.error = {line, column, text::RecordLabel(record) + ": " + wrong};
+      reading.season.clear();
+      return reading;
+    }
+  } catch (const Refusal& refusal) {
+    reading.error = refusal.message;
+    reading.season.clear();
+    return reading;
+  }
+  reading.ok = true;
+  return reading;
+}
+
+}  // namespace vlm

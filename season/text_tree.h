@@ -1,0 +1,37 @@
+// The parsed text, whichever library read it: tables, arrays and values with
+// the place in the text where the library gives one.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace vlm::text {
+
+struct TextNode {
+  enum class Kind { Table, Array, Integer, String, Boolean, Other };
+  Kind kind = Kind::Other;
+  std::int64_t integer = 0;
+  bool huge = false;  // an integer beyond 64 bits
+  std::string string;
+  bool boolean = false;
+  std::string type_name;                                  // of an Other value: "floating-point number", "date", "null"
+  std::vector<std::pair<std::string, TextNode>> members;  // Table, in the text's order where known
+  std::vector<TextNode> items;                            // Array
+  int line = 0, column = 0;                               // 0: unknown
+};
+
+// What went wrong while parsing, at its place.
+struct SyntaxError {
+  int line = 0, column = 0;
+  std::string text;
+};
+
+// Both return false and fill `error` on a syntax error. A key given twice in
+// one table is a syntax error too.
+bool ParseToml(std::string_view text, TextNode& root, SyntaxError& error);
+bool ParseJson(std::string_view text, TextNode& root, SyntaxError& error);
+
+}  // namespace vlm::text

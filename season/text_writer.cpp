@@ -1,0 +1,158 @@
+// Writing the text form as TOML or JSON: records in the order of the form,
+// fields in the order of their spec, one a line, so that one changed field is
+// one changed line.
+#include <cstdio>
+
+#include "season/season_text.h"
+
+namespace vlm {
+
+namespace {
+
+using text::FieldSpec;
+using text::RecordSpec;
+using text::TextRecord;
+using text::Value;
+
+constexpr std::string_view TomlHeading =
+    "# A Velmarind season as text. Colours are palette indices (0..255); the\n"
+    "# custom colours are palette entries 195..199 in 6-bit red, green and blue.\n"
+    "# \"extra\" keeps bytes of the season file that no field shows.\n";
+
+std::string Quoted(const std::string& s) {
+  std::string out = "\"";
+  for (char c : s) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+      char code[8];
+      std::snprintf(code, sizeof code, "\\u%04x", static_cast<unsigned char>(c));
+      out += code;
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
+}  // namespace
+
+std::string ValueText(const Value& value) {
+  if (const auto* n = std::get_if<std::int64_t>(&value)) return std::to_string(*n);
+  if (const auto* b = std::get_if<bool>(&value)) return *b ? "true" : "false";
+  return Quoted(std::get<std::string>(value));
+}
+
+namespace {
+
+bool Shown(const FieldSpec& field, const Value& value) {
+  return !field.optional || !std::get<std::string>(value).empty();
+}
+
+// The fields of one group ("" the record's own), as (key, value) texts.
+std::vector<std::pair<std::string_view, std::string>> GroupFields(const RecordSpec& spec, const TextRecord& record,
+                                                                  std::string_view group) {
+  std::vector<std::pair<std::string_view, std::string>> fields;
+  for (std::size_t f = 0; f < spec.fields.size(); ++f) {
+    const FieldSpec& field = spec.fields[f];
+    if (field.group == group && Shown(field, record.values[f]))
+      fields.emplace_back(field.key, ValueText(record.values[f]));
+  }
+  return fields;
+}
+
+// The sub-tables of a record, in the order of their first field.
+std::vector<std::string_view> Groups(const RecordSpec& spec) {
+  std::vector<std::string_view> groups;
+  for (const FieldSpec& field : spec.fields)
+    if (!field.group.empty() && (groups.empty() || groups.back() != field.group)) groups.push_back(field.group);
+  return groups;
+}
+
+void TomlRecord(std::string& out, const TextRecord& record) {
+  const RecordSpec& spec = text::SpecOf(record.kind);
+  const std::string section(spec.section);
+  out += spec.count == 1 ? "\n[" + section + "]\n" : "\n[[" + section + "]]\n";
+  if (record.number != 0) out += "number = " + std::to_string(record.number) + "\n";
+  for (const auto& [key, value] : GroupFields(spec, record, "")) out += std::string(key) + " = " + value + "\n";
+  for (std::string_view group : Groups(spec)) {
+    const auto fields = GroupFields(spec, record, group);
+    if (spec.inline_groups) {
+      out += std::string(group) + " = {";
+      for (std::size_t k = 0; k < fields.size(); ++k)
+        out += (k ? ", " : " ") + std::string(fields[k].first) + " = " + fields[k].second;
+      out += " }\n";
+      continue;
+    }
+    out += "\n[" + section + "." + std::string(group) + "]\n";
+    for (const auto& [key, value] : fields) out += std::string(key) + " = " + value + "\n";
+  }
+}
+
+std::string JsonMembers(const std::vector<std::pair<std::string_view, std::string>>& fields,
+                        const std::string& indent) {
+  std::string out;
+  for (std::size_t k = 0; k < fields.size(); ++k)
+    out += (k ? ",\n" : "") + indent + Quoted(std::string(fields[k].first)) + ": " + fields[k].second;
+  return out;
+}
+
+// One record as a JSON object whose braces stand at `indent`.
+std::string JsonRecord(const TextRecord& record, const std::string& indent) {
+  const RecordSpec& spec = text::SpecOf(record.kind);
+  const std::string inner = indent + "  ";
+  std::vector<std::pair<std::string_view, std::string>> members;
+  if (record.number != 0) members.emplace_back("number", std::to_string(record.number));
+  for (auto& field : GroupFields(spec, record, "")) members.push_back(std::move(field));
+  std::vector<std::string> group_texts;
+  for (std::string_view group : Groups(spec)) {
+    const auto fields = GroupFields(spec, record, group);
+    if (spec.inline_groups) {
+      std::string line = "{ ";
+      for (std::size_t k = 0; k < fields.size(); ++k)
+        line += (k ? ", " : "") + Quoted(std::string(fields[k].first)) + ": " + fields[k].second;
+      members.emplace_back(group, line + " }");
+    } else {
+      members.emplace_back(group, "{\n" + JsonMembers(fields, inner + "  ") + "\n" + inner + "}");
+    }
+  }
+  return "{\n" + JsonMembers(members, inner) + "\n" + indent + "}";
+}
+
+}  // namespace
+
+std::string TextSeasonToToml(const text::TextSeason& season) {
+  std::string out(TomlHeading);
+  out += std::string(text::VersionKey) + " = " + std::to_string(text::TextFormVersion) + "\n";
+  for (const TextRecord& record : season) TomlRecord(out, record);
+  return out;
+}
+
+std::string TextSeasonToJson(const text::TextSeason& season) {
+  std::string out = "{\n  " + Quoted(std::string(text::VersionKey)) + ": " + std::to_string(text::TextFormVersion);
+  for (const RecordSpec& spec : text::RecordSpecs()) {
+    out += ",\n  " + Quoted(std::string(spec.section)) + ": ";
+    if (spec.count == 1) {
+      for (const TextRecord& record : season)
+        if (record.kind == spec.kind) out += JsonRecord(record, "  ");
+      continue;
+    }
+    out += "[";
+    bool first = true;
+    for (const TextRecord& record : season) {
+      if (record.kind != spec.kind) continue;
+      out += (first ? "\n    " : ",\n    ") + JsonRecord(record, "    ");
+      first = false;
+    }
+    out += "\n  ]";
+  }
+  return out + "\n}\n";
+}
+
+std::string SeasonToText(const SeasonImage& image, TextFormat format) {
+  const text::TextSeason season = text::TextFromImage(image);
+  return format == TextFormat::Json ? TextSeasonToJson(season) : TextSeasonToToml(season);
+}
+
+}  // namespace vlm

@@ -1,0 +1,173 @@
+// --export, --import and --diff run as a user runs them: streams, files,
+// exit codes, and an old season left byte for byte as it was after a refusal.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/season_fixture.h"
+#include "season/season_text.h"
+
+namespace vlm {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ReadBytes;
+using test::ReadText;
+using test::RunResult;
+using test::WriteBytes;
+
+class TextCommands : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::copy_file(VELMARIN_BINARY, dir / "velmarin");
+    fs::create_directory(dir / "data");
+    test::WriteSeason(dir / "data/fix.vlm", Fixture_());
+  }
+  // The command tests' season with the horsepower the editor gives empty teams.
+  static Season Fixture_() {
+    Season season = test::FixtureSeason();
+    for (int t = 3; t <= RealTeams; ++t) season.Teams[static_cast<std::size_t>(t)].Horsepower = 450;
+    return season;
+  }
+  RunResult Run(const std::vector<std::string>& args) {
+    return test::RunProgram((dir / "velmarin").string(), args, dir.path());
+  }
+  void Write(const std::string& name, const std::string& text) {
+    WriteBytes(dir / name, std::vector<std::uint8_t>(text.begin(), text.end()));
+  }
+  std::vector<std::uint8_t> Fixture() const { return ReadBytes(dir / "data/fix.vlm"); }
+  std::string FixtureText(TextFormat format) const {
+    SeasonImage image{};
+    const auto bytes = Fixture();
+    std::copy(bytes.begin(), bytes.end(), image.begin());
+    return SeasonToText(image, format);
+  }
+  test::TempDir dir;
+};
+
+TEST_F(TextCommands, ExportWritesTheTextToStandardOutputOrAFile) {
+  const RunResult toml = Run({"--export", "fix"});
+  EXPECT_EQ(toml.exit_code, 0);
+  EXPECT_EQ(toml.out, FixtureText(TextFormat::Toml));
+  EXPECT_EQ(toml.err, "");  // no banner, no screen clearing: made for pipes
+  for (const auto& args : std::vector<std::vector<std::string>>{{"--format", "json", "--export", "fix", "-"},
+                                                                {"--export", "fix", "--format=json"}}) {
+    const RunResult json = Run(args);
+    EXPECT_EQ(json.exit_code, 0);
+    EXPECT_EQ(json.out, FixtureText(TextFormat::Json));
+  }
+  ASSERT_EQ(Run({"--export", "fix", "out.json", "--format", "json"}).exit_code, 0);
+  EXPECT_EQ(ReadText(dir / "out.json"), FixtureText(TextFormat::Json));
+}
+
+TEST_F(TextCommands, ImportChecksTheWholeTextThenWritesTheSeason) {
+  Write("fix.toml", FixtureText(TextFormat::Toml));
+  Write("fix.json", FixtureText(TextFormat::Json));
+  for (const char* file : {"fix.toml", "fix.json"}) {
+    const RunResult result = Run({"--import", file, std::string("new_") + file});
+    EXPECT_EQ(result.exit_code, 0) << result.err;
+    EXPECT_EQ(ReadBytes(dir / "data" / (std::string("new_") + file + ".vlm")), Fixture());
+  }
+  // A value the file holds but the game does not use: taken, with a warning.
+  std::string text = FixtureText(TextFormat::Toml);
+  text.replace(text.find("horsepower = 716"), 16, "horsepower = 1999");
+  Write("fast.toml", text);
+  const RunResult warned = Run({"--import", "fast.toml", "fix"});
+  EXPECT_EQ(warned.exit_code, 0);
+  EXPECT_EQ(warned.err,
+            "Warning: fast.toml:27:1: team 1 \"Alpha\": horsepower 1999 is outside 450..999, the range "
+            "the editor uses\n");
+  EXPECT_EQ(ReadBytes(dir / "data/fix.vlm")[58], 1999 & 0xFF);
+}
+
+TEST_F(TextCommands, RefusedImportsWriteNothing) {
+  const std::string good = FixtureText(TextFormat::Toml);
+  auto edited = [&](const std::string& from, const std::string& to) {
+    std::string text = good;
+    return text.replace(text.find(from), from.size(), to);
+  };
+  struct Case {
+    std::string text;
+    std::string err;
+  };
+  const Case cases[] = {
+      {edited("horsepower = 716", "horsepower = 716 !"),
+       "Error: in.toml:27:18: syntax error: Error while parsing key-value pair: expected a comment or whitespace, "
+       "saw '!'\n"},
+      {edited("rating_a = 39", "rating_a = 256"),
+       "Error: in.toml:" +
+           std::to_string(1 + std::count(good.begin(), good.begin() + good.find("rating_a = 39"), '\n')) +
+           ":1: driver 1 \"Damon Hill\": rating_a: 256 is out of range; the file holds 0..255\n"},
+      {"[package]\nname = \"velmarind\"\n", "Error: in.toml is not a Velmarind season as text (TOML or JSON)\n"},
+      {"", "Error: in.toml is not a Velmarind season as text (TOML or JSON)\n"},
+  };
+  const auto old_bytes = Fixture();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.err);
+    Write("in.toml", c.text);
+    const RunResult result = Run({"--import", "in.toml", "fix"});
+    EXPECT_EQ(result.exit_code, 1);
+    EXPECT_EQ(result.err, c.err);
+    EXPECT_EQ(Fixture(), old_bytes);
+    EXPECT_FALSE(fs::exists(dir / "data/fix.vlm.tmp"));
+  }
+  const RunResult missing = Run({"--import", "nothing.toml", "fix"});
+  EXPECT_EQ(missing.exit_code, 1);
+  EXPECT_EQ(missing.err, "Error: can't read nothing.toml: No such file or directory\n");
+  EXPECT_EQ(Fixture(), old_bytes);
+}
+
+TEST_F(TextCommands, CommandLineMistakesAreReported) {
+  struct Case {
+    std::vector<std::string> args;
+    int exit_code;
+    std::string err;
+  };
+  const Case cases[] = {
+      {{"--export"},
+       1,
+       "Error: --export takes a season name and, if not to standard output, a file: --export NAME [FILE]\n"},
+      {{"--export", "none"}, 1, "Error: " + (dir / "data/none.vlm").string() + " not found.\n"},
+      {{"--export", "fix", "--format", "yaml"},
+       1,
+       "Error: --format takes toml or json, not \"yaml\" (see velmarin --help)\n"},
+      {{"--import", "a", "b", "--format", "json"},
+       1,
+       "Error: --format goes with --export only (see velmarin --help)\n"},
+      {{"--export", "fix", "--frobnicate"}, 1, "Error: unknown option --frobnicate (see velmarin --help)\n"},
+      {{"--diff", "fix"}, 2, "Error: --diff takes two seasons (names, season files or text seasons): --diff A B\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.err);
+    const RunResult result = Run(c.args);
+    EXPECT_EQ(result.exit_code, c.exit_code);
+    EXPECT_EQ(result.err, c.err);
+    EXPECT_EQ(result.out, "");
+  }
+}
+
+TEST_F(TextCommands, DiffComparesNamesSeasonFilesAndTextSeasons) {
+  Season changed = Fixture_();
+  changed.Teams[1].Horsepower = 735;
+  changed.Drivers[2].HelmetColours[4] = 41;
+  test::WriteSeason(dir / "other.vlm", changed);
+  Write("fix.toml", FixtureText(TextFormat::Toml));
+
+  const RunResult equal = Run({"--diff", "fix", "fix.toml"});
+  EXPECT_EQ(equal.exit_code, 0);
+  EXPECT_EQ(equal.out, "");
+  EXPECT_EQ(equal.err, "");
+
+  const RunResult differ = Run({"--diff", "fix.toml", "other.vlm"});
+  EXPECT_EQ(differ.exit_code, 1);
+  EXPECT_EQ(differ.out,
+            "team 1 \"Alpha\": horsepower 716 -> 735\n"
+            "driver 2 \"Jo Bloggs\": helmet stripe 3 174 -> 41\n");
+
+  const RunResult trouble = Run({"--diff", "fix", "missing"});
+  EXPECT_EQ(trouble.exit_code, 2);
+  EXPECT_NE(trouble.err.find("missing is neither a season name"), std::string::npos) << trouble.err;
+}
+
+}  // namespace
+}  // namespace vlm

@@ -1,0 +1,104 @@
+// The text reader on random and mutated texts (run under AddressSanitizer and
+// UndefinedBehaviorSanitizer by ./test): no crash, every refusal a clean
+// error, and whatever it takes is a season that comes back as itself.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "season/season_text.h"
+#include "support/built_in_image.h"
+
+namespace vlm {
+namespace {
+
+using test::BuiltInImage;
+
+void ExpectCleanOutcome(const std::string& text) {
+  const TextReading reading = ReadSeasonText(text);
+  if (!reading.ok) {
+    EXPECT_FALSE(reading.error.text.empty());
+    EXPECT_EQ(reading.error.text.find('\n'), std::string::npos) << "a refusal is one line: " << reading.error.text;
+    EXPECT_GE(reading.error.line, 0);
+    return;
+  }
+  // Taken: the image says the same in text and reads back as itself.
+  const TextReading again = ReadSeasonText(SeasonToText(reading.image, TextFormat::Toml));
+  ASSERT_TRUE(again.ok) << again.error.text;
+  EXPECT_EQ(again.image, reading.image);
+}
+
+TEST(SeasonTextFuzz, MutatedTextsAreTakenOrRefusedCleanly) {
+  std::mt19937 random(12);
+  const std::string alphabet = "{}[]=\",.:\n #\\'-+_0123456789aeftrux\x01\xff\xc3\xa9";
+  for (const TextFormat format : {TextFormat::Toml, TextFormat::Json}) {
+    const std::string original = SeasonToText(BuiltInImage(), format);
+    for (int round = 0; round < 400; ++round) {
+      std::string text = original;
+      const int edits = 1 + static_cast<int>(random() % 4);
+      for (int e = 0; e < edits; ++e) {
+        const std::size_t at = random() % text.size();
+        switch (random() % 4) {
+          case 0:
+            text[at] = alphabet[random() % alphabet.size()];
+            break;
+          case 1:
+            text.erase(at, 1 + random() % 8);
+            break;
+          case 2:
+            text.insert(at, 1, alphabet[random() % alphabet.size()]);
+            break;
+          default:
+            text.resize(at);  // cut short
+            break;
+        }
+        if (text.empty()) break;
+      }
+      SCOPED_TRACE(round);
+      ExpectCleanOutcome(text);
+    }
+  }
+}
+
+TEST(SeasonTextFuzz, RandomTextsAreRefusedCleanly) {
+  std::mt19937 random(99);
+  const std::string pieces[] = {"velmarind_season = 1\n",
+                                "[options]\n",
+                                "[[team]]\n",
+                                "[team.car]\n",
+                                "number = 1\n",
+                                "{",
+                                "}",
+                                "[",
+                                "]",
+                                "\"velmarind_season\": 1",
+                                ",",
+                                "\"team\": [",
+                                "x = ",
+                                "\"",
+                                "1",
+                                "true",
+                                "\n",
+                                "{ a = 1 }",
+                                "[[[[[[[[",
+                                "{{{{{{{{{{{{{{{{"};
+  for (int round = 0; round < 1500; ++round) {
+    std::string text;
+    const int length = static_cast<int>(random() % 40);
+    for (int k = 0; k < length; ++k) {
+      if (random() % 3 == 0) {
+        text += static_cast<char>(random() % 256);
+      } else {
+        text += pieces[random() % std::size(pieces)];
+      }
+    }
+    SCOPED_TRACE(round);
+    ExpectCleanOutcome(text);
+  }
+  // Deep nesting in both forms is refused, not followed down.
+  ExpectCleanOutcome(std::string(100000, '['));
+  ExpectCleanOutcome("velmarind_season = 1\nx = " + std::string(5000, '[') + std::string(5000, ']'));
+  ExpectCleanOutcome("{\"velmarind_season\": 1, \"x\": " + std::string(100000, '['));
+}
+
+}  // namespace
+}  // namespace vlm
