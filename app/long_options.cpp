@@ -10,7 +10,7 @@ namespace vlm {
 
 namespace {
 
-constexpr std::array<std::string_view, 3> Commands = {"--export", "--import", "--diff"};
+constexpr std::array<std::string_view, 4> Commands = {"--export", "--import", "--diff", "--sheet"};
 
 bool IsCommand(std::string_view arg) { return std::find(Commands.begin(), Commands.end(), arg) != Commands.end(); }
 
@@ -91,7 +91,8 @@ int RunLongOptionCommand(const std::vector<std::string>& args) {
   }
   if (options.command == "--export") return ExportCommand(options);
   if (options.command == "--import") return ImportCommand(options);
-  return DiffCommand(options);
+  if (diff) return DiffCommand(options);
+  return SheetCommand(options);
 }
 
 }  // namespace vlm

@@ -31,6 +31,7 @@ int RunLongOptionCommand(const std::vector<std::string>& args);
 int ExportCommand(const LongOptions& options);
 int ImportCommand(const LongOptions& options);
 int DiffCommand(const LongOptions& options);
+int SheetCommand(const LongOptions& options);
 
 void ReportTextError(const std::string& text);
 void ReportTextWarning(const std::string& text);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace vlm::platform {
 
@@ -11,5 +12,11 @@ namespace vlm::platform {
 // alpha is ignored (the file is RGB). Returns false and sets *error (when given)
 // if the file cannot be written.
 bool WritePng(const std::string& path, const std::uint32_t* argb, int width, int height, std::string* error = nullptr);
+
+// A picture of palette indices as the bytes of an 8-bit colour-mapped PNG
+// file (small and quick to compress); `rgb` holds the 256 colours as
+// 0xRRGGBB. Returns false and sets *error (when given) if libpng refuses.
+bool EncodeIndexedPng(const std::uint8_t* indices, int width, int height, const std::uint32_t* rgb,
+                      std::vector<std::uint8_t>& bytes, std::string* error = nullptr);
 
 }  // namespace vlm::platform

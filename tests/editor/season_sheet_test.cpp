@@ -1,0 +1,104 @@
+// The season sheet: the built-in season's sheet as stored (a picture looked
+// at), and a random season whose cells show exactly the pixels and colours
+// that the editor's main screen shows for a team's car, suit and helmets.
+// VELMARIN_REFRESH_GOLDENS=1 writes the stored sheet anew.
+#include "editor/season_sheet.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+
+#include "platform/png/png_reader.h"
+#include "support/built_in_image.h"
+#include "support/editor_session.h"
+#include "support/test_support.h"
+
+namespace vlm {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kGolden = fs::path(VELMARIN_SOURCE_DIR) / "tests/editor/golden/sheet_built_in.png";
+
+TEST(SeasonSheet, BuiltInSeasonSheetLooksAsStored) {
+  test::TempDir dir;
+  fs::create_directory(dir / "data");
+  const SeasonImage image = test::BuiltInImage();
+  test::WriteBytes(dir / "data/1994.vlm", {image.begin(), image.end()});
+  const std::string argv0 = (dir / "velmarin").string();
+  for (const int scale : {1, 2}) {
+    SCOPED_TRACE(scale);
+    const test::RunResult run = test::RunProgram(
+        VELMARIN_BINARY, {"--sheet", "1994", "sheet.png", "--scale", std::to_string(scale)}, dir.path(), argv0);
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const auto now = platform::ReadPng((dir / "sheet.png").string());
+    ASSERT_TRUE(now.has_value());
+    const char* refresh = std::getenv("VELMARIN_REFRESH_GOLDENS");
+    if (scale == 1 && refresh != nullptr && std::string(refresh) == "1")
+      fs::copy_file(dir / "sheet.png", kGolden, fs::copy_options::overwrite_existing);
+    const auto stored = platform::ReadPng(kGolden.string());
+    ASSERT_TRUE(stored.has_value()) << kGolden << " is missing; run with VELMARIN_REFRESH_GOLDENS=1";
+    ASSERT_EQ(now->width, stored->width * scale);
+    ASSERT_EQ(now->height, stored->height * scale);
+    int differing = 0;
+    for (int y = 0; y < now->height; ++y)
+      for (int x = 0; x < now->width; ++x)
+        differing += now->argb[static_cast<std::size_t>(y * now->width + x)] !=
+                     stored->argb[static_cast<std::size_t>((y / scale) * stored->width + x / scale)];
+    EXPECT_EQ(differing, 0) << "pixels differ from " << kGolden;
+  }
+}
+
+// Boxes of the main screen (inclusive) whose pixels the sheet's cell repeats:
+// the car and suit panel and the two helmet panels.
+struct Box {
+  int x1, y1, x2, y2;
+};
+constexpr Box kPictures[] = {{0, 76, 241, 125}, {24, 141, 102, 199}, {186, 141, 264, 199}};
+
+TEST(SeasonSheet, CellsShowWhatTheMainScreenShows) {
+  std::mt19937 random(2024);
+  SeasonImage image{};
+  for (auto& b : image) b = static_cast<std::uint8_t>(random());
+  // Car numbers that lead to drivers, and some that lead past the table.
+  for (int t = 1; t <= 4; ++t) {
+    image[static_cast<std::size_t>(146 * (t - 1) + 60)] = static_cast<std::uint8_t>(random() % 48);
+    image[static_cast<std::size_t>(146 * (t - 1) + 61)] = static_cast<std::uint8_t>(random() % 48);
+  }
+  for (int team = 1; team <= 4; ++team) {
+    SCOPED_TRACE(team);
+    test::EditorSession session;
+    test::WriteBytes(session.DataDir() / "random.vlm", {image.begin(), image.end()});
+    std::string script = "wait 10\n";
+    for (int k = 1; k < team; ++k) script += "click 300 117\nwait 300\n";  // ">>"
+    script += "move 319 0\n";
+    ASSERT_EQ(session.Run(script, {"random"}), 0);
+    ASSERT_EQ(TheSeason.CurrentTeam, team);
+    const std::vector<std::uint8_t> screen = test::EditorSession::Screen();
+    std::vector<std::uint32_t> shown(256);
+    for (int i = 0; i < 256; ++i) shown[static_cast<std::size_t>(i)] = test::ColourOf(i) & 0xFFFFFF;
+
+    const SheetPicture sheet = DrawSeasonSheet(image, "random", {});
+    const SheetCellPlace cell = SheetCellOf(team);
+    int differing = 0, colours_differing = 0;
+    for (const Box& box : kPictures) {
+      for (int y = box.y1; y <= box.y2; ++y) {
+        for (int x = box.x1; x <= box.x2; ++x) {
+          const std::uint8_t on_screen = screen[static_cast<std::size_t>(y * 320 + x)];
+          const std::uint8_t on_sheet =
+              sheet.indices[static_cast<std::size_t>((cell.top + y - SheetCellTop) * sheet.width + cell.left + x)];
+          differing += on_screen != on_sheet;
+          colours_differing += shown[on_screen] != sheet.rgb[on_sheet];
+        }
+      }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(colours_differing, 0) << "the sheet's palette is not the editor's";
+  }
+}
+
+}  // namespace
+}  // namespace vlm
