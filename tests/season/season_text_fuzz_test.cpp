@@ -94,6 +94,41 @@ TEST(SeasonTextFuzz, RandomTextsAreRefusedCleanly) {
     SCOPED_TRACE(round);
     ExpectCleanOutcome(text);
   }
+  // Characters beyond ASCII in names, values and comments: every code point
+  // from U+0080 to U+FFFF in a small text, and some in a whole season.
+  auto utf8 = [](char32_t c) {
+    std::string bytes;
+    if (c < 0x800) {
+      bytes += static_cast<char>(0xC0 | (c >> 6));
+    } else {
+      bytes += static_cast<char>(0xE0 | (c >> 12));
+      bytes += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    }
+    bytes += static_cast<char>(0x80 | (c & 0x3F));
+    return bytes;
+  };
+  for (char32_t c = 0x80; c <= 0xFFFF; ++c) {
+    if (c >= 0xD800 && c <= 0xDFFF) continue;
+    const std::string u = utf8(c);
+    const TextReading reading =
+        ReadSeasonText("velmarind_season = 1 # " + u + "\n[options]\nname = \"a" + u + "b\"\n" + u + " = 1\n");
+    EXPECT_FALSE(reading.ok) << static_cast<unsigned>(c);
+  }
+  const std::string toml = SeasonToText(BuiltInImage(), TextFormat::Toml);
+  const std::string json = SeasonToText(BuiltInImage(), TextFormat::Json);
+  for (const char32_t c : {0xA0, 0xE9, 0x499, 0x2C60, 0x3000, 0x3057, 0xFB26, 0xFEFE, 0xFEFF, 0x4E00}) {
+    SCOPED_TRACE(static_cast<unsigned>(c));
+    for (const bool is_toml : {true, false}) {
+      const std::string& text = is_toml ? toml : json;
+      std::string named = text, commented = "# " + utf8(c) + "\n" + text, bare = text;
+      named.insert(named.find("Williams") + 3, utf8(c));
+      bare.insert(bare.find("horsepower") - 1, utf8(c));
+      // Only a comment may hold it, and only TOML has comments.
+      EXPECT_EQ(ReadSeasonText(commented).ok, is_toml);
+      EXPECT_FALSE(ReadSeasonText(named).ok);
+      EXPECT_FALSE(ReadSeasonText(bare).ok);
+    }
+  }
   // Deep nesting in both forms is refused, not followed down.
   ExpectCleanOutcome(std::string(100000, '['));
   ExpectCleanOutcome("velmarind_season = 1\nx = " + std::string(5000, '[') + std::string(5000, ']'));
