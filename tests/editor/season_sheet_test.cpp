@@ -1,18 +1,18 @@
 // The season sheet: the built-in season's sheet as stored (a picture looked
 // at), and a random season whose cells show exactly the pixels and colours
 // that the editor's main screen shows for a team's car, suit and helmets.
-// VELMARIN_REFRESH_GOLDENS=1 writes the stored sheet anew.
 #include "editor/season_sheet.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <random>
 
 #include "platform/png/png_reader.h"
 #include "support/built_in_image.h"
 #include "support/editor_session.h"
+#include "support/golden.h"
 #include "support/test_support.h"
 
 namespace vlm {
@@ -20,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kGolden = fs::path(VELMARIN_SOURCE_DIR) / "tests/editor/golden/sheet_built_in.png";
+const fs::path kGolden = test::GoldenPath("editor", "sheet_built_in");
 
 TEST(SeasonSheet, BuiltInSeasonSheetLooksAsStored) {
   test::TempDir dir;
@@ -28,6 +28,7 @@ TEST(SeasonSheet, BuiltInSeasonSheetLooksAsStored) {
   const SeasonImage image = test::BuiltInImage();
   test::WriteBytes(dir / "data/1994.vlm", {image.begin(), image.end()});
   const std::string argv0 = (dir / "velmarin").string();
+  std::optional<platform::PngPicture> at_one;
   for (const int scale : {1, 2}) {
     SCOPED_TRACE(scale);
     const test::RunResult run = test::RunProgram(
@@ -36,19 +37,20 @@ TEST(SeasonSheet, BuiltInSeasonSheetLooksAsStored) {
     EXPECT_EQ(run.err, "");
     const auto now = platform::ReadPng((dir / "sheet.png").string());
     ASSERT_TRUE(now.has_value());
-    const char* refresh = std::getenv("VELMARIN_REFRESH_GOLDENS");
-    if (scale == 1 && refresh != nullptr && std::string(refresh) == "1")
-      fs::copy_file(dir / "sheet.png", kGolden, fs::copy_options::overwrite_existing);
-    const auto stored = platform::ReadPng(kGolden.string());
-    ASSERT_TRUE(stored.has_value()) << kGolden << " is missing; run with VELMARIN_REFRESH_GOLDENS=1";
-    ASSERT_EQ(now->width, stored->width * scale);
-    ASSERT_EQ(now->height, stored->height * scale);
+    if (scale == 1) {
+      EXPECT_TRUE(test::MatchesGolden(kGolden, now->argb, now->width, now->height));
+      at_one = now;
+      continue;
+    }
+    // Enlarged: every pixel a sharp 2 x 2 block of the picture at 1x.
+    ASSERT_EQ(now->width, at_one->width * scale);
+    ASSERT_EQ(now->height, at_one->height * scale);
     int differing = 0;
     for (int y = 0; y < now->height; ++y)
       for (int x = 0; x < now->width; ++x)
         differing += now->argb[static_cast<std::size_t>(y * now->width + x)] !=
-                     stored->argb[static_cast<std::size_t>((y / scale) * stored->width + x / scale)];
-    EXPECT_EQ(differing, 0) << "pixels differ from " << kGolden;
+                     at_one->argb[static_cast<std::size_t>((y / scale) * at_one->width + x / scale)];
+    EXPECT_EQ(differing, 0);
   }
 }
 
