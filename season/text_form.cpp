@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "tables/little_endian.h"
+
 namespace vlm::text {
 
 namespace {
@@ -34,13 +36,10 @@ std::size_t DriverAt(int driver) {
          DriverEntryBytes * static_cast<std::size_t>((driver - 1) % 2);
 }
 
-std::int64_t Le16(const SeasonImage& image, std::size_t at) {
-  return static_cast<std::int16_t>(static_cast<std::uint16_t>(image[at] | (image[at + 1] << 8)));
-}
+// The signed 16-bit words (horsepower, the options) through the one word reader and writer.
+std::int64_t Le16(const SeasonImage& image, std::size_t at) { return static_cast<std::int16_t>(LoadLe16(&image[at])); }
 void PutLe16(SeasonImage& image, std::size_t at, std::int64_t value) {
-  const auto bits = static_cast<std::uint16_t>(value);
-  image[at] = static_cast<std::uint8_t>(bits & 0xFF);
-  image[at + 1] = static_cast<std::uint8_t>(bits >> 8);
+  StoreLe16(static_cast<std::uint16_t>(value), &image[at]);
 }
 
 bool Printable(std::uint8_t c) { return c >= 0x20 && c < 0x7F; }
