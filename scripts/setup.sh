@@ -5,7 +5,7 @@
 #   scripts/setup.sh BUILD_DIR [CMAKE_ARG ...]
 #
 # Every need is checked without a package tool (a command on PATH, a
-# pkg-config module, or a C++ header that compiles), so where everything is
+# pkg-config module, or a C++ header the compiler finds), so where everything is
 # there nothing is asked of apt-get, dnf, pacman or brew. Only a missing need is
 # installed, with the package tool of the system, as root or through sudo;
 # otherwise the exact command is printed.
@@ -71,7 +71,7 @@ present() {
   case "$1" in
     pc:*) command -v pkg-config >/dev/null && pkg-config --exists "${1#pc:}" ;;
     h:*) command -v c++ >/dev/null && printf '#include <%s>\n' "${1#h:}" |
-      c++ -std=c++20 -fsyntax-only -x c++ - >/dev/null 2>&1 ;;
+      c++ -std=c++20 -E -x c++ - -o /dev/null 2>/dev/null ;;
     *) command -v "$1" >/dev/null ;;
   esac
 }
