@@ -4,6 +4,7 @@
 #pragma once
 
 #include "editor/buttons.h"
+#include "editor/keys.h"
 #include "platform/clock.h"
 #include "video/mouse.h"
 
@@ -15,13 +16,15 @@ inline constexpr int RepeatMs = 175;
 constexpr int StepOfButtons(int buttons) { return buttons == 1 ? 1 : 10; }
 
 // Waits for a press and hands `act` the entry under the pointer (tested from
-// entry `first` on, 0 for none) and the buttons held, until `act` answers true.
+// entry `first` on, 0 for none) and the buttons held, until `act` answers true
+// or Esc is pressed; returns whether Esc ended it.
 template <typename Act>
-void RunDialogLoop(int first, Act act) {
+bool RunDialogLoop(int first, Act act) {
   for (;;) {
+    if (PollKey() == EscKey) return true;
     const int buttons = MouseButtons();
     if (buttons == 0) continue;
-    if (act(ButtonAt(first), buttons)) return;
+    if (act(ButtonAt(first), buttons)) return false;
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "editor/buttons.h"
 #include "editor/dialogs.h"
+#include "editor/keys.h"
 #include "season/season.h"
 #include "video/mouse.h"
 #include "video/screen.h"
@@ -83,6 +84,7 @@ void RunExchangeList(const ExchangeList& list, int own) {
 
   int hit = 0;
   do {
+    if (PollKey() == EscKey) break;  // Esc is Cancel
     if (MouseButtons() == 1) {
       hit = ButtonAt(PreviousEntry);
       if (hit == CancelEntry) {

@@ -111,6 +111,7 @@ void DrawAidIcon(int aid) {
 
 void OptionsDialog() {
   DrawDialog();
+  // Esc closes it as OK does: the changes count at once.
   RunDialogLoop(button::OptionsOk, [](int hit, int buttons) {
     if (hit >= button::FirstAidSwitch && hit <= button::LastAidSwitch) {
       ToggleAid(hit);

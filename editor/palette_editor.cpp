@@ -88,7 +88,7 @@ void PaletteEditor(int entry) {
   WaitForNoButtons();
 
   bool cancelled = false;
-  RunDialogLoop(FirstEntry, [&](int hit, int buttons) {
+  const bool escaped = RunDialogLoop(FirstEntry, [&](int hit, int buttons) {
     bool closes = false;
     if (hit == button::ColourOk || hit == button::ColourCancel) {
       // Any press other than the left button alone closes at once.
@@ -108,7 +108,7 @@ void PaletteEditor(int entry) {
     return closes;
   });
 
-  if (cancelled) BackToLoaded(entry);
+  if (cancelled || escaped) BackToLoaded(entry);  // Esc is Cancel
   SetMouseArea(0, 0, 319, 199, 160, 200);
   HidePointer();
 }

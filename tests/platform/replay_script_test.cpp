@@ -92,9 +92,29 @@ TEST(ReplayScript, KnowsEveryKeyName) {
     KeyStroke key;
   };
   const Case cases[] = {
-      {"Enter", {13, 0}}, {"Esc", {27, 0}}, {"Backspace", {8, 0}}, {"Left", {0, 75}}, {"Right", {0, 77}},
-      {"Home", {0, 71}},  {"End", {0, 79}}, {"Del", {0, 83}},      {"Ins", {0, 82}},  {"F1", {0, 59}},
-      {"x", {'x', 0}},    {"#", {'#', 0}},  {"E", {'E', 0}},
+      {"Enter", {13, 0}},
+      {"Esc", {27, 0}},
+      {"Backspace", {8, 0}},
+      {"Left", {0, 75}},
+      {"Right", {0, 77}},
+      {"Home", {0, 71}},
+      {"End", {0, 79}},
+      {"Del", {0, 83}},
+      {"Ins", {0, 82}},
+      {"F1", {0, 59}},
+      {"x", {'x', 0}},
+      {"#", {'#', 0}},
+      {"E", {'E', 0}},
+      {"PageUp", {0, 73}},
+      {"PageDown", {0, 81}},
+      {"Ctrl+Left", {0, 115, 0x04}},
+      {"Ctrl+Right", {0, 116, 0x04}},
+      {"Ctrl+Z", {26, 0, 0x04}},
+      {"Ctrl+z", {26, 0, 0x04}},
+      {"Ctrl+Shift+Z", {26, 0, 0x06}},
+      {"Ctrl+Y", {25, 0, 0x04}},
+      {"Ctrl+Q", {17, 0, 0x04}},
+      {"Ctrl+A", {1, 0, 0x04}},
   };
   for (const Case& c : cases) {
     const ParsedScript parsed = ParseScript(std::string("key ") + c.name + "\n");
@@ -139,6 +159,16 @@ TEST(ReplayScript, ReportsTheFirstMalformedStepWithItsLine) {
       {"shot"},
       {"shot # no name"},
       {"Move 1 2"},
+      {"key Ctrl+1"},
+      {"key Ctrl+"},
+      {"key Ctrl+Shift+"},
+      {"key Shift+Z"},
+      {"key Ctrl+ZZ"},
+      {"wheel"},
+      {"wheel left"},
+      {"wheel down 2"},
+      {"close now"},
+      {"type \x01"},
   };
   for (const Case& c : cases) {
     const ParsedScript parsed = ParseScript(std::string("# first\nmove 1 1\n\n") + c.step + "\nmove 2 2\nbogus\n");
@@ -146,6 +176,28 @@ TEST(ReplayScript, ReportsTheFirstMalformedStepWithItsLine) {
     EXPECT_EQ(parsed.error->line, 4) << c.step;
     EXPECT_FALSE(parsed.error->message.empty()) << c.step;
   }
+}
+
+TEST(ReplayScript, WheelAndCloseSteps) {
+  const ParsedScript parsed = ParseScript("wheel down\nwheel up # back\nclose\n");
+  ASSERT_FALSE(parsed.error) << parsed.error->message;
+  const auto& s = parsed.script.steps;
+  ASSERT_EQ(s.size(), 3u);
+  EXPECT_EQ(s[0].kind, StepKind::Wheel);
+  EXPECT_EQ(s[0].ms, 1);
+  EXPECT_EQ(s[1].kind, StepKind::Wheel);
+  EXPECT_EQ(s[1].ms, -1);
+  EXPECT_EQ(s[2].kind, StepKind::Close);
+}
+
+// Typed text goes in as the window types it: letters beyond ASCII as their
+// closest ASCII letters, other characters left out.
+TEST(ReplayScript, TypedLettersBeyondAsciiBecomeTheirClosestLetters) {
+  const ParsedScript parsed = ParseScript("type Jos\xC3\xA9 Stra\xC3\x9F\xE2\x82\xAC\n");
+  ASSERT_FALSE(parsed.error) << parsed.error->message;
+  std::string typed;
+  for (const KeyStroke& key : parsed.script.steps.at(0).keys) typed += static_cast<char>(key.code);
+  EXPECT_EQ(typed, "Jose Strass");
 }
 
 TEST(ReplayScript, EmptyAndCommentOnlyScriptsHaveNoSteps) {
