@@ -18,6 +18,9 @@ SdlHost::SdlHost(const WindowServices& services) : services_(services), shown_(s
   // Without this, SDL backs the window surface of the software renderer with
   // an accelerated renderer, loading OpenGL after all.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // The close button is a request the program may decline; SDL would follow
+  // it with a quit event of its own, asking a second time.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     throw std::runtime_error(std::string("cannot start the window system: ") + SDL_GetError());
   }

@@ -1,5 +1,6 @@
 #include "window/x_session.h"
 
+#include <X11/Xlib.h>
 #include <fcntl.h>
 #include <png.h>
 #include <poll.h>
@@ -175,6 +176,21 @@ std::optional<std::string> XSession::Xdotool(const std::vector<std::string>& arg
   const RunResult r = RunProgram("/usr/bin/env", full, "/");
   if (r.exit_code != 0) return std::nullopt;
   return r.out;
+}
+
+bool XSession::SendCloseRequest(const std::string& window) const {
+  Display* display = XOpenDisplay(display_.c_str());
+  if (display == nullptr) return false;
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = static_cast<Window>(std::stoul(window));
+  event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  const bool sent = XSendEvent(display, event.xclient.window, False, NoEventMask, &event) != 0;
+  XCloseDisplay(display);
+  return sent;
 }
 
 std::optional<Picture> CaptureWindow(const XSession& x, const std::string& window, const std::filesystem::path& dir) {

@@ -52,6 +52,10 @@ class XSession {
   // Starts openbox and waits until it manages the screen.
   bool StartWindowManager();
 
+  // What a window manager's close button does: a WM_DELETE_WINDOW message to
+  // the window (given as xdotool's decimal id).
+  bool SendCloseRequest(const std::string& window) const;
+
   // Runs xdotool with the arguments; its standard output, or none on failure.
   std::optional<std::string> Xdotool(const std::vector<std::string>& args) const;
 

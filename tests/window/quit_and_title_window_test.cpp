@@ -1,0 +1,84 @@
+// velmarin in a real window under Xvfb: the window's title names the season
+// and marks it unsaved (read with xdotool getwindowname), and Ctrl+Q and the
+// window's close button ask before dropping unsaved changes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+
+#include "window/editor_in_window.h"
+
+namespace vlm::test {
+namespace {
+
+class QuitAndTitleWindow : public EditorInWindow {
+ protected:
+  std::string Title() {
+    const auto name = x_.Xdotool({"getwindowname", window_});
+    if (!name) return "(no title)";
+    std::string title = *name;
+    while (!title.empty() && (title.back() == '\n' || title.back() == '\r')) title.pop_back();
+    return title;
+  }
+  bool TitleBecomes(const std::string& title) {
+    return WaitUntil([&] { return Title() == title; }, 5s);
+  }
+  void Key(const std::string& key) {
+    ASSERT_TRUE(x_.Xdotool({"key", "--delay", "60", key}));
+    std::this_thread::sleep_for(200ms);
+  }
+  void RenameTeam(const std::string& name) {
+    Click(50, 68);
+    Key("Escape");
+    Type(name);
+  }
+  // The alert panel covers the palette grid: colour 111's swatch shows the panel's face.
+  bool Asking() { return Showing(155, 25, StartupColour(12)); }
+  bool OnTheMainScreen() { return Showing(155, 25, StartupColour(111)); }
+  // The window's close button, as a window manager passes it on.
+  void CloseButton() { ASSERT_TRUE(x_.SendCloseRequest(window_)); }
+};
+
+TEST_F(QuitAndTitleWindow, TitleNamesTheSeasonAndMarksItUnsaved) {
+  EXPECT_TRUE(TitleBecomes("1994 (built-in) - Velmarind")) << Title();
+  RenameTeam("Lotus");
+  EXPECT_TRUE(TitleBecomes("*1994 (built-in) - Velmarind")) << Title();
+
+  Click(262, 70);  // "Save"
+  Click(282, 22);  // the name field
+  Type("mine");
+  Click(282, 37);  // "OK"
+  EXPECT_TRUE(TitleBecomes("mine - Velmarind")) << "saved: " << Title();
+
+  RenameTeam("Brabham");
+  EXPECT_TRUE(TitleBecomes("*mine - Velmarind")) << Title();
+  Key("ctrl+z");
+  EXPECT_TRUE(TitleBecomes("mine - Velmarind")) << "undone to the saved state: " << Title();
+
+  // Nothing unsaved: the close button closes at once.
+  CloseButton();
+  ExpectExitCodeZero();
+}
+
+TEST_F(QuitAndTitleWindow, CtrlQAndTheCloseButtonAskBeforeDroppingChanges) {
+  RenameTeam("Lotus");
+  ASSERT_TRUE(TitleBecomes("*1994 (built-in) - Velmarind")) << Title();
+
+  Key("ctrl+q");
+  ASSERT_TRUE(Asking()) << "Ctrl+Q asks";
+  Click(282, 52);  // "Cancel"
+  EXPECT_TRUE(OnTheMainScreen()) << "the editor goes on";
+
+  CloseButton();
+  ASSERT_TRUE(Asking()) << "the close button asks";
+  Key("Escape");  // Cancel
+  EXPECT_TRUE(OnTheMainScreen()) << "the editor goes on";
+
+  CloseButton();
+  ASSERT_TRUE(Asking());
+  Key("Return");  // OK
+  ExpectExitCodeZero();
+}
+
+}  // namespace
+}  // namespace vlm::test
