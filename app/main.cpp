@@ -1,12 +1,27 @@
+#include <cstdio>
+#include <exception>
+
 #include "app/program.h"
 
 namespace {
 
 vlm::platform::Host* OpenWindow(const std::string& argv0) { return vlm::platform::LoadWindowHost(argv0.c_str()); }
 
+// Not a DOS error number (2, 3, 4, 5, 100, 101) nor a reported error (1): an
+// internal failure (EX_SOFTWARE of sysexits.h).
+constexpr int InternalFailureExitCode = 70;
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<std::string> args(argv, argv + argc);
-  return vlm::RunVelmarin(args, OpenWindow);
+  // The last resort: nothing may end the program in std::terminate.
+  try {
+    std::vector<std::string> args(argv, argv + argc);
+    return vlm::RunVelmarin(args, OpenWindow);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "velmarin: internal error: %s\n", e.what());
+  } catch (...) {
+    std::fprintf(stderr, "velmarin: internal error\n");
+  }
+  return InternalFailureExitCode;
 }

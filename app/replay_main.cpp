@@ -2,7 +2,8 @@
 // would with the command line ARG ..., as if started from PATH, with the mouse
 // and keyboard of SCRIPT on a virtual clock. Shots are written relative to the
 // current directory. A malformed script is reported with its line number and
-// ends with exit code 2 before anything runs.
+// ends with exit code 2 before anything runs. A shot that could not be written
+// makes the exit code 1 where the program itself ended with 0.
 #include <iostream>
 #include <string>
 #include <utility>
@@ -15,11 +16,17 @@
 namespace {
 
 vlm::platform::Script the_script;
+std::size_t failed_shots = 0;
+
+// Counts the shots it could not write when the editor is done with it.
+class ReplayHost final : public vlm::platform::HeadlessHost {
+ public:
+  using HeadlessHost::HeadlessHost;
+  ~ReplayHost() override { failed_shots += FailedShots().size(); }
+};
 
 // The program owns the host it opens and deletes it when the editor ends.
-vlm::platform::Host* OpenHeadless(const std::string& /*argv0*/) {
-  return new vlm::platform::HeadlessHost(std::move(the_script), ".");
-}
+vlm::platform::Host* OpenHeadless(const std::string& /*argv0*/) { return new ReplayHost(std::move(the_script), "."); }
 
 int Usage() {
   std::cerr << "usage: velmarin-replay [--argv0 PATH] SCRIPT [ARG ...]\n";
@@ -51,5 +58,9 @@ int main(int argc, char** argv) {
 
   std::vector<std::string> args{argv0};
   args.insert(args.end(), given.begin() + static_cast<std::ptrdiff_t>(next), given.end());
-  return vlm::RunVelmarin(args, OpenHeadless);
+  const int code = vlm::RunVelmarin(args, OpenHeadless);
+  if (failed_shots == 0) return code;
+  std::cerr << "velmarin-replay: " << failed_shots << (failed_shots == 1 ? " shot was" : " shots were")
+            << " not written\n";
+  return code == 0 ? 1 : code;
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "platform/adapter.h"
 #include "platform/host.h"
@@ -32,6 +33,16 @@ MouseState& MouseService() { return TheMouse(); }
 // button through its services instead of throwing, since an exception must not
 // cross from one copy of the C++ run-time into another; the request is the
 // program's to answer (see RequestClose).
+// What the module reported through module_failed, thrown here on the
+// program's side of the boundary.
+std::string module_failure;
+void ModuleFailedService(const char* message) {
+  if (module_failure.empty()) module_failure = message != nullptr && *message != 0 ? message : "unknown error";
+}
+void ThrowIfFailed() {
+  if (!module_failure.empty()) throw std::runtime_error("The window failed: " + std::exchange(module_failure, {}));
+}
+
 class ModuleHost final : public Host {
  public:
   ModuleHost(Host* inner, DestroyWindowHostFunction destroy) : inner_(inner), destroy_(destroy) {}
@@ -39,12 +50,27 @@ class ModuleHost final : public Host {
   ModuleHost(const ModuleHost&) = delete;
   ModuleHost& operator=(const ModuleHost&) = delete;
 
-  void Poll(bool found_nothing) override { inner_->Poll(found_nothing); }
-  void Present() override { inner_->Present(); }
+  void Poll(bool found_nothing) override {
+    inner_->Poll(found_nothing);
+    ThrowIfFailed();
+  }
+  void Present() override {
+    inner_->Present();
+    ThrowIfFailed();
+  }
   std::uint64_t NowMs() override { return inner_->NowMs(); }
-  void Delay(int milliseconds) override { inner_->Delay(milliseconds); }
-  void ModeChanged(std::uint8_t mode) override { inner_->ModeChanged(mode); }
-  void SetTitle(const char* title) override { inner_->SetTitle(title); }
+  void Delay(int milliseconds) override {
+    inner_->Delay(milliseconds);
+    ThrowIfFailed();
+  }
+  void ModeChanged(std::uint8_t mode) override {
+    inner_->ModeChanged(mode);
+    ThrowIfFailed();
+  }
+  void SetTitle(const char* title) override {
+    inner_->SetTitle(title);
+    ThrowIfFailed();
+  }
 
  private:
   Host* inner_;
@@ -75,6 +101,8 @@ Host* LoadWindowHost(const char* program_path) {
   services.set_shift_flags = SetShiftFlags;
   services.mouse_wheel_moved = MouseWheelMoved;
   services.window_closed = RequestClose;
+  services.module_failed = ModuleFailedService;
+  module_failure.clear();
 
   std::array<char, 512> error{};
   Host* host = create(&services, error.data(), static_cast<int>(error.size()));

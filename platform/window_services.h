@@ -14,7 +14,7 @@
 namespace vlm::platform {
 
 // Bumped whenever the struct changes, so a stale module is refused.
-inline constexpr int WindowServicesVersion = 3;
+inline constexpr int WindowServicesVersion = 4;
 
 struct WindowServices {
   int version = WindowServicesVersion;
@@ -32,6 +32,9 @@ struct WindowServices {
   // program answers the request (RequestClose), and the window stays until
   // the program ends or closes it.
   void (*window_closed)() = nullptr;
+  // A call into the module failed (its exception stays inside the module);
+  // the program's side of the host ends the editor with `message`.
+  void (*module_failed)(const char* message) = nullptr;
 };
 
 // The module's one exported function. Returns a new host, or null with a

@@ -33,7 +33,8 @@ std::optional<std::filesystem::path> WriteScreenshot(const std::filesystem::path
     close(fd);
     std::string reason;
     if (!WritePng(path.string(), argb, ScreenWidth, ScreenHeight, &reason)) {
-      std::filesystem::remove(path);
+      std::error_code ignored;
+      std::filesystem::remove(path, ignored);
       if (error != nullptr) *error = path.string() + ": " + reason;
       return std::nullopt;
     }

@@ -295,9 +295,14 @@ void SdlHost::TakeScreenshot() {
   auto frame = std::make_unique<Frame>();
   services_.compose_frame(services_.adapter(), services_.mouse(), frame->data());
   std::string error;
-  if (!WriteScreenshot(std::filesystem::current_path(), frame->data(), &error)) {
-    SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "screenshot not written: %s", error.c_str());
+  std::error_code folder_error;
+  const std::filesystem::path folder = std::filesystem::current_path(folder_error);
+  if (folder_error) {
+    error = "the current folder is not there (" + folder_error.message() + ")";
+  } else if (WriteScreenshot(folder, frame->data(), &error)) {
+    return;
   }
+  SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "screenshot not written: %s", error.c_str());
 }
 
 }  // namespace vlm::platform::window

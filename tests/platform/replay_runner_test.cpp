@@ -79,5 +79,16 @@ TEST_F(ReplayRunner, RunsTheEditorTakesShotsWithThePointerAndEndsAsIfClosed) {
   }
 }
 
+// A shot that cannot be written: the run goes on (the next shot is written)
+// and the exit code says that something failed.
+TEST_F(ReplayRunner, AShotThatCannotBeWrittenMakesTheExitCodeOne) {
+  WriteText(dir_ / "shots.txt", "wait 100\nshot missing/first.png\nshot second.png\n");
+  const RunResult r = Replay({"shots.txt"});
+  EXPECT_EQ(r.exit_code, 1) << r.err;
+  EXPECT_NE(r.err.find("missing/first.png"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("1 shot was not written"), std::string::npos) << r.err;
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "second.png"));
+}
+
 }  // namespace
 }  // namespace vlm::test

@@ -27,7 +27,7 @@ bool Near(std::uint32_t a, std::uint32_t b) {
 }
 
 void EditorInWindow::SetUp() {
-  if (!x_.Available()) GTEST_SKIP() << "Xvfb is not available";
+  VELMARIN_REQUIRE_X(x_);
   const fs::path program = fs::path(WINDOW_PROBE_BINARY).parent_path() / "velmarin";
   ASSERT_TRUE(fs::exists(program));
   fs::create_directory(dir_ / "data");
@@ -35,7 +35,7 @@ void EditorInWindow::SetUp() {
   ASSERT_TRUE(editor_.Start({(dir_ / "velmarin").string()},
                             {"DISPLAY=" + x_.display(), "SDL_VIDEODRIVER=x11",
                              std::string("LSAN_OPTIONS=suppressions=") + WINDOW_LSAN_SUPPRESSIONS},
-                            dir_.path(), dir_ / "out", dir_ / "err"));
+                            WorkingFolder(), dir_ / "out", dir_ / "err"));
   const auto found = x_.Xdotool({"search", "--sync", "--onlyvisible", "--name", "Velmarind$"});
   ASSERT_TRUE(found.has_value()) << "no window whose title ends in Velmarind";
   std::istringstream ids(*found);

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
@@ -30,6 +31,8 @@ struct Box {
 class EditorInWindow : public ::testing::Test {
  protected:
   void SetUp() override;
+  // The folder the editor is started in.
+  virtual std::filesystem::path WorkingFolder() { return dir_.path(); }
 
   // Picture pixel (x, y) in the 960 x 720 window, near the middle of its cell.
   static int WindowX(int x) { return x * 3 + 1; }

@@ -4,6 +4,9 @@
 // ends the program with exit code 0.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "window/editor_in_window.h"
 
 namespace vlm::test {
@@ -34,6 +37,28 @@ TEST_F(MainScreenWindow, PaintsTypesAndQuits) {
 
   Click(281, 100);                             // "Quit": the name is unsaved, so it asks first
   ASSERT_TRUE(x_.Xdotool({"key", "Return"}));  // OK
+  ExpectExitCodeZero();
+}
+
+// F12 when the folder the editor was started in has been removed: the
+// screenshot cannot be written, which is said on standard error, and the
+// editor goes on as before.
+class WorkingFolderGone : public EditorInWindow {
+ protected:
+  std::filesystem::path WorkingFolder() override {
+    std::filesystem::create_directory(dir_ / "work");
+    return dir_ / "work";
+  }
+};
+
+TEST_F(WorkingFolderGone, F12IsReportedAndTheEditorGoesOn) {
+  std::filesystem::remove_all(dir_ / "work");
+  ASSERT_TRUE(x_.Xdotool({"key", "--delay", "60", "F12"}));
+  EXPECT_TRUE(WaitUntil([&] { return ReadText(dir_ / "err").find("screenshot not written") != std::string::npos; }))
+      << ReadText(dir_ / "err");
+  Click(155, 25);  // the swatch of colour 111
+  EXPECT_TRUE(SwatchSelected(111)) << "the editor still answers";
+  Click(281, 100);  // "Quit"
   ExpectExitCodeZero();
 }
 

@@ -26,12 +26,18 @@ bool Near(std::uint32_t a, std::uint32_t b) {
   return true;
 }
 
+// Starts the probe and ends the test there when it could not be started
+// (or was skipped for want of Xvfb).
+#define START_PROBE(window_manager)                      \
+  do {                                                   \
+    ASSERT_NO_FATAL_FAILURE(StartProbe(window_manager)); \
+    if (IsSkipped()) return;                             \
+  } while (false)
+
 class ProbeWindow : public ::testing::Test {
  protected:
   void StartProbe(bool window_manager) {
-    if (!x_.Available()) {
-      GTEST_SKIP() << "Xvfb is not available";
-    }
+    VELMARIN_REQUIRE_X(x_);
     if (window_manager) {
       ASSERT_TRUE(x_.StartWindowManager()) << "openbox did not start";
     }
@@ -173,7 +179,7 @@ constexpr ClickCase kClicks[] = {
 };
 
 TEST_F(ProbeWindow, ClicksLandOnThePicturePixelUnderThemAndClampInTheBars) {
-  StartProbe(false);
+  START_PROBE(false);
   for (const ClickCase& c : kClicks) {
     SCOPED_TRACE(c.what);
     Resize(c.width, c.height);
@@ -185,7 +191,7 @@ TEST_F(ProbeWindow, ClicksLandOnThePicturePixelUnderThemAndClampInTheBars) {
 // does: both reach the window before the program polls again, and the program
 // must still see the button go down.
 TEST_F(ProbeWindow, AQuickClickIsSeenPressed) {
-  StartProbe(false);
+  START_PROBE(false);
   EXPECT_TRUE(x_.Xdotool({"mousemove", "--window", window_, "481", "361", "click", "1"}));
   const std::vector<std::string> down = LinesUntil("buttons 1 at ");
   ASSERT_FALSE(down.empty());
@@ -194,7 +200,7 @@ TEST_F(ProbeWindow, AQuickClickIsSeenPressed) {
 }
 
 TEST_F(ProbeWindow, DrawsTheEmulatedPointerInBothShapes) {
-  StartProbe(false);
+  START_PROBE(false);
   // Pixel (160, 100) is the hot spot; at 960 x 720 picture pixel (px, py)
   // covers window x 3px..3px+2 and y 3.6py..3.6py+3.6.
   EXPECT_EQ(ClickAt(481, 361), "160 100");
@@ -214,7 +220,7 @@ TEST_F(ProbeWindow, DrawsTheEmulatedPointerInBothShapes) {
 }
 
 TEST_F(ProbeWindow, KeysArriveAsBiosCodesOncePerPress) {
-  StartProbe(false);
+  START_PROBE(false);
   ClickAt(480, 360);  // the pointer over the window, so the keys go to it
   const std::vector<std::pair<std::string, std::string>> keys = {
       {"a", "key 97"},        {"A", "key 65"},        {"exclam", "key 33"}, {"space", "key 32"}, {"Return", "key 13"},
@@ -234,7 +240,7 @@ TEST_F(ProbeWindow, KeysArriveAsBiosCodesOncePerPress) {
 }
 
 TEST_F(ProbeWindow, MovingThePointerFromTheProgramMovesTheRealOneAndRangesConfineIt) {
-  StartProbe(false);
+  START_PROBE(false);
   ClickAt(480, 600);
   Keys({"c"});
   ASSERT_TRUE(WaitForLine("area"));
@@ -254,7 +260,7 @@ TEST_F(ProbeWindow, MovingThePointerFromTheProgramMovesTheRealOneAndRangesConfin
 }
 
 TEST_F(ProbeWindow, F12WritesTheNextFreeScreenshotAndIsNotPassedOn) {
-  StartProbe(false);
+  START_PROBE(false);
   WriteBytes(dir_ / "velmarin-000.png", {'k', 'e', 'e', 'p'});
   EXPECT_EQ(ClickAt(481, 361), "160 100");
   Keys({"F12", "z"});
@@ -271,7 +277,7 @@ TEST_F(ProbeWindow, F12WritesTheNextFreeScreenshotAndIsNotPassedOn) {
 }
 
 TEST_F(ProbeWindow, F11AndAltEnterToggleFullscreenWithTheBarsClamped) {
-  StartProbe(true);
+  START_PROBE(true);
   ClickAt(480, 360);
   Keys({"F11"});
   ASSERT_TRUE(WaitForSize(1280, 1024));
@@ -288,7 +294,7 @@ TEST_F(ProbeWindow, F11AndAltEnterToggleFullscreenWithTheBarsClamped) {
 }
 
 TEST_F(ProbeWindow, ClosingTheWindowEndsTheProgram) {
-  StartProbe(true);
+  START_PROBE(true);
   ClickAt(480, 360);
   // openbox's close: the window manager asks the window to close. A window
   // manager that has only just started may not hold its key bindings yet and

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <string_view>
 
 #include "support/test_support.h"
 
@@ -167,6 +168,11 @@ bool XSession::StartWindowManager() {
         RunProgram("/usr/bin/env", {"DISPLAY=" + display_, "xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, "/");
     return r.exit_code == 0 && r.out.find("window id") != std::string::npos;
   });
+}
+
+bool UnderCi() {
+  const char* ci = std::getenv("CI");
+  return ci != nullptr && std::string_view(ci) == "true";
 }
 
 std::optional<std::string> XSession::Xdotool(const std::vector<std::string>& args) const {

@@ -65,6 +65,18 @@ class XSession {
   std::string display_;
 };
 
+// Ends the current test when Xvfb could not be started: skipped on a
+// developer's machine without it, failed under CI (CI=true), where a window
+// test that does not run must not pass for one that did.
+#define VELMARIN_REQUIRE_X(session)                                               \
+  do {                                                                            \
+    if (!(session).Available()) {                                                 \
+      if (::vlm::test::UnderCi()) FAIL() << "Xvfb is not available (CI is true)"; \
+      GTEST_SKIP() << "Xvfb is not available";                                    \
+    }                                                                             \
+  } while (false)
+bool UnderCi();
+
 // A picture read back from the screen or a file: 0xRRGGBB per pixel.
 struct Picture {
   int width = 0, height = 0;
