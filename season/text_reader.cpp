@@ -45,7 +45,7 @@ std::string KindName(const TextNode& node) {
     case TextNode::Kind::Other:
       break;
   }
-  return "a " + node.type_name;
+  return std::string("a ") + node.type_name;
 }
 
 std::string Range(std::int64_t low, std::int64_t high) { return std::to_string(low) + ".." + std::to_string(high); }

@@ -17,7 +17,7 @@ struct TextNode {
   bool huge = false;  // an integer beyond 64 bits
   std::string string;
   bool boolean = false;
-  std::string type_name;                                  // of an Other value: "floating-point number", "date", "null"
+  const char* type_name = "";  // of an Other value: "floating-point number", "date or time", "null"
   std::vector<std::pair<std::string, TextNode>> members;  // Table, in the text's order where known
   std::vector<TextNode> items;                            // Array
   int line = 0, column = 0;                               // 0: unknown

@@ -231,13 +231,19 @@ TEST(SeasonText, DifferencesAreNamedAsTheTextNamesThem) {
   after[2688] = 3;
   after[2903] = 41;
   after[146 + 13] = 'X';
-  after[146 + 20] = 'Q';  // after "Yamaha": extra
+  after[146 + 20] = 'Q';          // after "Yamaha": extra
+  after[2 * 146 + 60] = 41;       // team 3's first car
+  after[4 * 146 + 42 + 3] = 200;  // team 5's suit slot 3, the boots
+  after[4 * 146 + 62 + 41] = 0;   // driver 9's second rating
   const std::vector<std::string> expected = {
       "options: driving aid 1 ring false -> true",
       "custom colours: 195 green 20 -> 41",
       "team 2 \"Tyrrell\": engine \"Yamaha\" -> \"Xamaha\"",
       "team 2 \"Tyrrell\": extra \"\" -> \"166:51\"",
+      "team 3 \"Benetton\": first car 5 -> 41",
       "team 4 \"McLaren\": horsepower 735 -> 738",
+      "team 5 \"Footwork\": suit boots " + std::to_string(before[4 * 146 + 42 + 3]) + " -> 200",
+      "driver 9 \"Christian Fittipaldi\": rating b 22 -> 0",
       "driver 14 \"Eddie Irvine\": helmet stripe 3 " + std::to_string(before[6 * 146 + 104 + 28]) + " -> 41",
   };
   EXPECT_EQ(SeasonDifferences(before, after), expected);
