@@ -30,6 +30,32 @@ const TextNode* Member(const TextNode& table, std::string_view key) {
   return nullptr;
 }
 
+// The same, looking from `hint` on first: the text mostly holds the keys in
+// the order they are asked for, so each is found at once.
+const TextNode* Member(const TextNode& table, std::string_view key, std::size_t& hint) {
+  const std::size_t count = table.members.size();
+  for (std::size_t k = 0; k < count; ++k) {
+    const std::size_t at = (hint + k) % count;
+    if (table.members[at].first == key) {
+      hint = at + 1;
+      return &table.members[at].second;
+    }
+  }
+  return nullptr;
+}
+
+// Whether the spec has a field `key` in `group`, looking from `hint` on first.
+bool HasField(std::span<const FieldSpec> fields, std::string_view group, std::string_view key, std::size_t& hint) {
+  for (std::size_t k = 0; k < fields.size(); ++k) {
+    const std::size_t at = (hint + k) % fields.size();
+    if (fields[at].key == key && fields[at].group == group) {
+      hint = at + 1;
+      return true;
+    }
+  }
+  return false;
+}
+
 std::string KindName(const TextNode& node) {
   switch (node.kind) {
     case TextNode::Kind::Table:
@@ -96,11 +122,22 @@ class Checker {
         Refuse(*given, label_ + ": \"number\" must be " + std::to_string(number) + ", the record's place in the file");
     }
     CheckKeys(table, spec);
-    for (const FieldSpec& field : spec.fields) record.values.push_back(Field(table, field, record.places));
+    const TextNode* holder = &table;
+    std::string_view holder_group;
+    std::size_t hint = 0;
+    for (const FieldSpec& field : spec.fields) {
+      if (field.group != holder_group) {
+        holder_group = field.group;
+        holder = field.group.empty() ? &table : Member(table, field.group);
+        hint = 0;
+      }
+      record.values.push_back(Field(table, holder, hint, field, record.places));
+    }
     reading_.season.push_back(std::move(record));
   }
 
   void CheckKeys(const TextNode& table, const RecordSpec& spec) {
+    std::size_t hint = 0;
     for (const auto& [key, node] : table.members) {
       if (key == "number" && spec.count != 1) continue;
       const bool group =
@@ -108,24 +145,21 @@ class Checker {
       if (group) {
         if (node.kind != TextNode::Kind::Table)
           Refuse(node, label_ + ": " + key + ": expected a table, found " + KindName(node));
-        for (const auto& [inner, inner_node] : node.members) {
-          const bool known = std::any_of(spec.fields.begin(), spec.fields.end(),
-                                         [&](const FieldSpec& f) { return f.group == key && f.key == inner; });
-          if (!known) Refuse(inner_node, label_ + ": unknown key \"" + key + "." + inner + "\"");
-        }
+        for (const auto& [inner, inner_node] : node.members)
+          if (!HasField(spec.fields, key, inner, hint))
+            Refuse(inner_node, label_ + ": unknown key \"" + key + "." + inner + "\"");
         continue;
       }
-      const bool field = std::any_of(spec.fields.begin(), spec.fields.end(),
-                                     [&](const FieldSpec& f) { return f.group.empty() && f.key == key; });
-      if (!field) Refuse(node, label_ + ": unknown key \"" + key + "\"");
+      if (!HasField(spec.fields, "", key, hint)) Refuse(node, label_ + ": unknown key \"" + key + "\"");
     }
   }
 
-  text::Value Field(const TextNode& table, const FieldSpec& field, std::vector<std::pair<int, int>>& places) {
-    const TextNode* holder = field.group.empty() ? &table : Member(table, field.group);
+  // A field of `table`, in `holder` (the table or its group's sub-table, if there is one).
+  text::Value Field(const TextNode& table, const TextNode* holder, std::size_t& hint, const FieldSpec& field,
+                    std::vector<std::pair<int, int>>& places) {
     const std::string name =
         field.group.empty() ? std::string(field.key) : std::string(field.group) + "." + std::string(field.key);
-    const TextNode* node = holder ? Member(*holder, field.key) : nullptr;
+    const TextNode* node = holder ? Member(*holder, field.key, hint) : nullptr;
     places.emplace_back(node ? node->line : 0, node ? node->column : 0);
     if (!node) {
       if (field.optional) return std::string();
