@@ -3,6 +3,8 @@
 #include "app/colour_export.h"
 #include "app/game_commands.h"
 #include "app/long_options.h"
+#include "app/help.h"
+#include "app/settings_file.h"
 #include "app/settings_report.h"
 #include "app/startup.h"
 #include "app/usage.h"
@@ -15,8 +17,8 @@ namespace vlm {
 
 namespace {
 
-DispatchResult EndWith(int exit_code) { return {true, exit_code}; }
-constexpr DispatchResult kStartEditor{false, 0};
+DispatchResult EndWith(int exit_code) { return {true, exit_code, {}, {}}; }
+const DispatchResult kStartEditor{false, 0, {}, {}};
 
 // Reported errors end with exit code 1, so that scripts can tell them from
 // success.
@@ -26,18 +28,21 @@ DispatchResult SeasonError(const std::string& text) {
   return EndWith(1);
 }
 
+// A mistake in a long option: said in one line, without the banner or a key
+// wait, as command-line tools do.
+DispatchResult OptionError(const std::string& text) {
+  platform::ConsoleWriteLine("velmarin: " + text);
+  platform::ConsoleWriteLine("Try 'velmarin --help'.");
+  return EndWith(1);
+}
+
 DispatchResult OneArgument(const std::string& argument) {
-  // -h and --help are the usual spellings of "/?" here.
-  if (argument == "/?" || argument == "-h" || argument == "--help") {
+  if (argument == "/?") {
     ShowBanner();
     ShowUsage();
     return EndWith(0);
   }
-  if (argument == "--version") {
-    platform::StdoutWrite(std::string(BannerLine()) + "\n");
-    platform::StdoutClose();
-    return EndWith(0);
-  }
+  if (argument.compare(0, 2, "--") == 0) return OptionError("unknown option " + argument);
   SeasonPath = SeasonFilePath(argument);
   if (!SeasonFileExists(SeasonPath)) return SeasonError(SeasonPath + " not found.");
   if (!IsValidSeasonFile(SeasonPath)) return SeasonError(SeasonPath + " is no valid *.VLM file.");
@@ -60,16 +65,40 @@ DispatchResult Command(const std::vector<std::string>& args) {
 
 }  // namespace
 
-DispatchResult DispatchCommandLine(const std::vector<std::string>& args) {
-  ProgramDirectory = ProgramDirectoryOf(args.empty() ? std::string() : args[0]);
+DispatchResult DispatchCommandLine(const std::vector<std::string>& given, const std::string& executable) {
+  ProgramDirectory = ProgramDirectoryOf(given.empty() ? std::string() : given[0]);
+  const DataFolderChoice data = ChooseDataFolder(executable);
+  const std::string first = given.size() > 1 ? given[1] : std::string();
+  if (first == "--help" || first == "-h") {
+    ShowHelp(data, SettingsFilePath());
+    return EndWith(0);
+  }
+  if (first == "--version") {
+    platform::StdoutWrite("velmarin 1.60\n");
+    platform::StdoutClose();
+    return EndWith(0);
+  }
+  UseDataFolder(data);
   // --export, --import, --diff and --sheet: beside the slash commands, no banner.
-  if (IsLongOptionCommand(args)) return EndWith(RunLongOptionCommand(args));
+  if (IsLongOptionCommand(given)) return EndWith(RunLongOptionCommand(given));
+  // A command line that starts with a switch is that command, whatever follows;
+  // otherwise the editor's options may stand anywhere.
+  std::vector<std::string> args = given;
+  EditorOptions editor;
+  if (!first.starts_with('/')) {
+    if (auto error = TakeEditorOptions(args, editor)) return OptionError(*error);
+  }
+  DispatchResult result = kStartEditor;
   if (args.size() <= 1) {
     LoadBuiltInSeason(TheSeason);
-    return kStartEditor;
+  } else if (args.size() == 2) {
+    result = OneArgument(args[1]);
+    result.season_name = args[1];
+  } else {
+    result = Command(args);
   }
-  if (args.size() == 2) return OneArgument(args[1]);
-  return Command(args);
+  result.editor = editor;
+  return result;
 }
 
 }  // namespace vlm

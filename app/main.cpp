@@ -5,7 +5,9 @@
 
 namespace {
 
-vlm::platform::Host* OpenWindow(const std::string& argv0) { return vlm::platform::LoadWindowHost(argv0.c_str()); }
+vlm::platform::Host* OpenWindow(const std::string& argv0) {
+  return vlm::platform::LoadWindowHost(argv0.c_str(), &vlm::EditorWindowSettings());
+}
 
 // Not a DOS error number (2, 3, 4, 5, 100, 101) nor a reported error (1): an
 // internal failure (EX_SOFTWARE of sysexits.h).
@@ -17,7 +19,7 @@ int main(int argc, char** argv) {
   // The last resort: nothing may end the program in std::terminate.
   try {
     std::vector<std::string> args(argv, argv + argc);
-    return vlm::RunVelmarin(args, OpenWindow);
+    return vlm::RunVelmarin(args, OpenWindow, {.executable = {}, .settings_file = true});
   } catch (const std::exception& e) {
     std::fprintf(stderr, "velmarin: internal error: %s\n", e.what());
   } catch (...) {

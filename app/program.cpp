@@ -1,11 +1,15 @@
 #include "app/program.h"
 
+#include <algorithm>
+
 #include "app/dispatch.h"
 #include "app/long_options.h"
+#include "app/settings_file.h"
 #include "app/startup.h"
 #include "editor/main_screen.h"
 #include "platform/console.h"
 #include "platform/io_error.h"
+#include "platform/os_places.h"
 #include "season/season.h"
 #include "video/screen.h"
 
@@ -37,8 +41,26 @@ bool TakeNoConfirm(std::vector<std::string>& args) {
   return found;
 }
 
-int RunEditor(const std::vector<std::string>& args, HostOpener open_host, bool confirm_quit) {
+platform::WindowSettings the_window_settings;
+
+int RunEditor(const std::vector<std::string>& args, HostOpener open_host, const DispatchResult& dispatched,
+              const RunOptions& options, bool confirm_quit) {
+  const EditorOptions& editor = dispatched.editor;
   if (!CheckFreeMemory()) return 1;
+  std::optional<SettingsFile> settings;
+  if (options.settings_file) settings = ReadSettingsFile(SettingsFilePath());
+  const platform::WindowSettings stored = settings ? settings->stored : platform::WindowSettings{};
+  const platform::WindowSettings opened = ApplyEditorOptions(stored, editor);
+  the_window_settings = opened;
+  // Screenshots go where the settings file says, else into the user's
+  // pictures folder, else into the current folder.
+  if (the_window_settings.screenshot_folder[0] == '\0') {
+    const std::string pictures = platform::os::UserFolderPath(platform::os::UserFolder::Pictures);
+    if (pictures.size() < platform::MaxFolderBytes) {
+      std::copy(pictures.begin(), pictures.end(), the_window_settings.screenshot_folder);
+      the_window_settings.screenshot_folder[pictures.size()] = '\0';
+    }
+  }
   TakePictures();
   try {
     platform::SetHost(open_host(args.empty() ? std::string() : args[0]));
@@ -48,17 +70,20 @@ int RunEditor(const std::vector<std::string>& args, HostOpener open_host, bool c
     return 1;
   }
   try {
-    RunMainScreen({args.size() >= 2 ? args[1] : std::string(), confirm_quit});
+    RunMainScreen({dispatched.season_name, confirm_quit});
   } catch (const platform::WindowClosed&) {
     // A closed window ends the editor like a completed Quit.
   }
   CloseWindow();
+  if (settings) WriteSettingsFile(*settings, SettingsToKeep(stored, opened, the_window_settings, editor));
   return Shutdown();
 }
 
 }  // namespace
 
-int RunVelmarin(const std::vector<std::string>& command_line, HostOpener open_host) {
+platform::WindowSettings& EditorWindowSettings() { return the_window_settings; }
+
+int RunVelmarin(const std::vector<std::string>& command_line, HostOpener open_host, const RunOptions& options) {
   try {
     std::vector<std::string> args = command_line;
     const bool no_confirm = TakeNoConfirm(args);
@@ -66,9 +91,10 @@ int RunVelmarin(const std::vector<std::string>& command_line, HostOpener open_ho
     // left as it is.
     if (!IsLongOptionCommand(args)) platform::ConsoleClear();
     TheSeason.PlayerTeam = 1;
-    const DispatchResult dispatched = DispatchCommandLine(args);
+    const std::string executable = options.executable.empty() ? platform::os::ExecutablePath() : options.executable;
+    const DispatchResult dispatched = DispatchCommandLine(args, executable);
     if (dispatched.ends) return dispatched.exit_code;
-    return RunEditor(args, open_host, !no_confirm);
+    return RunEditor(args, open_host, dispatched, options, !no_confirm);
   } catch (const platform::IoFailure& e) {
     CloseWindow();
     platform::ConsoleWriteLine(e.Report());

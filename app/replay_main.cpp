@@ -12,6 +12,7 @@
 #include "app/program.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/script.h"
+#include "platform/os_places.h"
 
 namespace {
 
@@ -39,9 +40,14 @@ int main(int argc, char** argv) {
   std::vector<std::string> given(argv, argv + argc);
   std::string argv0 = given.empty() ? "velmarin-replay" : given[0];
   std::size_t next = 1;
+  // The program started as PATH also keeps its files where the one at PATH
+  // would: its real place decides the data folder.
+  vlm::RunOptions options;
   if (next < given.size() && given[next] == "--argv0") {
     if (next + 1 >= given.size()) return Usage();
     argv0 = given[next + 1];
+    const std::string real = vlm::platform::os::RealPath(argv0);
+    options.executable = real.empty() ? argv0 : real;
     next += 2;
   }
   if (next >= given.size()) return Usage();
@@ -58,7 +64,7 @@ int main(int argc, char** argv) {
 
   std::vector<std::string> args{argv0};
   args.insert(args.end(), given.begin() + static_cast<std::ptrdiff_t>(next), given.end());
-  const int code = vlm::RunVelmarin(args, OpenHeadless);
+  const int code = vlm::RunVelmarin(args, OpenHeadless, options);
   if (failed_shots == 0) return code;
   std::cerr << "velmarin-replay: " << failed_shots << (failed_shots == 1 ? " shot was" : " shots were")
             << " not written\n";

@@ -79,7 +79,7 @@ class ModuleHost final : public Host {
 
 }  // namespace
 
-Host* LoadWindowHost(const char* program_path) {
+Host* LoadWindowHost(const char* program_path, WindowSettings* settings) {
   const std::string module_path = WindowModulePath(program_path);
   std::string reason;
   void* module = os::OpenModule(module_path, &reason);
@@ -103,6 +103,7 @@ Host* LoadWindowHost(const char* program_path) {
   services.window_closed = RequestClose;
   services.module_failed = ModuleFailedService;
   module_failure.clear();
+  services.settings = settings;
 
   std::array<char, 512> error{};
   Host* host = create(&services, error.data(), static_cast<int>(error.size()));

@@ -10,11 +10,12 @@
 #include "platform/adapter.h"
 #include "platform/host.h"
 #include "platform/mouse_driver.h"
+#include "platform/window_settings.h"
 
 namespace vlm::platform {
 
 // Bumped whenever the struct changes, so a stale module is refused.
-inline constexpr int WindowServicesVersion = 4;
+inline constexpr int WindowServicesVersion = 5;
 
 struct WindowServices {
   int version = WindowServicesVersion;
@@ -35,6 +36,9 @@ struct WindowServices {
   // A call into the module failed (its exception stays inside the module);
   // the program's side of the host ends the editor with `message`.
   void (*module_failed)(const char* message) = nullptr;
+  // How the window opens; the module writes back how it was when it closes.
+  // Null: the defaults, and nothing written back.
+  WindowSettings* settings = nullptr;
 };
 
 // The module's one exported function. Returns a new host, or null with a

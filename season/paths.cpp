@@ -1,13 +1,79 @@
 #include "season/paths.h"
 
+#include "platform/os_places.h"
+#include "platform/places.h"
+
 namespace vlm {
 
 std::string ProgramDirectory;
+std::string DataFolder;
 std::string SeasonPath;
 std::string GamePath;
 std::string NamesPath;
 
-std::string DataDirectory() { return ProgramDirectory + "data/"; }
+namespace {
+
+std::string WithSlash(std::string folder) {
+  if (folder.empty() || folder.back() != '/') folder += '/';
+  return folder;
+}
+
+std::string Parent(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos || slash == 0 ? std::string() : path.substr(0, slash);
+}
+
+std::string Name(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+// PREFIX when `executable` is PREFIX/bin/NAME and PREFIX/share/velmarind/ is a
+// folder; empty otherwise.
+std::string InstallPrefix(const std::string& executable) {
+  const std::string bin = Parent(executable);
+  if (Name(bin) != "bin") return {};
+  const std::string prefix = Parent(bin);
+  return platform::IsDirectory(prefix + "/share/velmarind") ? (prefix.empty() ? "/" : prefix) : std::string();
+}
+
+}  // namespace
+
+DataFolderChoice ChooseDataFolder(const std::string& executable) {
+  if (auto given = platform::os::EnvironmentValue("VELMARIND_DATA")) {
+    return {DataFolderRule::Environment, WithSlash(*given), {}};
+  }
+  if (!executable.empty()) {
+    const std::string prefix = InstallPrefix(executable);
+    const std::string user_data = platform::os::UserFolderPath(platform::os::UserFolder::Data);
+    if (!prefix.empty() && !user_data.empty()) {
+      return {DataFolderRule::Installed, user_data + "/velmarind/data/", prefix};
+    }
+  }
+  return {};
+}
+
+void UseDataFolder(const DataFolderChoice& choice) {
+  DataFolder = choice.folder;
+  if (choice.rule == DataFolderRule::Installed && !platform::IsDirectory(choice.folder)) {
+    platform::MakeDirectories(choice.folder, nullptr);
+  }
+}
+
+std::string ChosenFolder(const DataFolderChoice& choice) {
+  return choice.rule == DataFolderRule::BesideProgram ? ProgramDirectory + "data/" : choice.folder;
+}
+
+std::string WhyChosen(const DataFolderChoice& choice) {
+  switch (choice.rule) {
+    case DataFolderRule::Environment:
+      return "named by VELMARIND_DATA";
+    case DataFolderRule::Installed:
+      return "the per-user folder of the program installed in " + choice.prefix;
+    case DataFolderRule::BesideProgram:
+      break;
+  }
+  return ProgramDirectory.empty() ? "below the current folder: the program was found on PATH" : "beside the program";
+}
+
+std::string DataDirectory() { return DataFolder.empty() ? ProgramDirectory + "data/" : DataFolder; }
 
 std::string SeasonFilePath(const std::string& name) { return DataDirectory() + name + ".vlm"; }
 

@@ -1,6 +1,14 @@
-// The program's directory and the paths the commands build from the command
-// line. Season, .car and .hel files live in the data directory below the
-// program's directory: ProgramDirectory + "data/" + name + extension.
+// Where season, .car and .hel files live, and the paths the commands build
+// from the command line: DataDirectory() + name + extension.
+//
+// The data folder is chosen once at start (ChooseDataFolder), by the first
+// rule that applies:
+//   1. VELMARIND_DATA=DIR names it;
+//   2. an installed program (its executable is PREFIX/bin/NAME, with the
+//      folder PREFIX/share/velmarind/ present) keeps its seasons in the
+//      per-user folder, $XDG_DATA_HOME/velmarind/data/ on Linux;
+//   3. anywhere else, the folder data/ below the program's directory, as the
+//      program was always used beside the game.
 #pragma once
 
 #include <string>
@@ -8,13 +16,35 @@
 namespace vlm {
 
 extern std::string ProgramDirectory;  // with a trailing '/', or empty
+extern std::string DataFolder;        // with a trailing '/'; empty: ProgramDirectory + "data/"
 extern std::string SeasonPath;
 extern std::string GamePath;
 extern std::string NamesPath;
 
-// ProgramDirectory + "data/"
+enum class DataFolderRule { Environment, Installed, BesideProgram };
+
+struct DataFolderChoice {
+  DataFolderRule rule = DataFolderRule::BesideProgram;
+  std::string folder;  // with a trailing '/'; empty under rule 3 (DataFolder then stays empty)
+  std::string prefix;  // the installation's PREFIX under rule 2
+};
+
+// Decides the data folder for the executable at `executable` (a real path;
+// empty when unknown, which rules out rule 2). Looks at the environment and
+// the file system, changes nothing.
+DataFolderChoice ChooseDataFolder(const std::string& executable);
+
+// Sets DataFolder from the choice and makes the per-user folder of rule 2
+// when it is missing (a failure shows later, when a file is written there).
+void UseDataFolder(const DataFolderChoice& choice);
+
+// The folder the choice stands for, and why it is the one, for the help.
+std::string ChosenFolder(const DataFolderChoice& choice);
+std::string WhyChosen(const DataFolderChoice& choice);
+
+// DataFolder, or ProgramDirectory + "data/"
 std::string DataDirectory();
-// ProgramDirectory + "data/" + name + ".vlm"
+// DataDirectory() + name + ".vlm"
 std::string SeasonFilePath(const std::string& name);
 
 }  // namespace vlm

@@ -36,6 +36,27 @@ constexpr Rect PictureRect(int width, int height) {
   return r;
 }
 
+// The picture scaled by whole numbers only: each picture pixel becomes
+// factor_x x factor_y output pixels. The picture is as tall as whole rows
+// allow; its width is the whole multiple that comes nearest 4:3 (a picture
+// pixel is 5 wide to 6 tall there), the wider one on a tie. Centred; at least
+// one output pixel per picture pixel, cut to the output when that is smaller.
+constexpr Rect IntegerPictureRect(int width, int height) {
+  if (width <= 0 || height <= 0) return {};
+  const int factor_y = height / PictureHeight > 1 ? height / PictureHeight : 1;
+  const int widest = width / PictureWidth > 1 ? width / PictureWidth : 1;
+  // Nearest to factor_y * 5 / 6, halves rounded up.
+  int factor_x = (factor_y * 10 + 6) / 12;
+  if (factor_x < 1) factor_x = 1;
+  if (factor_x > widest) factor_x = widest;
+  Rect r;
+  r.w = PictureWidth * factor_x < width ? PictureWidth * factor_x : width;
+  r.h = PictureHeight * factor_y < height ? PictureHeight * factor_y : height;
+  r.x = (width - r.w) / 2;
+  r.y = (height - r.h) / 2;
+  return r;
+}
+
 // The sharp-pixel pre-scale: each picture pixel becomes factor_x x factor_y
 // pixels (nearest neighbour), the largest whole numbers that do not exceed
 // the area; linear filtering then covers the rest of the way.

@@ -18,6 +18,17 @@ std::string ScreenshotName(int number) {
   return name;
 }
 
+std::vector<std::uint32_t> ScaleForScreenshot(const std::uint32_t* argb) {
+  std::vector<std::uint32_t> scaled(static_cast<std::size_t>(ScreenshotWidth) * ScreenshotHeight);
+  constexpr int across = ScreenshotWidth / ScreenWidth;
+  for (int y = 0; y < ScreenshotHeight; ++y) {
+    const std::uint32_t* from = argb + static_cast<std::size_t>(y * ScreenHeight / ScreenshotHeight) * ScreenWidth;
+    std::uint32_t* to = scaled.data() + static_cast<std::size_t>(y) * ScreenshotWidth;
+    for (int x = 0; x < ScreenshotWidth; ++x) to[x] = from[x / across];
+  }
+  return scaled;
+}
+
 std::optional<std::filesystem::path> WriteScreenshot(const std::filesystem::path& directory, const std::uint32_t* argb,
                                                      std::string* error) {
   for (int number = 0; number < MaxScreenshots; ++number) {
@@ -32,7 +43,7 @@ std::optional<std::filesystem::path> WriteScreenshot(const std::filesystem::path
     }
     close(fd);
     std::string reason;
-    if (!WritePng(path.string(), argb, ScreenWidth, ScreenHeight, &reason)) {
+    if (!WritePng(path.string(), ScaleForScreenshot(argb).data(), ScreenshotWidth, ScreenshotHeight, &reason)) {
       std::error_code ignored;
       std::filesystem::remove(path, ignored);
       if (error != nullptr) *error = path.string() + ": " + reason;
@@ -42,6 +53,18 @@ std::optional<std::filesystem::path> WriteScreenshot(const std::filesystem::path
   }
   if (error != nullptr) *error = "every name from velmarin-000.png to velmarin-999.png is taken";
   return std::nullopt;
+}
+
+void SaveScreenshot(const std::string& folder, const std::uint32_t* argb) {
+  const std::filesystem::path directory = folder.empty() ? std::filesystem::path(".") : std::filesystem::path(folder);
+  std::error_code made;
+  std::filesystem::create_directories(directory, made);
+  std::string error;
+  if (const auto path = WriteScreenshot(directory, argb, &error)) {
+    std::fprintf(stderr, "velmarin: screenshot written to %s\n", path->c_str());
+  } else {
+    std::fprintf(stderr, "velmarin: screenshot not written: %s\n", error.c_str());
+  }
 }
 
 }  // namespace vlm::platform::window

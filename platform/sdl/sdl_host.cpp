@@ -1,7 +1,6 @@
 #include "platform/sdl/sdl_host.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <stdexcept>
 #include <string>
 
@@ -34,7 +33,9 @@ SdlHost::SdlHost(const WindowServices& services) : services_(services), shown_(s
     throw std::runtime_error("no display found (is DISPLAY or WAYLAND_DISPLAY set?)");
   }
   try {
-    view_ = std::make_unique<View>();
+    const WindowSettings defaults;
+    const WindowSettings& settings = services_.settings != nullptr ? *services_.settings : defaults;
+    view_ = std::make_unique<View>(settings.geometry, settings.scaling);
   } catch (...) {
     SDL_Quit();
     throw;
@@ -46,6 +47,7 @@ SdlHost::SdlHost(const WindowServices& services) : services_(services), shown_(s
 }
 
 SdlHost::~SdlHost() {
+  if (services_.settings != nullptr) services_.settings->geometry = view_->Geometry();
   view_.reset();
   SDL_Quit();
 }
@@ -155,6 +157,7 @@ bool SdlHost::Handle(const SDL_Event& event) {
         RequestClose();
         return true;
       }
+      view_->Track(event.window);
       dirty_ = true;  // resized, exposed, shown: draw again
       break;
     case SDL_MOUSEMOTION:
@@ -294,15 +297,7 @@ void SdlHost::PresentIfChanged() {
 void SdlHost::TakeScreenshot() {
   auto frame = std::make_unique<Frame>();
   services_.compose_frame(services_.adapter(), services_.mouse(), frame->data());
-  std::string error;
-  std::error_code folder_error;
-  const std::filesystem::path folder = std::filesystem::current_path(folder_error);
-  if (folder_error) {
-    error = "the current folder is not there (" + folder_error.message() + ")";
-  } else if (WriteScreenshot(folder, frame->data(), &error)) {
-    return;
-  }
-  SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "screenshot not written: %s", error.c_str());
+  SaveScreenshot(services_.settings != nullptr ? services_.settings->screenshot_folder : "", frame->data());
 }
 
 }  // namespace vlm::platform::window

@@ -1,7 +1,10 @@
 #include "platform/sdl/view.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
+#include "platform/sdl/placement.h"
 #include "platform/sdl/window_icon.h"
 
 namespace vlm::platform::window {
@@ -10,19 +13,36 @@ namespace {
 
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
+// Whether a window at the remembered place would be seen now.
+bool PlaceStillSeen(const WindowGeometry& geometry) {
+  std::vector<Rect> displays;
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(i, &bounds) == 0) displays.push_back({bounds.x, bounds.y, bounds.w, bounds.h});
+  }
+  return SeenOnADisplay({geometry.x, geometry.y, geometry.width, geometry.height}, displays);
+}
+
 }  // namespace
 
-View::View() {
-  window_ = SDL_CreateWindow("Velmarind", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, InitialWidth, InitialHeight,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
+View::View(const WindowGeometry& geometry, Scaling scaling)
+    : scaling_(scaling), start_fullscreen_(geometry.fullscreen), windowed_(geometry) {
+  windowed_.width = std::max(geometry.width, MinimumWindowWidth);
+  windowed_.height = std::max(geometry.height, MinimumWindowHeight);
+  windowed_.has_position = geometry.has_position && PlaceStillSeen(windowed_);
+  const int x = windowed_.has_position ? windowed_.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+  const int y = windowed_.has_position ? windowed_.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+  window_ = SDL_CreateWindow("Velmarind", x, y, windowed_.width, windowed_.height,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window_ == nullptr) Fail("cannot create the window");
   SetWindowIcon(window_);
+  SDL_SetWindowMinimumSize(window_, MinimumWindowWidth, MinimumWindowHeight);
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE);
   if (renderer_ == nullptr) Fail("cannot create a renderer");
   picture_ =
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, PictureWidth, PictureHeight);
   if (picture_ == nullptr) Fail("cannot create the picture texture");
-  SDL_SetTextureScaleMode(picture_, SDL_ScaleModeNearest);
+  SDL_SetTextureScaleMode(picture_, scaling_ == Scaling::Smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
 }
 
 View::~View() {
@@ -33,8 +53,41 @@ View::~View() {
 }
 
 void View::Show() {
+  const bool first = !shown_ && !placed_;
   SDL_ShowWindow(window_);
   shown_ = true;
+  if (first) {
+    placed_ = true;
+    if (windowed_.has_position && !start_fullscreen_) {
+      // Where the window really is shows only in the events to come.
+      place_by_ms_ = SDL_GetTicks64() + PlacingMs;
+    }
+  }
+  // Fullscreen once shown, so that the window manager knows the window's own
+  // size and place to give back.
+  if (start_fullscreen_) {
+    start_fullscreen_ = false;
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
+}
+
+// An X11 window manager takes the place asked for at creation as its frame's,
+// so the window itself would creep down by the title bar's height on every
+// run. Once the frame is known, the window goes to its remembered place
+// (SDL then allows for the frame) unless it is there already. Without a frame
+// (no window manager) it stays where it was put.
+void View::PlaceOnceFramed() {
+  if (place_by_ms_ == 0) return;
+  int top = 0, left = 0, bottom = 0, right = 0;
+  const bool framed = SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0 && (top | left) != 0;
+  if (framed) {
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(window_, &x, &y);
+    if (x != windowed_.x || y != windowed_.y) SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    place_by_ms_ = 0;
+  } else if (SDL_GetTicks64() >= place_by_ms_) {
+    place_by_ms_ = 0;
+  }
 }
 
 void View::Hide() {
@@ -42,15 +95,38 @@ void View::Hide() {
   shown_ = false;
 }
 
+bool View::Fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+
 void View::ToggleFullscreen() {
-  const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  const bool fullscreen = Fullscreen();
+  if (!fullscreen) RecordWindowed();
   SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void View::RecordWindowed() {
+  if (!shown_ || Fullscreen() || start_fullscreen_ || place_by_ms_ != 0) return;
+  if ((SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) != 0) return;
+  SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+  SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+  windowed_.has_position = true;
+}
+
+void View::Track(const SDL_WindowEvent& event) {
+  PlaceOnceFramed();
+  if (event.event == SDL_WINDOWEVENT_MOVED || event.event == SDL_WINDOWEVENT_SIZE_CHANGED) RecordWindowed();
+}
+
+WindowGeometry View::Geometry() {
+  RecordWindowed();
+  WindowGeometry geometry = windowed_;
+  geometry.fullscreen = Fullscreen() || start_fullscreen_;
+  return geometry;
 }
 
 Rect View::PictureArea() const {
   int width = 0, height = 0;
   if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return {};
-  return PictureRect(width, height);
+  return scaling_ == Scaling::Integer ? IntegerPictureRect(width, height) : PictureRect(width, height);
 }
 
 void View::WindowToOutput(int& x, int& y) const {
@@ -85,10 +161,12 @@ void View::Present(const Frame& frame) {
   const SDL_Rect destination{area.x, area.y, area.w, area.h};
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
+  // Whole multiples (always so when scaling by whole numbers) and smooth
+  // scaling need no pre-scale.
   const bool whole_multiple = area.w == PictureWidth * prescale.factor_x && area.h == PictureHeight * prescale.factor_y;
-  if (!whole_multiple) EnsureUpscaleTexture(prescale);
-  if (whole_multiple || upscaled_ == nullptr) {
-    // Nothing for linear filtering to do: nearest neighbour all the way.
+  const bool direct = whole_multiple || scaling_ != Scaling::Sharp;
+  if (!direct) EnsureUpscaleTexture(prescale);
+  if (direct || upscaled_ == nullptr) {
     SDL_RenderCopy(renderer_, picture_, nullptr, &destination);
   } else {
     SDL_SetRenderTarget(renderer_, upscaled_);

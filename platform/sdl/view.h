@@ -1,6 +1,9 @@
-// The window and what it shows: the picture scaled to the largest 4:3 area of
-// the window, letter-boxed, with sharp pixels (a whole-number nearest-neighbour
-// upscale into a texture, then linear filtering to the final size).
+// The window and what it shows: the picture scaled to a 4:3 area of the
+// window, letter-boxed, in the real pixels of the display (high-DPI included):
+// with sharp pixels (a whole-number nearest-neighbour upscale into a texture,
+// then linear filtering to the final size), by whole numbers only, or smoothly.
+// The window opens with the size, place and fullscreen state it is given and
+// keeps track of them, for the settings file.
 #pragma once
 
 #include <SDL.h>
@@ -11,18 +14,20 @@
 
 #include "platform/adapter.h"
 #include "platform/sdl/letterbox.h"
+#include "platform/window_settings.h"
 
 namespace vlm::platform::window {
 
-inline constexpr int InitialWidth = 960;  // 320 x 200 at 4:3, three times
-inline constexpr int InitialHeight = 720;
-
 using Frame = std::array<std::uint32_t, ScreenBytes>;  // 0xAARRGGBB, row by row
+
+// How long a window that opens at a remembered place waits for the window
+// manager's frame before it stays where it was put.
+inline constexpr int PlacingMs = 2000;
 
 class View {
  public:
   // Throws std::runtime_error with SDL's reason when the window cannot be made.
-  View();
+  View(const WindowGeometry& geometry, Scaling scaling);
   ~View();
   View(const View&) = delete;
   View& operator=(const View&) = delete;
@@ -31,6 +36,12 @@ class View {
   void Hide();
   bool Shown() const { return shown_; }
   void ToggleFullscreen();
+
+  // Follows the window's moves and resizes.
+  void Track(const SDL_WindowEvent& event);
+  // The size and place in a window (the last ones before fullscreen) and
+  // whether the window is fullscreen now.
+  WindowGeometry Geometry();
 
   // Draws the frame and puts it on the screen.
   void Present(const Frame& frame);
@@ -45,6 +56,9 @@ class View {
 
  private:
   void EnsureUpscaleTexture(const Prescale& prescale);
+  bool Fullscreen() const;
+  void RecordWindowed();
+  void PlaceOnceFramed();
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -52,6 +66,11 @@ class View {
   SDL_Texture* upscaled_ = nullptr;
   Prescale upscaled_prescale_{0, 0};
   bool shown_ = false;
+  bool placed_ = false;            // shown once
+  std::uint64_t place_by_ms_ = 0;  // until then the remembered place is still to be taken
+  Scaling scaling_;
+  bool start_fullscreen_;
+  WindowGeometry windowed_;
 };
 
 }  // namespace vlm::platform::window

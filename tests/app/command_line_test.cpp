@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 
 #include "app/season_fixture.h"
 
@@ -60,26 +61,85 @@ void ExpectNoEscapes(const RunResult& result) {
   EXPECT_EQ(result.out.find('\x1b'), std::string::npos);
 }
 
-TEST_F(CommandLine, HelpShowsTheBannerAndUsagePage) {
-  for (const char* help : {"/?", "-h", "--help"}) {
-    const RunResult result = Run({help});
-    EXPECT_EQ(result.exit_code, 0) << help;
-    EXPECT_EQ(result.err, kBanner + kUsage) << help;
-    EXPECT_EQ(result.out, "") << help;
-    ExpectNoEscapes(result);
+TEST_F(CommandLine, SlashQuestionMarkShowsTheBannerAndUsagePage) {
+  const RunResult result = Run({"/?"});
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(result.err, kBanner + kUsage);
+  EXPECT_EQ(result.out, "");
+  ExpectNoEscapes(result);
+}
+
+// The conventional help names every command and option, the data folder and
+// the settings file, on standard output, and ends at once.
+TEST_F(CommandLine, HelpListsEveryCommandAndOptionOnStandardOutput) {
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{"--help"}, {"-h"}, {"--help", "/s", "fix"}, {"-h", "--fullscreen"}}) {
+    const RunResult result = Run(args);
+    EXPECT_EQ(result.exit_code, 0) << args[0];
+    EXPECT_EQ(result.err, "") << args[0];
+    for (const char* item : {"/s SEASON", "/e SEASON N", "/m SEASON GAME NAMES", "/c SEASON GAME NAMES",
+                             "/n SEASON NAMES", "/?", "--fullscreen", "--window WxH", "--scale sharp|integer|smooth",
+                             "--no-confirm", "-h, --help", "--version", "VELMARIND_DATA", "velmarind.toml"}) {
+      EXPECT_NE(result.out.find(item), std::string::npos) << item;
+    }
+    EXPECT_NE(result.out.find("data folder:    " + Data("") + "\n                  (beside the program)\n"),
+              std::string::npos)
+        << result.out;
+    std::istringstream lines(result.out);
+    for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
   }
 }
 
-TEST_F(CommandLine, VersionPrintsTheBannerLine) {
+TEST_F(CommandLine, VersionPrintsNameAndVersion) {
   const RunResult result = Run({"--version"});
   EXPECT_EQ(result.exit_code, 0);
-  EXPECT_EQ(result.out, kBanner.substr(0, 81));
+  EXPECT_EQ(result.out, "velmarin 1.60\n");
   EXPECT_EQ(result.err, "");
+}
+
+// Mistakes in the long options are said in one line with a pointer to the
+// help, before anything is loaded; a slash command keeps its arguments as given.
+TEST_F(CommandLine, MalformedOrUnknownLongOptionsAreReported) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  } cases[] = {
+      {{"--scale", "blurry"}, "--scale wants sharp, integer or smooth, not 'blurry'"},
+      {{"fix", "--scale"}, "--scale wants a value"},
+      {{"--window=100x100"}, "--window wants WIDTHxHEIGHT, at least 320x240 (e.g. --window 1280x960), not '100x100'"},
+      {{"--window", "wide"}, "--window wants WIDTHxHEIGHT, at least 320x240 (e.g. --window 1280x960), not 'wide'"},
+      {{"--window", "800x"}, "--window wants WIDTHxHEIGHT, at least 320x240 (e.g. --window 1280x960), not '800x'"},
+      {{"--fullscreen=yes"}, "unknown option --fullscreen=yes"},
+      {{"--colour"}, "unknown option --colour"},
+  };
+  for (const Case& c : cases) {
+    const RunResult result = Run(c.args);
+    EXPECT_EQ(result.exit_code, 1) << c.args[0];
+    EXPECT_EQ(result.err, "velmarin: " + c.message + "\nTry 'velmarin --help'.\n") << c.args[0];
+    EXPECT_EQ(result.out, "") << c.args[0];
+  }
+}
+
+// The editor's options go with a season named before or after them; past
+// them the season is checked as ever (the window then cannot open here).
+TEST_F(CommandLine, EditorOptionsStandAroundTheSeasonName) {
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"--fullscreen", "fix"}, {"fix", "--window", "640x480", "--scale=integer"}, {"--scale", "smooth"}}) {
+    const RunResult result = Run(args);
+    EXPECT_EQ(result.exit_code, 1) << args[0];
+    EXPECT_NE(result.err.find("window"), std::string::npos) << result.err;
+    EXPECT_EQ(result.err.find("Error: "), std::string::npos) << result.err;
+  }
+  const RunResult missing = Run({"--fullscreen", "missing"});
+  EXPECT_EQ(missing.err, " Error: " + Data("missing.vlm") + " not found.\n");
+  // A switch first: the command as always, an option-like name included.
+  const RunResult command = Run({"/s", "--fullscreen"});
+  EXPECT_EQ(command.err, kBanner + "Error: " + Data("--fullscreen.vlm") + " not found.\n");
 }
 
 TEST_F(CommandLine, UnknownSwitchAmongSeveralArgumentsShowsUsageAndFails) {
   const std::vector<std::vector<std::string>> cases = {
-      {"/?", "x"}, {"-s", "fix"}, {"/sx", "fix"}, {"/x", "fix"}, {"/s ", "fix"}, {"--help", "x"}, {"S", "fix"},
+      {"/?", "x"}, {"-s", "fix"}, {"/sx", "fix"}, {"/x", "fix"}, {"/s ", "fix"}, {"S", "fix"},
   };
   for (const auto& args : cases) {
     const RunResult result = Run(args);

@@ -34,6 +34,8 @@ void EditorInWindow::SetUp() {
   fs::create_symlink(program, dir_ / "velmarin");
   ASSERT_TRUE(editor_.Start({(dir_ / "velmarin").string()},
                             {"DISPLAY=" + x_.display(), "SDL_VIDEODRIVER=x11",
+                             // The settings file of the test's own, never the user's.
+                             "XDG_CONFIG_HOME=" + (dir_ / "config").string(),
                              std::string("LSAN_OPTIONS=suppressions=") + WINDOW_LSAN_SUPPRESSIONS},
                             WorkingFolder(), dir_ / "out", dir_ / "err"));
   const auto found = x_.Xdotool({"search", "--sync", "--onlyvisible", "--name", "Velmarind$"});

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "platform/sdl/placement.h"
+
 namespace vlm::platform::window {
 namespace {
 
@@ -31,6 +35,55 @@ TEST(Letterbox, PictureTakesTheLargestCentred43Area) {
     EXPECT_EQ(PictureRect(c.width, c.height), c.area);
     EXPECT_EQ(PrescaleFor(c.area), c.prescale);
   }
+}
+
+// Whole numbers only: as tall as whole rows allow, the width the whole
+// multiple nearest 4:3 (a pixel 5 wide to 6 tall), never more than fits.
+TEST(Letterbox, IntegerScalingUsesWholeFactorsNearest43) {
+  struct Case {
+    int width, height;
+    Rect area;
+  } cases[] = {
+      {960, 720, {0, 60, 960, 600}},        // 3 x 3: 2.5 rounds up
+      {1280, 960, {160, 80, 960, 800}},     // 3 x 4
+      {1280, 1024, {0, 12, 1280, 1000}},    // 4 x 5
+      {1920, 1080, {320, 40, 1280, 1000}},  // 4 x 5
+      {1600, 1200, {0, 0, 1600, 1200}},     // 5 x 6: exactly 4:3
+      {640, 1200, {0, 0, 640, 1200}},       // 2 x 6: no room for the 5 wanted
+      {320, 240, {0, 20, 320, 200}},        // the smallest window: 1 x 1
+      {200, 100, {0, 0, 200, 100}},         // smaller still: cut to the output
+      {0, 0, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+    const Rect area = IntegerPictureRect(c.width, c.height);
+    EXPECT_EQ(area, c.area);
+    if (c.area.w >= PictureWidth) {
+      EXPECT_EQ(area.w % PictureWidth, 0);
+      EXPECT_EQ(area.h % PictureHeight, 0);
+    }
+  }
+}
+
+TEST(Placement, APlaceIsUsedOnlyWhenEnoughOfTheWindowIsOnADisplay) {
+  const std::vector<Rect> two = {{0, 0, 1920, 1080}, {1920, 0, 1280, 1024}};
+  struct Case {
+    const char* what;
+    Rect window;
+    bool seen;
+  } cases[] = {
+      {"inside the first", {100, 80, 960, 720}, true},
+      {"on the second", {2000, 100, 960, 720}, true},
+      {"across both", {1500, 100, 960, 720}, true},
+      {"64 x 32 in the corner", {1920 + 1280 - 64, 1024 - 32, 960, 720}, true},
+      {"63 pixels in", {1920 + 1280 - 63, 100, 960, 720}, false},
+      {"right of everything (a monitor unplugged)", {3300, 100, 960, 720}, false},
+      {"above", {100, -720, 960, 720}, false},
+      {"left", {-1000, 100, 960, 720}, false},
+      {"below the shorter display", {2000, 1050, 960, 720}, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SeenOnADisplay(c.window, two), c.seen) << c.what;
+  EXPECT_FALSE(SeenOnADisplay({0, 0, 960, 720}, {})) << "no display known";
 }
 
 struct PointCase {

@@ -1,9 +1,11 @@
 // F12 screenshots: the first free name, never an existing file, the picture
-// as given, and a readable failure.
+// scaled to 1280 x 960 with every pixel a block of whole pixels, a missing
+// folder made, and a readable failure.
 #include "platform/sdl/screenshot.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "support/test_support.h"
@@ -41,9 +43,36 @@ TEST(Screenshot, WritesThePictureUnderTheFirstFreeNameLeavingOthersAlone) {
 
   const auto picture = test::ReadPng(dir / "velmarin-001.png");
   ASSERT_TRUE(picture.has_value());
-  ASSERT_EQ(picture->width, 320);
-  ASSERT_EQ(picture->height, 200);
-  for (std::size_t i = 0; i < argb.size(); ++i) ASSERT_EQ(picture->pixels[i], argb[i] & 0xFFFFFFu) << "pixel " << i;
+  ASSERT_EQ(picture->width, 1280);
+  ASSERT_EQ(picture->height, 960);
+  // Each column of the picture is 4 pixels wide; rows are 5 pixels tall, every
+  // fifth 4, so that 200 rows fill 960 exactly.
+  std::vector<int> row_heights(200, 0);
+  for (int y = 0; y < 960; ++y) {
+    const int row = y * 200 / 960;
+    ++row_heights[row];
+    for (int x = 0; x < 1280; ++x) {
+      ASSERT_EQ(picture->At(x, y), argb[row * 320 + x / 4] & 0xFFFFFFu) << x << ", " << y;
+    }
+  }
+  for (int row = 0; row < 200; ++row) EXPECT_EQ(row_heights[row], row % 5 == 4 ? 4 : 5) << "row " << row;
+}
+
+TEST(Screenshot, SavingMakesAMissingFolderAndSaysWhatItWrote) {
+  test::TempDir dir;
+  const std::vector<std::uint32_t> argb = Gradient();
+  testing::internal::CaptureStderr();
+  SaveScreenshot((dir / "shots/velmarind").string(), argb.data());
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(std::filesystem::exists(dir / "shots/velmarind/velmarin-000.png"));
+  EXPECT_EQ(said, "velmarin: screenshot written to " + (dir / "shots/velmarind/velmarin-000.png").string() + "\n");
+
+  test::WriteBytes(dir / "file", {1});
+  testing::internal::CaptureStderr();
+  SaveScreenshot((dir / "file/below").string(), argb.data());
+  const std::string refused = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(refused.rfind("velmarin: screenshot not written: " + (dir / "file/below").string(), 0), 0u) << refused;
+  EXPECT_EQ(std::count(refused.begin(), refused.end(), '\n'), 1);
 }
 
 TEST(Screenshot, ADirectoryThatCannotBeWrittenIsReported) {

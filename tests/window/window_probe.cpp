@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<vlm::platform::Host> host;
   try {
     if (script_path.empty()) {
-      host.reset(vlm::platform::LoadWindowHost(argv[0]));
+      host.reset(vlm::platform::LoadWindowHost(argv[0], nullptr));
     } else {
       vlm::platform::ParsedScript parsed = vlm::platform::ParseScriptFile(script_path);
       if (parsed.error) {

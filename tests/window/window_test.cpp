@@ -269,11 +269,14 @@ TEST_F(ProbeWindow, F12WritesTheNextFreeScreenshotAndIsNotPassedOn) {
   ASSERT_TRUE(std::filesystem::exists(dir_ / "velmarin-001.png"));
   const auto shot = ReadPng(dir_ / "velmarin-001.png");
   ASSERT_TRUE(shot.has_value());
-  ASSERT_EQ(shot->width, 320);
-  ASSERT_EQ(shot->height, 200);
-  EXPECT_EQ(shot->At(161, 101), White);  // the pointer is in the picture
-  EXPECT_EQ(shot->At(160, 101), Black);
-  EXPECT_EQ(shot->At(175, 101), BackgroundRgb);
+  ASSERT_EQ(shot->width, 1280);
+  ASSERT_EQ(shot->height, 960);
+  // Picture pixel (x, y) at the middle of its block of the 1280 x 960 picture.
+  auto at = [&](int x, int y) { return shot->At(4 * x + 2, (y * 960 + 480) / 200); };
+  EXPECT_EQ(at(161, 101), White);  // the pointer is in the picture
+  EXPECT_EQ(at(160, 101), Black);
+  EXPECT_EQ(at(175, 101), BackgroundRgb);
+  EXPECT_EQ(ReadText(dir_ / "probe.err"), "velmarin: screenshot written to ./velmarin-001.png\n");
 }
 
 TEST_F(ProbeWindow, F11AndAltEnterToggleFullscreenWithTheBarsClamped) {

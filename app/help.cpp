@@ -1,0 +1,116 @@
+#include "app/help.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "platform/console.h"
+
+namespace vlm {
+
+namespace {
+
+// One row of the help's tables: what is typed, and what it does (wrapped to
+// the width of the help). A row with no `text` is a heading. Add a command or
+// an option by adding its row here.
+struct HelpRow {
+  std::string_view what;
+  std::string_view text;
+};
+
+// clang-format off
+constexpr HelpRow kRows[] = {
+    {"Commands:", ""},
+    {"velmarin [SEASON]",              "open the editor on SEASON, else on the built-in 1994 season"},
+    {"velmarin /s SEASON",             "print the season's options, teams and drivers"},
+    {"velmarin /e SEASON N",           "write team N's TEAM.car and its drivers' SURNAME.hel colour files (N is 1 to 18)"},
+    {"velmarin /m SEASON GAME NAMES",  "write the season into GAME.exe and the names file NAMES"},
+    {"velmarin /c SEASON GAME NAMES",  "make the season file from GAME.exe and NAMES"},
+    {"velmarin /n SEASON NAMES",       "write the names file NAMES from the season"},
+    {"velmarin /?",                    "the classic usage page (waits for a key)"},
+    {"Editor options (for this run; the settings file keeps the rest):", ""},
+    {"--fullscreen",                   "start fullscreen"},
+    {"--window WxH",                   "start in a window of W x H pixels (320x240 or more)"},
+    {"--scale sharp|integer|smooth",   "scale the picture to 4:3 with sharp pixels (the default), by whole numbers only, or smoothly"},
+    {"--no-confirm",                   "quit without asking about unsaved changes"},
+    {"Other options:", ""},
+    {"-h, --help",                     "print this help"},
+    {"--version",                      "print the version"},
+};
+// clang-format on
+
+constexpr std::size_t kTextColumn = 34;
+constexpr std::size_t kWidth = 80;
+
+constexpr std::string_view kIntroduction =
+    "Usage: velmarin [OPTION ...] [SEASON]\n"
+    "       velmarin COMMAND SEASON ...\n"
+    "\n"
+    "Edits the teams, drivers and colours of a 1990s Formula-One racing game and\n"
+    "writes them into the game's files. SEASON names the season file SEASON.vlm\n"
+    "in the data folder (no path, no extension); GAME names the game's GAME.exe\n"
+    "(no extension); NAMES is the names file, named in full. Messages go to\n"
+    "standard error; the exit code is 0, 1 after a reported error, or the DOS\n"
+    "error number (2, 3, 4, 5, 100, 101) after a failed file operation.\n";
+
+constexpr std::string_view kEnvironment =
+    "Environment:\n"
+    "  VELMARIND_DATA=DIR  keep the season files in DIR, for every command and the\n"
+    "                      editor\n"
+    "  XDG_DATA_HOME, XDG_CONFIG_HOME, XDG_PICTURES_DIR  the per-user folders\n";
+
+// "  what" and the text from kTextColumn on, wrapped at word ends.
+std::string Row(const HelpRow& row) {
+  std::string text = "  " + std::string(row.what);
+  std::string line = text.size() < kTextColumn ? text + std::string(kTextColumn - text.size(), ' ') : text;
+  text.clear();
+  if (line.size() > kTextColumn) {  // a long `what` has its text on the next line
+    text = line + "\n";
+    line = std::string(kTextColumn, ' ');
+  }
+  std::size_t at = 0;
+  bool line_empty = true;
+  while (at < row.text.size()) {
+    const std::size_t end = std::min(row.text.find(' ', at), row.text.size());
+    const std::string_view word = row.text.substr(at, end - at);
+    if (!line_empty && line.size() + 1 + word.size() > kWidth) {
+      text += line + "\n";
+      line = std::string(kTextColumn, ' ');
+      line_empty = true;
+    }
+    line += (line_empty ? "" : " ") + std::string(word);
+    line_empty = false;
+    at = end + 1;
+  }
+  return text + line + "\n";
+}
+
+std::string Table() {
+  std::string text;
+  for (const HelpRow& row : kRows) text += row.text.empty() ? "\n" + std::string(row.what) + "\n" : Row(row);
+  return text;
+}
+
+}  // namespace
+
+std::string HelpText(const DataFolderChoice& data, const std::string& settings_file) {
+  std::string text(kIntroduction);
+  text += Table();
+  text += "\nFiles:\n";
+  text += "  data folder:    " + ChosenFolder(data) + "\n";
+  text += "                  (" + WhyChosen(data) + ")\n";
+  text += "  settings file:  " + (settings_file.empty() ? std::string("none (no home folder)") : settings_file) + "\n";
+  text += "                  (window size, place, fullscreen, scale; screenshot folder)\n";
+  text += "  screenshots:    F12 in the editor writes velmarin-NNN.png (1280 x 960) into\n";
+  text += "                  the folder the settings file names, else the pictures\n";
+  text += "                  folder, else the current folder\n";
+  text += "\n";
+  text += kEnvironment;
+  return text;
+}
+
+void ShowHelp(const DataFolderChoice& data, const std::string& settings_file) {
+  platform::StdoutWrite(HelpText(data, settings_file));
+  platform::StdoutClose();
+}
+
+}  // namespace vlm

@@ -1,0 +1,196 @@
+#include "app/settings_file.h"
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string_view>
+
+#include "platform/console.h"
+#include "platform/files.h"
+#include "platform/os_places.h"
+#include "platform/places.h"
+
+// The library is used header-only and without exceptions, so that nothing of
+// it is loaded at run time and a bad file is an ordinary result.
+#define TOML_HEADER_ONLY 1
+#define TOML_EXCEPTIONS 0
+#include <toml++/toml.h>
+
+namespace vlm {
+
+namespace {
+
+using platform::Scaling;
+using platform::WindowSettings;
+
+constexpr std::string_view kScaleNames[] = {"sharp", "integer", "smooth"};
+constexpr std::int64_t kLargestSize = 16384;
+constexpr std::int64_t kFarthestPlace = 1 << 20;
+
+void Note(const std::string& text) { platform::ConsoleWriteLine("velmarin: " + text); }
+
+// The value at `key` of `table` when it is an integer from low to high; a key
+// that is there with anything else is reported and left out.
+std::optional<std::int64_t> Integer(const std::string& path, const toml::table& table, const char* section,
+                                    const char* key, std::int64_t low, std::int64_t high) {
+  const toml::node* node = table.get(key);
+  if (node == nullptr) return std::nullopt;
+  const auto value = node->value_exact<std::int64_t>();
+  if (value && *value >= low && *value <= high) return value;
+  Note(path + ": " + section + "." + key + " must be a whole number from " + std::to_string(low) + " to " +
+       std::to_string(high) + "; not used");
+  return std::nullopt;
+}
+
+void ReadWindow(const std::string& path, const toml::table& window, WindowSettings& settings) {
+  platform::WindowGeometry& geometry = settings.geometry;
+  const auto width = Integer(path, window, "window", "width", platform::MinimumWindowWidth, kLargestSize);
+  const auto height = Integer(path, window, "window", "height", platform::MinimumWindowHeight, kLargestSize);
+  if (width && height) {
+    geometry.width = static_cast<int>(*width);
+    geometry.height = static_cast<int>(*height);
+  }
+  const auto x = Integer(path, window, "window", "x", -kFarthestPlace, kFarthestPlace);
+  const auto y = Integer(path, window, "window", "y", -kFarthestPlace, kFarthestPlace);
+  if (x && y) {
+    geometry.has_position = true;
+    geometry.x = static_cast<int>(*x);
+    geometry.y = static_cast<int>(*y);
+  }
+  if (const toml::node* node = window.get("fullscreen")) {
+    if (const auto value = node->value_exact<bool>()) {
+      geometry.fullscreen = *value;
+    } else {
+      Note(path + ": window.fullscreen must be true or false; not used");
+    }
+  }
+  if (const toml::node* node = window.get("scale")) {
+    const auto value = node->value_exact<std::string>();
+    bool known = false;
+    for (std::size_t i = 0; value && i < std::size(kScaleNames); ++i) {
+      if (*value == kScaleNames[i]) {
+        settings.scaling = static_cast<Scaling>(i);
+        known = true;
+      }
+    }
+    if (!known) Note(path + ": window.scale must be \"sharp\", \"integer\" or \"smooth\"; not used");
+  }
+}
+
+// A leading "~/" stands for the home folder.
+std::string ExpandHome(const std::string& folder) {
+  if (folder.compare(0, 2, "~/") != 0) return folder;
+  const auto home = platform::os::EnvironmentValue("HOME");
+  return home ? *home + folder.substr(1) : folder;
+}
+
+void ReadScreenshots(const std::string& path, const toml::table& screenshots, WindowSettings& settings) {
+  const toml::node* node = screenshots.get("folder");
+  if (node == nullptr) return;
+  const auto value = node->value_exact<std::string>();
+  const std::string folder = value ? ExpandHome(*value) : std::string();
+  if (!value || folder.empty() || folder.size() >= platform::MaxFolderBytes) {
+    Note(path + ": screenshots.folder must name a folder; not used");
+    return;
+  }
+  std::memcpy(settings.screenshot_folder, folder.c_str(), folder.size() + 1);
+}
+
+std::string ParentFolder(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+}
+
+// The table under `key`, made (or put in place of a value that is no table).
+toml::table& Section(toml::table& table, const char* key) {
+  if (toml::table* section = table[key].as_table()) return *section;
+  return *table.insert_or_assign(key, toml::table{}).first->second.as_table();
+}
+
+}  // namespace
+
+std::string SettingsFilePath() {
+  const std::string config = platform::os::UserFolderPath(platform::os::UserFolder::Config);
+  return config.empty() ? std::string() : config + "/velmarind/velmarind.toml";
+}
+
+SettingsFile ReadSettingsFile(const std::string& path) {
+  SettingsFile file;
+  file.path = path;
+  if (path.empty()) return file;
+  std::error_code error;
+  const auto status = std::filesystem::status(path, error);
+  // A missing file, or a missing folder on the way to it: the defaults.
+  if (status.type() == std::filesystem::file_type::not_found || (error && error != std::errc::permission_denied)) {
+    return file;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!std::filesystem::is_regular_file(status) || !in) {
+    file.writable = false;
+    Note("settings file " + path + " cannot be read; left as it is, defaults used");
+    return file;
+  }
+  file.text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  toml::parse_result parsed = toml::parse(file.text, path);
+  if (!parsed) {
+    const toml::parse_error& failure = parsed.error();
+    file.writable = false;
+    Note(path + ":" + std::to_string(failure.source().begin.line) + ":" +
+         std::to_string(failure.source().begin.column) + ": " + std::string(failure.description()) +
+         "; settings file left as it is, defaults used");
+    return file;
+  }
+  const toml::table& table = parsed.table();
+  if (const toml::table* window = table["window"].as_table()) ReadWindow(path, *window, file.stored);
+  if (const toml::table* screenshots = table["screenshots"].as_table()) {
+    ReadScreenshots(path, *screenshots, file.stored);
+  }
+  return file;
+}
+
+void WriteSettingsFile(const SettingsFile& file, const WindowSettings& window) {
+  if (file.path.empty() || !file.writable) return;
+  toml::table table;
+  if (!file.text.empty()) {
+    toml::parse_result parsed = toml::parse(file.text, file.path);
+    if (!parsed) return;
+    table = std::move(parsed).table();
+  }
+  const toml::table before = table;
+  toml::table& section = Section(table, "window");
+  const platform::WindowGeometry& geometry = window.geometry;
+  section.insert_or_assign("width", geometry.width);
+  section.insert_or_assign("height", geometry.height);
+  if (geometry.has_position) {
+    section.insert_or_assign("x", geometry.x);
+    section.insert_or_assign("y", geometry.y);
+  }
+  section.insert_or_assign("fullscreen", geometry.fullscreen);
+  // The scaling choice is the user's to make in the file; it is only written
+  // out where the file has none, so that the choices can be found there.
+  if (!section.contains("scale")) {
+    section.insert("scale", std::string(kScaleNames[static_cast<std::size_t>(window.scaling)]));
+  }
+  if (table == before && !file.text.empty()) return;
+
+  std::ostringstream text;
+  // Strings in double quotes, as people write them.
+  text << toml::toml_formatter(table, toml::toml_formatter::default_flags & ~toml::format_flags::allow_literal_strings)
+       << '\n';
+  const std::string bytes = text.str();
+  std::string reason;
+  if (!platform::MakeDirectories(ParentFolder(file.path), &reason)) {
+    Note("settings not saved: " + reason);
+    return;
+  }
+  try {
+    platform::ReplaceWholeFile(file.path, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+  } catch (const platform::IoFailure& failure) {
+    Note("settings not saved: " + failure.what_failed() + " " + failure.path() + " failed");
+  }
+}
+
+}  // namespace vlm

@@ -1,0 +1,46 @@
+// The editor's settings file, velmarind.toml in the user's settings folder
+// ($XDG_CONFIG_HOME/velmarind/ on Linux):
+//
+//   [window]
+//   width = 960          # the size in a window, at least 320 x 240
+//   height = 720
+//   x = 100              # the place; left out: centred
+//   y = 80
+//   fullscreen = false
+//   scale = "sharp"      # "sharp", "integer" or "smooth"
+//   [screenshots]
+//   folder = "~/Pictures/velmarind"   # left out: the pictures folder, else the current folder
+//
+// Read when the editor starts and written when it ends; the text-mode
+// commands never touch it. A user's file is never destroyed: one that does not
+// parse is reported once and left as it is (defaults are used and nothing is
+// written); keys the program does not know are kept when it is written.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/window_settings.h"
+
+namespace vlm {
+
+// The settings file's path; empty when the system gives no settings folder.
+std::string SettingsFilePath();
+
+struct SettingsFile {
+  std::string path;
+  bool writable = true;             // false: the file is there but was not understood, and is left alone
+  std::string text;                 // the file as read (empty when there was none)
+  platform::WindowSettings stored;  // what the file says, defaults where it says nothing usable
+};
+
+// Reads the file at `path` (a missing file gives the defaults). Problems are
+// reported on the console, one line each.
+SettingsFile ReadSettingsFile(const std::string& path);
+
+// Writes `window` into the file, keeping every other key, when anything
+// changed. Makes the folder when it is missing. Never fatal: a failure is
+// reported in one line.
+void WriteSettingsFile(const SettingsFile& file, const platform::WindowSettings& window);
+
+}  // namespace vlm

@@ -1,0 +1,184 @@
+// Where seasons live, with the built programs: an installed copy (faked in a
+// scratch prefix) keeps them in the per-user folder, VELMARIND_DATA overrides
+// every rule, and any other copy keeps the data folder beside it. Every
+// command, the help and the editor use the same folder.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include "app/season_fixture.h"
+
+namespace vlm {
+namespace {
+
+namespace fs = std::filesystem;
+using test::RunResult;
+
+// Sets an environment variable for the test's programs and puts the old value
+// back afterwards.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const std::optional<std::string>& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value) {
+      setenv(name, value->c_str(), 1);
+    } else {
+      unsetenv(name);
+    }
+  }
+  ~ScopedVariable() {
+    if (old_) {
+      setenv(name_, old_->c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+  ScopedVariable(const ScopedVariable&) = delete;
+  ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+// PREFIX/bin/velmarin with PREFIX/share/velmarind/, as an installation lays
+// them out; a loose copy with a data folder beside it; and a per-user folder.
+class DataFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(dir / "prefix/bin");
+    fs::create_directories(dir / "prefix/share/velmarind");
+    fs::copy_file(VELMARIN_BINARY, Installed());
+    fs::create_directories(dir / "loose/data");
+    fs::copy_file(VELMARIN_BINARY, Loose());
+    fs::create_directories(dir / "work");
+  }
+  std::string Installed() const { return (dir / "prefix/bin/velmarin").string(); }
+  std::string Loose() const { return (dir / "loose/velmarin").string(); }
+  std::string Path(const std::string& below) const { return (dir / below).string(); }
+  RunResult Run(const std::string& program, const std::vector<std::string>& args, const std::string& argv0 = "") {
+    return test::RunProgram(program, args, dir / "work", argv0);
+  }
+  // The folder that /s reports its season from.
+  std::string SeasonFolderOf(const RunResult& result) {
+    const std::string lead = "  File   : ";
+    const auto start = result.out.find(lead);
+    const auto end = result.out.find("fix.vlm\r\n");
+    if (start == std::string::npos || end == std::string::npos) return "(none) " + result.err;
+    return result.out.substr(start + lead.size(), end - start - lead.size());
+  }
+
+  test::TempDir dir;
+  ScopedVariable data_{"VELMARIND_DATA", std::nullopt};
+  ScopedVariable xdg_data_{"XDG_DATA_HOME", std::nullopt};
+  ScopedVariable home_{"HOME", std::nullopt};
+};
+
+TEST_F(DataFolder, EachRuleDecidesWhereTheCommandsAndTheHelpLook) {
+  struct Case {
+    const char* name;
+    std::string program, argv0;
+    std::optional<std::string> data, xdg_data_home, home;
+    std::string folder;  // where /s finds fix.vlm
+    std::string why;     // in the help's line
+  } cases[] = {
+      {"installed", Installed(), "", std::nullopt, Path("xdg"), Path("home"), Path("xdg/velmarind/data/"),
+       "the per-user folder of the program installed in " + Path("prefix")},
+      {"installed, no XDG_DATA_HOME", Installed(), "", std::nullopt, std::nullopt, Path("home"),
+       Path("home/.local/share/velmarind/data/"), "per-user folder"},
+      {"installed, a relative XDG_DATA_HOME is no XDG folder", Installed(), "", std::nullopt, "xdg", Path("home"),
+       Path("home/.local/share/velmarind/data/"), "per-user folder"},
+      {"installed, found on PATH", Installed(), "velmarin", std::nullopt, Path("xdg"), Path("home"),
+       Path("xdg/velmarind/data/"), "per-user folder"},
+      {"installed, VELMARIND_DATA", Installed(), "", Path("mine"), Path("xdg"), Path("home"), Path("mine/"),
+       "named by VELMARIND_DATA"},
+      {"loose copy", Loose(), "", std::nullopt, Path("xdg"), Path("home"), Path("loose/data/"), "beside the program"},
+      {"loose copy, VELMARIND_DATA without a slash", Loose(), "", Path("mine"), Path("xdg"), Path("home"),
+       Path("mine/"), "named by VELMARIND_DATA"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScopedVariable data("VELMARIND_DATA", c.data);
+    ScopedVariable xdg("XDG_DATA_HOME", c.xdg_data_home);
+    ScopedVariable home("HOME", c.home);
+    fs::create_directories(c.folder);
+    test::WriteSeason(fs::path(c.folder) / "fix.vlm", test::FixtureSeason());
+
+    const RunResult report = Run(c.program, {"/s", "fix"}, c.argv0);
+    EXPECT_EQ(report.exit_code, 0) << report.err;
+    EXPECT_EQ(SeasonFolderOf(report), c.folder);
+    const RunResult help = Run(c.program, {"--help"}, c.argv0);
+    const auto line = help.out.find("data folder:    " + c.folder + "\n                  (");
+    ASSERT_NE(line, std::string::npos) << help.out;
+    EXPECT_NE(help.out.find(c.why, line), std::string::npos) << help.out.substr(line, 160);
+    fs::remove_all(c.folder);
+  }
+}
+
+// The real path counts: a link to the installed program elsewhere is the
+// installed program; a copy without PREFIX/share/velmarind/ is not.
+TEST_F(DataFolder, TheExecutablesRealPlaceDecidesWhetherItIsInstalled) {
+  ScopedVariable xdg("XDG_DATA_HOME", Path("xdg"));
+  fs::create_directories(dir / "xdg/velmarind/data");
+  test::WriteSeason(dir / "xdg/velmarind/data/fix.vlm", test::FixtureSeason());
+  fs::create_directories(dir / "links");
+  fs::create_symlink(Installed(), dir / "links/velmarin");
+  EXPECT_EQ(SeasonFolderOf(Run(Path("links/velmarin"), {"/s", "fix"})), Path("xdg/velmarind/data/"));
+
+  fs::remove_all(dir / "prefix/share/velmarind");
+  fs::create_directories(dir / "prefix/bin/data");
+  test::WriteSeason(dir / "prefix/bin/data/fix.vlm", test::FixtureSeason());
+  EXPECT_EQ(SeasonFolderOf(Run(Installed(), {"/s", "fix"})), Path("prefix/bin/data/"));
+}
+
+// The per-user folder is made when a command first uses it (the help only
+// names it), and the commands that write put their files there.
+TEST_F(DataFolder, ThePerUserFolderIsMadeOnFirstUseAndWrittenInto) {
+  ScopedVariable xdg("XDG_DATA_HOME", Path("xdg"));
+  const fs::path folder = dir / "xdg/velmarind/data";
+  EXPECT_EQ(Run(Installed(), {"--help"}).exit_code, 0);
+  EXPECT_FALSE(fs::exists(dir / "xdg"));
+  const RunResult missing = Run(Installed(), {"/s", "fix"});
+  EXPECT_EQ(missing.exit_code, 1);
+  EXPECT_NE(missing.err.find("Error: " + Path("xdg/velmarind/data/fix.vlm") + " not found."), std::string::npos)
+      << missing.err;
+  EXPECT_TRUE(fs::is_directory(folder));
+
+  test::WriteSeason(folder / "fix.vlm", test::FixtureSeason());
+  const RunResult exported = Run(Installed(), {"/e", "fix", "1"});
+  EXPECT_EQ(exported.exit_code, 0) << exported.err;
+  EXPECT_TRUE(fs::exists(folder / "Alpha.car"));
+  EXPECT_TRUE(fs::exists(folder / "Hill.hel"));
+  EXPECT_FALSE(fs::exists(dir / "prefix/bin/data"));
+}
+
+// The installed editor (run headless, as if started as PREFIX/bin/velmarin)
+// lists, loads and saves seasons in the per-user folder; VELMARIND_DATA
+// sends its saves elsewhere.
+TEST_F(DataFolder, TheInstalledEditorSavesIntoThePerUserFolder) {
+  ScopedVariable xdg("XDG_DATA_HOME", Path("xdg"));
+  std::ofstream(dir / "save.txt") << "wait 100\nclick 262 70\nclick 282 22\ntype mine\nkey Enter\nclick 282 37\n";
+  const RunResult saved =
+      test::RunProgram(VELMARIN_REPLAY_BINARY, {"--argv0", Installed(), Path("save.txt")}, dir / "work");
+  EXPECT_EQ(saved.exit_code, 0) << saved.err;
+  EXPECT_EQ(test::ReadBytes(dir / "xdg/velmarind/data/mine.vlm").size(), 2920u);
+
+  // The season saved there opens by name.
+  const RunResult opened =
+      test::RunProgram(VELMARIN_REPLAY_BINARY, {"--argv0", Installed(), Path("save.txt"), "mine"}, dir / "work");
+  EXPECT_EQ(opened.exit_code, 0) << opened.err;
+
+  ScopedVariable data("VELMARIND_DATA", Path("elsewhere"));
+  fs::create_directories(dir / "elsewhere");
+  const RunResult redirected =
+      test::RunProgram(VELMARIN_REPLAY_BINARY, {"--argv0", Installed(), Path("save.txt")}, dir / "work");
+  EXPECT_EQ(redirected.exit_code, 0) << redirected.err;
+  EXPECT_EQ(test::ReadBytes(dir / "elsewhere/mine.vlm").size(), 2920u);
+  EXPECT_FALSE(fs::exists(dir / "work/data"));
+}
+
+}  // namespace
+}  // namespace vlm

@@ -1,0 +1,164 @@
+// The settings file: read with defaults for what it does not say, written
+// atomically with every key of the user's kept, never destroyed when it cannot
+// be understood, and never fatal.
+#include "app/settings_file.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "app/capture.h"
+#include "support/test_support.h"
+
+namespace vlm {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Scaling;
+using platform::WindowSettings;
+
+void WriteText(const fs::path& path, const std::string& text) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+int Lines(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+
+WindowSettings Moved() {
+  WindowSettings window;
+  window.geometry = {1100, 800, true, 40, 30, true};
+  return window;
+}
+
+class SettingsFileTest : public ::testing::Test {
+ protected:
+  std::string Path() const { return (dir / "config/velmarind/velmarind.toml").string(); }
+  test::TempDir dir;
+};
+
+TEST_F(SettingsFileTest, AMissingFileGivesTheDefaultsAndIsMadeWithItsFolder) {
+  test::OutputCapture err;
+  const SettingsFile file = ReadSettingsFile(Path());
+  EXPECT_TRUE(file.writable);
+  EXPECT_EQ(file.stored.geometry, platform::WindowGeometry{});
+  EXPECT_EQ(file.stored.scaling, Scaling::Sharp);
+  EXPECT_STREQ(file.stored.screenshot_folder, "");
+  WriteSettingsFile(file, Moved());
+  EXPECT_EQ(err.Text(), "");
+
+  const SettingsFile again = ReadSettingsFile(Path());
+  EXPECT_EQ(again.stored.geometry, Moved().geometry);
+  EXPECT_NE(again.text.find("scale = \"sharp\""), std::string::npos) << again.text;
+  for (const auto& entry : fs::directory_iterator(dir / "config/velmarind")) {
+    EXPECT_EQ(entry.path().filename(), "velmarind.toml") << "temporary file left";
+  }
+}
+
+TEST_F(SettingsFileTest, WritingKeepsTheUsersOwnKeysAndChoices) {
+  setenv("HOME", dir.path().c_str(), 1);
+  WriteText(Path(),
+            "theme = \"dark\"\n"
+            "[window]\nwidth = 640\nheight = 480\nscale = \"integer\"\nborder = 3\n"
+            "[screenshots]\nfolder = \"~/shots\"\n"
+            "[mine]\nlist = [1, 2]\n");
+  const SettingsFile file = ReadSettingsFile(Path());
+  EXPECT_EQ(file.stored.geometry.width, 640);
+  EXPECT_EQ(file.stored.scaling, Scaling::Integer);
+  EXPECT_EQ(std::string(file.stored.screenshot_folder), (dir / "shots").string());
+  WriteSettingsFile(file, Moved());
+
+  const std::string text = test::ReadText(Path());
+  for (const char* kept :
+       {"theme = \"dark\"", "border = 3", "scale = \"integer\"", "folder = \"~/shots\"", "list = [ 1, 2 ]",
+        "width = 1100", "height = 800", "x = 40", "y = 30", "fullscreen = true"}) {
+    EXPECT_NE(text.find(kept), std::string::npos) << kept << " in\n" << text;
+  }
+}
+
+// Written only when something changed: a user's own layout and comments stay
+// as long as the window does.
+TEST_F(SettingsFileTest, AnUnchangedWindowLeavesTheFileAsItWas) {
+  const std::string text =
+      "# my settings\n[window]\nwidth = 1100 # wide\nheight = 800\nx = 40\ny = 30\nfullscreen = true\n"
+      "scale = \"sharp\"\n";
+  WriteText(Path(), text);
+  const SettingsFile file = ReadSettingsFile(Path());
+  WriteSettingsFile(file, Moved());
+  EXPECT_EQ(test::ReadText(Path()), text);
+}
+
+TEST_F(SettingsFileTest, AFileThatDoesNotParseIsReportedOnceAndNeverWritten) {
+  const std::string text = "[window]\nwidth = 1100\nheight = = 3\n\x01\xff garbage\n";
+  WriteText(Path(), text);
+  test::OutputCapture err;
+  const SettingsFile file = ReadSettingsFile(Path());
+  WriteSettingsFile(file, Moved());
+  const std::string said = err.Text();
+  EXPECT_EQ(Lines(said), 1) << said;
+  EXPECT_EQ(said.rfind("velmarin: " + Path() + ":3:", 0), 0u) << said;
+  EXPECT_NE(said.find("left as it is, defaults used"), std::string::npos) << said;
+  EXPECT_FALSE(file.writable);
+  EXPECT_EQ(file.stored.geometry, platform::WindowGeometry{});
+  EXPECT_EQ(test::ReadText(Path()), text);
+}
+
+// A value of the wrong kind is reported (one line each) and its default used;
+// the rest of the file still counts.
+TEST_F(SettingsFileTest, UnusableValuesAreReportedAndLeftOut) {
+  struct Case {
+    const char* toml;
+    const char* message;
+  } cases[] = {
+      {"[window]\nwidth = \"big\"\nheight = 700\n", "window.width must be a whole number from 320 to 16384"},
+      {"[window]\nwidth = 300\nheight = 700\n", "window.width must be a whole number from 320 to 16384"},
+      {"[window]\nwidth = 800\nheight = 7.5\n", "window.height must be a whole number from 240 to 16384"},
+      {"[window]\nx = 10\ny = true\n", "window.y must be a whole number"},
+      {"[window]\nfullscreen = 1\n", "window.fullscreen must be true or false"},
+      {"[window]\nscale = \"blurry\"\n", "window.scale must be \"sharp\", \"integer\" or \"smooth\""},
+      {"[screenshots]\nfolder = 3\n", "screenshots.folder must name a folder"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.toml);
+    WriteText(Path(), std::string("[mine]\nkept = 1\n") + c.toml);
+    test::OutputCapture err;
+    const SettingsFile file = ReadSettingsFile(Path());
+    const std::string said = err.Text();
+    EXPECT_EQ(Lines(said), 1) << said;
+    EXPECT_EQ(said.rfind("velmarin: " + Path() + ": " + c.message, 0), 0u) << said;
+    EXPECT_TRUE(said.ends_with("; not used\n")) << said;
+    EXPECT_TRUE(file.writable);
+    EXPECT_EQ(file.stored.geometry.width, platform::DefaultWindowWidth);
+    EXPECT_FALSE(file.stored.geometry.has_position);
+    EXPECT_EQ(file.stored.scaling, Scaling::Sharp);
+  }
+}
+
+// A file where the settings folder should be: nothing is written, one line
+// says so, and nothing is thrown at the editor.
+TEST_F(SettingsFileTest, AFolderThatCannotBeMadeIsReportedInOneLine) {
+  WriteText(dir / "config/velmarind", "not a folder");
+  test::OutputCapture err;
+  const SettingsFile file = ReadSettingsFile(Path());
+  EXPECT_TRUE(file.writable);
+  WriteSettingsFile(file, Moved());
+  const std::string said = err.Text();
+  EXPECT_EQ(said, "velmarin: settings not saved: " + (dir / "config/velmarind").string() + ": Not a directory\n");
+  EXPECT_EQ(test::ReadText(dir / "config/velmarind"), "not a folder");
+}
+
+TEST(SettingsFilePath, FollowsXdgConfigHomeElseTheHomeFolder) {
+  setenv("XDG_CONFIG_HOME", "/somewhere/config", 1);
+  EXPECT_EQ(SettingsFilePath(), "/somewhere/config/velmarind/velmarind.toml");
+  setenv("XDG_CONFIG_HOME", "relative", 1);  // not absolute: not an XDG folder
+  setenv("HOME", "/home/ann", 1);
+  EXPECT_EQ(SettingsFilePath(), "/home/ann/.config/velmarind/velmarind.toml");
+  unsetenv("XDG_CONFIG_HOME");
+  EXPECT_EQ(SettingsFilePath(), "/home/ann/.config/velmarind/velmarind.toml");
+}
+
+}  // namespace
+}  // namespace vlm
