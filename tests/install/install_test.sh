@@ -28,6 +28,27 @@ for section in NAME SYNOPSIS DESCRIPTION COMMANDS OPTIONS "THE EDITOR" FILES ENV
 done
 [[ "$(readlink "$installed/share/man/man1/velmarin-replay.1.gz")" == velmarin.1.gz ]] || fail "velmarin-replay.1.gz"
 
+# Where the installed program keeps its seasons: the per-user folder (the
+# editor saves there, run headless as the installed program), VELMARIND_DATA
+# over it, and a copy outside the prefix beside its own data folder.
+export XDG_DATA_HOME=$work/xdg-data XDG_CONFIG_HOME=$work/xdg-config
+printf 'wait 100\nclick 262 70\nclick 282 22\ntype mine\nkey Enter\nclick 282 37\n' >"$work/save.txt"
+(cd "$work" && "$installed/bin/velmarin-replay" --argv0 "$installed/bin/velmarin" save.txt) >/dev/null 2>&1 ||
+  fail "the installed editor could not save"
+[[ -f "$XDG_DATA_HOME/velmarind/data/mine.vlm" ]] || fail "the installed editor saved elsewhere than the per-user folder"
+"$installed/bin/velmarin" /s mine </dev/null | grep -q "File   : $XDG_DATA_HOME/velmarind/data/mine.vlm" ||
+  fail "the installed velmarin /s does not read from \$XDG_DATA_HOME/velmarind/data/"
+mkdir -p "$work/elsewhere"
+cp "$XDG_DATA_HOME/velmarind/data/mine.vlm" "$work/elsewhere/"
+VELMARIND_DATA=$work/elsewhere "$installed/bin/velmarin" /s mine </dev/null | grep -q "File   : $work/elsewhere/mine.vlm" ||
+  fail "VELMARIND_DATA does not override the per-user folder"
+mkdir -p "$work/loose/data"
+cp "$installed/bin/velmarin" "$work/loose/"
+"$work/loose/velmarin" /s mine </dev/null 2>"$work/loose.err" && fail "a copy outside the prefix read the per-user folder"
+grep -q "$work/loose/data/mine.vlm not found" "$work/loose.err" || fail "a copy outside the prefix left its own data folder"
+[[ ! -e "$XDG_CONFIG_HOME" ]] || fail "a text-mode command or the replay runner touched the settings folder"
+unset XDG_DATA_HOME XDG_CONFIG_HOME
+
 # Each icon is a PNG with an alpha channel, as large as its folder says.
 for size in 16 24 32 48 64 128 256; do
   icon=$installed/share/icons/hicolor/${size}x${size}/apps/velmarind.png
