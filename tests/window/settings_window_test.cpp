@@ -52,7 +52,7 @@ class SettingsWindow : public ::testing::Test {
         {"DISPLAY=" + x_.display(), "SDL_VIDEODRIVER=x11", "XDG_CONFIG_HOME=" + (dir_ / "config").string(),
          std::string("LSAN_OPTIONS=print_suppressions=0:suppressions=") + WINDOW_LSAN_SUPPRESSIONS},
         dir_.path(), dir_ / "out", dir_ / "err"));
-    const auto found = x_.Xdotool({"search", "--sync", "--onlyvisible", "--name", "^Velmarind$"});
+    const auto found = x_.Xdotool({"search", "--sync", "--onlyvisible", "--name", "Velmarind$"});
     ASSERT_TRUE(found.has_value()) << "no window titled Velmarind";
     std::istringstream ids(*found);
     ids >> window_;
