@@ -53,7 +53,7 @@ class SettingsWindow : public ::testing::Test {
          std::string("LSAN_OPTIONS=print_suppressions=0:suppressions=") + WINDOW_LSAN_SUPPRESSIONS},
         dir_.path(), dir_ / "out", dir_ / "err"));
     const auto found = x_.Xdotool({"search", "--sync", "--onlyvisible", "--name", "Velmarind$"});
-    ASSERT_TRUE(found.has_value()) << "no window titled Velmarind";
+    ASSERT_TRUE(found.has_value()) << "no window titled Velmarind: " << ReadText(dir_ / "err");
     std::istringstream ids(*found);
     ids >> window_;
     ASSERT_FALSE(window_.empty());
