@@ -2,8 +2,8 @@
 
 #include "app/colour_export.h"
 #include "app/game_commands.h"
-#include "app/long_options.h"
 #include "app/help.h"
+#include "app/long_options.h"
 #include "app/settings_file.h"
 #include "app/settings_report.h"
 #include "app/startup.h"

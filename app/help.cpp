@@ -26,6 +26,10 @@ constexpr HelpRow kRows[] = {
     {"velmarin /m SEASON GAME NAMES",  "write the season into GAME.exe and the names file NAMES"},
     {"velmarin /c SEASON GAME NAMES",  "make the season file from GAME.exe and NAMES"},
     {"velmarin /n SEASON NAMES",       "write the names file NAMES from the season"},
+    {"velmarin --export SEASON [FILE]", "write the season as text (TOML, or JSON with --format json) to FILE or standard output"},
+    {"velmarin --import FILE SEASON",  "check a text season (TOML or JSON; - is standard input) and only then write SEASON.vlm"},
+    {"velmarin --diff A B",            "print the differences of two seasons (names, season files or text seasons), one a line; exit code 0 equal, 1 different, 2 trouble"},
+    {"velmarin --sheet SEASON FILE.png", "draw all 18 teams as the editor shows them into one picture; --scale 2 to 8 enlarges it"},
     {"velmarin /?",                    "the classic usage page (waits for a key)"},
     {"Editor options (for this run; the settings file keeps the rest):", ""},
     {"--fullscreen",                   "start fullscreen"},
@@ -61,11 +65,12 @@ constexpr std::string_view kEnvironment =
 // "  what" and the text from kTextColumn on, wrapped at word ends.
 std::string Row(const HelpRow& row) {
   std::string text = "  " + std::string(row.what);
-  std::string line = text.size() < kTextColumn ? text + std::string(kTextColumn - text.size(), ' ') : text;
-  text.clear();
-  if (line.size() > kTextColumn) {  // a long `what` has its text on the next line
-    text = line + "\n";
-    line = std::string(kTextColumn, ' ');
+  std::string line = std::string(kTextColumn, ' ');
+  if (text.size() < kTextColumn) {
+    line.replace(0, text.size(), text);
+    text.clear();
+  } else {  // a long `what` has its text on the next line
+    text += "\n";
   }
   std::size_t at = 0;
   bool line_empty = true;

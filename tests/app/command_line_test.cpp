@@ -78,7 +78,8 @@ TEST_F(CommandLine, HelpListsEveryCommandAndOptionOnStandardOutput) {
     EXPECT_EQ(result.exit_code, 0) << args[0];
     EXPECT_EQ(result.err, "") << args[0];
     for (const char* item : {"/s SEASON", "/e SEASON N", "/m SEASON GAME NAMES", "/c SEASON GAME NAMES",
-                             "/n SEASON NAMES", "/?", "--fullscreen", "--window WxH", "--scale sharp|integer|smooth",
+                             "/n SEASON NAMES", "/?", "--export SEASON", "--import FILE SEASON", "--diff A B",
+                             "--sheet SEASON", "--fullscreen", "--window WxH", "--scale sharp|integer|smooth",
                              "--no-confirm", "-h, --help", "--version", "VELMARIND_DATA", "velmarind.toml"}) {
       EXPECT_NE(result.out.find(item), std::string::npos) << item;
     }
@@ -86,7 +87,13 @@ TEST_F(CommandLine, HelpListsEveryCommandAndOptionOnStandardOutput) {
               std::string::npos)
         << result.out;
     std::istringstream lines(result.out);
-    for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
+    for (std::string line; std::getline(lines, line);) {
+      EXPECT_LE(line.size(), 80u) << line;
+      // A command or option stands apart from its text, which starts in column 35.
+      if (line.starts_with("  -") || line.starts_with("  velmarin ")) {
+        EXPECT_TRUE(line.size() <= 34 || line[33] == ' ') << line;
+      }
+    }
   }
 }
 
