@@ -3,6 +3,7 @@
 // window's close button ask before dropping unsaved changes.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -54,6 +55,14 @@ TEST_F(QuitAndTitleWindow, TitleNamesTheSeasonAndMarksItUnsaved) {
   EXPECT_TRUE(TitleBecomes("*mine - Velmarind")) << Title();
   Key("ctrl+z");
   EXPECT_TRUE(TitleBecomes("mine - Velmarind")) << "undone to the saved state: " << Title();
+  Key("ctrl+shift+z");
+  EXPECT_TRUE(TitleBecomes("*mine - Velmarind")) << "redone: " << Title();
+  Key("ctrl+z");
+  EXPECT_TRUE(TitleBecomes("mine - Velmarind")) << Title();
+  Key("ctrl+y");
+  EXPECT_TRUE(TitleBecomes("*mine - Velmarind")) << "redone: " << Title();
+  Key("ctrl+z");
+  EXPECT_TRUE(TitleBecomes("mine - Velmarind")) << Title();
 
   // Nothing unsaved: the close button closes at once.
   CloseButton();
@@ -78,6 +87,27 @@ TEST_F(QuitAndTitleWindow, CtrlQAndTheCloseButtonAskBeforeDroppingChanges) {
   ASSERT_TRUE(Asking());
   Key("Return");  // OK
   ExpectExitCodeZero();
+}
+
+// The wheel turns the Load list's pages: the first name of the second page
+// is loaded, and the title names it.
+TEST_F(QuitAndTitleWindow, TheWheelTurnsTheSeasonList) {
+  Click(262, 70);  // "Save" as "mine"
+  Click(282, 22);
+  Type("mine");
+  Click(282, 37);
+  ASSERT_TRUE(TitleBecomes("mine - Velmarind")) << Title();
+  for (int n = 1; n <= 20; ++n) {
+    const std::string name = (n < 10 ? "a0" : "a") + std::to_string(n);
+    std::filesystem::copy_file(dir_ / "data/mine.vlm", dir_ / "data" / (name + ".vlm"));
+  }
+  Click(301, 70);  // "Load"
+  MoveTo(100, 30);
+  ASSERT_TRUE(x_.Xdotool({"click", "5"}));  // the wheel towards the user
+  std::this_thread::sleep_for(300ms);
+  Click(12, 8);    // the first name shown
+  Click(282, 37);  // "OK"
+  EXPECT_TRUE(TitleBecomes("a19 - Velmarind")) << Title();
 }
 
 }  // namespace
