@@ -35,7 +35,9 @@ TEST_F(MainScreenWindow, PaintsTypesAndQuits) {
   EXPECT_TRUE(Showing(6 + 5, 65, StartupColour(43))) << "the old name is gone";
   EXPECT_TRUE(Showing(6 + 2, 65, StartupColour(0))) << "the typed i stands in its place";
 
-  Click(281, 100);                             // "Quit": the name is unsaved, so it asks first
+  Click(281, 100);  // "Quit": the name is unsaved, so it asks first
+  // The alert panel covers the palette grid, colour 111's swatch too.
+  ASSERT_TRUE(Showing(155, 25, StartupColour(12))) << "the question shows";
   ASSERT_TRUE(x_.Xdotool({"key", "Return"}));  // OK
   ExpectExitCodeZero();
 }
