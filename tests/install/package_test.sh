@@ -32,5 +32,5 @@ fi
 dpkg-deb -x "$deb" "$work/root"
 check_tree "$work/root/usr"
 out=$("$work/root/usr/bin/velmarin" --version </dev/null)
-[[ "$out" == *"$version"* ]] || fail "velmarin --version printed: $out"
+[[ "$out" == "velmarin $version" ]] || fail "velmarin --version printed: $out"
 echo "package test passed"

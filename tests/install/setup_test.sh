@@ -31,7 +31,7 @@ for name in Xvfb xdotool openbox convert hyperfine lintian desktop-file-validate
 done
 
 PATH=$tools "$tree/run" --version >"$work/out" 2>"$work/err" || { cat "$work/err" >&2; fail "./run --version"; }
-grep -q '1\.60' "$work/out" || fail "./run --version printed: $(cat "$work/out")"
+grep -qx 'velmarin 1\.60' "$work/out" || fail "./run --version printed: $(cat "$work/out")"
 if grep -q '^setup:' "$work/err"; then
   cat "$work/err" >&2
   fail "./run wanted to install something"
