@@ -1,4 +1,4 @@
-// The settings file with velmarin in a real window under Xvfb and openbox:
+// The settings file with velmarin in a real window under Xvfb (and openbox):
 // the window's size, place and fullscreen state come back on the next start,
 // a settings file that does not parse is left as it was, and one that cannot
 // be written leaves the editor working.
@@ -35,7 +35,6 @@ class SettingsWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!x_.Available()) GTEST_SKIP() << "Xvfb is not available";
-    ASSERT_TRUE(x_.StartWindowManager()) << "openbox did not start";
     const fs::path program = fs::path(WINDOW_PROBE_BINARY).parent_path() / "velmarin";
     fs::create_directory(dir_ / "data");
     fs::create_symlink(program, dir_ / "velmarin");
@@ -110,7 +109,10 @@ class SettingsWindow : public ::testing::Test {
   std::string window_;
 };
 
+// Under a window manager, which puts a frame round the window: its place must
+// not creep by the frame from one run to the next.
 TEST_F(SettingsWindow, TheWindowComesBackWhereAndAsLargeAsItWas) {
+  ASSERT_TRUE(x_.StartWindowManager()) << "openbox did not start";
   Start();
   EXPECT_EQ(Now().width, 960);
   EXPECT_EQ(Now().height, 720);
@@ -140,6 +142,7 @@ TEST_F(SettingsWindow, TheWindowComesBackWhereAndAsLargeAsItWas) {
 }
 
 TEST_F(SettingsWindow, FullscreenIsRememberedWithTheWindowBehindIt) {
+  ASSERT_TRUE(x_.StartWindowManager()) << "openbox did not start";
   Start();
   ASSERT_TRUE(x_.Xdotool({"windowsize", "--sync", window_, "640", "480"}));
   std::this_thread::sleep_for(300ms);
