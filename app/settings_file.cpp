@@ -145,6 +145,15 @@ SettingsFile ReadSettingsFile(const std::string& path) {
   }
   const toml::table& table = parsed.table();
   if (const toml::table* window = table["window"].as_table()) ReadWindow(path, *window, file.stored);
+  if (const toml::table* editor = table["editor"].as_table()) {
+    if (const toml::node* node = editor->get("confirm_quit")) {
+      if (const auto value = node->value_exact<bool>()) {
+        file.confirm_quit = *value;
+      } else {
+        Note(path + ": editor.confirm_quit must be true or false; not used");
+      }
+    }
+  }
   if (const toml::table* screenshots = table["screenshots"].as_table()) {
     ReadScreenshots(path, *screenshots, file.stored);
   }

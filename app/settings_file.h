@@ -10,6 +10,8 @@
 //   scale = "sharp"      # "sharp", "integer" or "smooth"
 //   [screenshots]
 //   folder = "~/Pictures/velmarind"   # left out: the pictures folder, else the current folder
+//   [editor]
+//   confirm_quit = true  # false: quit without asking about unsaved changes (as --no-confirm)
 //
 // Read when the editor starts and written when it ends; the text-mode
 // commands never touch it. A user's file is never destroyed: one that does not
@@ -32,6 +34,7 @@ struct SettingsFile {
   bool writable = true;             // false: the file is there but was not understood, and is left alone
   std::string text;                 // the file as read (empty when there was none)
   platform::WindowSettings stored;  // what the file says, defaults where it says nothing usable
+  bool confirm_quit = true;         // editor.confirm_quit, read only
 };
 
 // Reads the file at `path` (a missing file gives the defaults). Problems are

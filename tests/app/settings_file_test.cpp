@@ -120,6 +120,7 @@ TEST_F(SettingsFileTest, UnusableValuesAreReportedAndLeftOut) {
       {"[window]\nfullscreen = 1\n", "window.fullscreen must be true or false"},
       {"[window]\nscale = \"blurry\"\n", "window.scale must be \"sharp\", \"integer\" or \"smooth\""},
       {"[screenshots]\nfolder = 3\n", "screenshots.folder must name a folder"},
+      {"[editor]\nconfirm_quit = \"no\"\n", "editor.confirm_quit must be true or false"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.toml);
@@ -134,6 +135,7 @@ TEST_F(SettingsFileTest, UnusableValuesAreReportedAndLeftOut) {
     EXPECT_EQ(file.stored.geometry.width, platform::DefaultWindowWidth);
     EXPECT_FALSE(file.stored.geometry.has_position);
     EXPECT_EQ(file.stored.scaling, Scaling::Sharp);
+    EXPECT_TRUE(file.confirm_quit);
   }
 }
 

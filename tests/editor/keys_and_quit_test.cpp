@@ -5,6 +5,7 @@
 // script never asks.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -154,6 +155,32 @@ TEST(Quit, NoConfirmQuitsAtOnceAndAScriptsEndNeverAsks) {
   ASSERT_EQ(session.Run(std::string("wait 10\n") + kChange), 0);
   EXPECT_TRUE(session.ScriptDone());
   EXPECT_TRUE(SeasonUnsaved()) << "ended with the change unsaved, without a question";
+}
+
+// editor.confirm_quit = false in the settings file turns the question off, as
+// --no-confirm does.
+TEST(Quit, TheSettingsFileCanTurnTheQuestionOff) {
+  for (const bool confirm : {false, true}) {
+    SCOPED_TRACE(confirm);
+    test::EditorSession session;
+    const std::string toml = std::string("[editor]\nconfirm_quit = ") + (confirm ? "true" : "false") + "\n";
+    fs::create_directories(session.Dir() / "config/velmarind");
+    test::WriteBytes(session.Dir() / "config/velmarind/velmarind.toml", {toml.begin(), toml.end()});
+    const char* old = std::getenv("XDG_CONFIG_HOME");
+    const std::string kept = old != nullptr ? old : "";
+    setenv("XDG_CONFIG_HOME", (session.Dir() / "config").c_str(), 1);
+    RunOptions options;
+    options.settings_file = true;
+    const int code = session.Run(
+        std::string("wait 10\n") + kChange + "click 280 100\nwait 300\nclick 300 117\nwait 300\n", {}, options);
+    if (old != nullptr) {
+      setenv("XDG_CONFIG_HOME", kept.c_str(), 1);
+    } else {
+      unsetenv("XDG_CONFIG_HOME");
+    }
+    ASSERT_EQ(code, 0);
+    EXPECT_EQ(session.ScriptDone(), confirm) << (confirm ? "asked" : "quit at once");
+  }
 }
 
 TEST(Title, NamesTheSeasonAndMarksItUnsaved) {

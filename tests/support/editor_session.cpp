@@ -47,7 +47,7 @@ platform::Host* OpenRecordingHost(const std::string&) {
 
 EditorSession::EditorSession() { std::filesystem::create_directories(DataDir()); }
 
-int EditorSession::Run(const std::string& script, const std::vector<std::string>& args) {
+int EditorSession::Run(const std::string& script, const std::vector<std::string>& args, const RunOptions& options) {
   const platform::ParsedScript parsed = platform::ParseScript(script);
   if (parsed.error) {
     ADD_FAILURE() << "script line " << parsed.error->line << ": " << parsed.error->message;
@@ -59,7 +59,7 @@ int EditorSession::Run(const std::string& script, const std::vector<std::string>
   record = HostRecord{};
   std::vector<std::string> argv{(Dir() / "velmarin").string()};
   argv.insert(argv.end(), args.begin(), args.end());
-  const int code = RunVelmarin(argv, OpenRecordingHost);
+  const int code = RunVelmarin(argv, OpenRecordingHost, options);
   script_done_ = record.script_done;
   end_ms_ = record.end_ms;
   start_ms_ = record.start_ms;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/program.h"
 #include "support/test_support.h"
 
 namespace vlm::test {
@@ -23,7 +24,7 @@ class EditorSession {
   // a test failure and returns -1. The script's clock starts at the editor's
   // first poll, which is its start waiting for the mouse buttons to be up: a
   // click in the first step is taken by that wait, so scripts begin with one.
-  int Run(const std::string& script, const std::vector<std::string>& args = {});
+  int Run(const std::string& script, const std::vector<std::string>& args = {}, const RunOptions& options = {});
 
   const std::filesystem::path& Dir() const { return dir_.path(); }
   std::filesystem::path DataDir() const { return dir_.path() / "data"; }
