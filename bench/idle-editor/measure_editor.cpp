@@ -3,7 +3,9 @@
 // screen is shown (the first pixel of the palette grid's pure yellow, colour
 // 3, on the screen; the title box before it has none), the processor time of
 // IDLE_SECONDS of idling, the processor time of HOLD_SECONDS of holding ">>"
-// (a team step every 250 ms), and the peak resident memory.
+// (a team step every 250 ms), the wake-ups a second (voluntary context
+// switches) idle on the main screen and in each dialog, and the peak resident
+// memory.
 //
 //   measure_editor SCREEN_FILE IDLE_SECONDS HOLD_SECONDS PROGRAM
 #include <fcntl.h>
@@ -41,6 +43,32 @@ bool ShowsYellow(const unsigned char* screen, std::size_t size) {
 
 bool Run(const std::string& command) { return std::system(command.c_str()) == 0; }
 
+const std::string kWindow = "$(xdotool search --sync --name 'Velmarind$' | head -n1)";
+
+// A click on picture pixel (x, y) of the 960 x 720 window.
+bool ClickPicture(int x, int y, int button = 1) {
+  return Run("xdotool mousemove --window " + kWindow + " " + std::to_string(3 * x + 1) + " " +
+             std::to_string((36 * y + 18) / 10) + " click " + std::to_string(button));
+}
+
+double WakeupsPerSecond(pid_t pid, int seconds) {
+  const long long before = bench::VoluntarySwitches(pid);
+  std::this_thread::sleep_for(std::chrono::seconds(seconds));
+  return static_cast<double>(bench::VoluntarySwitches(pid) - before) / seconds;
+}
+
+// Each dialog: how it is opened and closed, in picture pixels.
+struct Dialog {
+  const char* name;
+  int open_x, open_y, open_button;
+  int close_x, close_y, close_button;
+};
+constexpr Dialog kDialogs[] = {
+    {"options", 281, 85, 1, 282, 52, 1},        {"save", 262, 70, 1, 282, 52, 1},
+    {"load", 301, 70, 1, 282, 52, 1},           {"colour editor", 44, 47, 3, 162, 135, 1},
+    {"team exchange", 120, 95, 3, 226, 160, 1}, {"photo", 130, 193, 1, 160, 100, 3},
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -71,12 +99,25 @@ int main(int argc, char** argv) {
   }
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   const long long idle_before = CpuNanoseconds(pid);
+  const long long switches_before = bench::VoluntarySwitches(pid);
   std::this_thread::sleep_for(std::chrono::seconds(idle_seconds));
   const long long idle_after = CpuNanoseconds(pid);
+  const double main_wakeups = static_cast<double>(bench::VoluntarySwitches(pid) - switches_before) / idle_seconds;
+
+  // Each dialog opened, left alone for a while (after a second for it to
+  // settle), and closed.
+  double dialog_wakeups[std::size(kDialogs)] = {};
+  for (std::size_t i = 0; i < std::size(kDialogs); ++i) {
+    const Dialog& d = kDialogs[i];
+    ClickPicture(d.open_x, d.open_y, d.open_button);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    dialog_wakeups[i] = WakeupsPerSecond(pid, 4);
+    ClickPicture(d.close_x, d.close_y, d.close_button);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  }
 
   // ">>" is picture pixel (300, 117): window pixel (901, 423) in the 960 x 720 window.
-  const std::string window = "$(xdotool search --sync --name 'Velmarind$' | head -n1)";
-  if (!Run("xdotool mousemove --window " + window + " 901 423 mousedown 1")) {
+  if (!Run("xdotool mousemove --window " + kWindow + " 901 423 mousedown 1")) {
     std::fprintf(stderr, "xdotool failed\n");
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
@@ -97,6 +138,10 @@ int main(int argc, char** argv) {
   // A repeat that spun through its waits would use the whole period.
   std::printf("holding \">>\":      %8.1f ms CPU in %d s, %d team steps   (target under %d ms, 5 %% of the period)\n",
               (hold_after - hold_before) / 1e6, hold_seconds, hold_seconds * 4, hold_seconds * 50);
+  std::printf("idle wake-ups:     %8.1f a second on the main screen   (target at most 2)\n", main_wakeups);
+  for (std::size_t i = 0; i < std::size(kDialogs); ++i) {
+    std::printf("                   %8.1f a second in the %s dialog\n", dialog_wakeups[i], kDialogs[i].name);
+  }
   std::printf("peak memory:       %8.1f MB   (target under 25 MB)\n", peak_kb / 1024.0);
   return 0;
 }

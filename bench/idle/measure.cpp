@@ -60,8 +60,10 @@ int main(int argc, char** argv) {
   // Half a second for start-up work to finish, then the idle period.
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   const long long cpu_before = CpuNanoseconds(pid);
+  const long long switches_before = bench::VoluntarySwitches(pid);
   std::this_thread::sleep_for(std::chrono::seconds(idle_seconds));
   const long long cpu_after = CpuNanoseconds(pid);
+  const long long switches_after = bench::VoluntarySwitches(pid);
   const long long peak_kb = PeakKilobytes(pid);
   kill(pid, SIGTERM);
   waitpid(pid, nullptr, 0);
@@ -69,6 +71,8 @@ int main(int argc, char** argv) {
   std::printf("first frame:      %8.1f ms   (target under 60 ms)\n", first_frame_ms);
   std::printf("idle CPU time:    %8.1f ms in %d s   (target under 50 ms)\n", (cpu_after - cpu_before) / 1e6,
               idle_seconds);
+  std::printf("idle wake-ups:    %8.1f a second   (target at most 2)\n",
+              static_cast<double>(switches_after - switches_before) / idle_seconds);
   std::printf("peak memory:      %8.1f MB   (target under 25 MB)\n", peak_kb / 1024.0);
   return 0;
 }

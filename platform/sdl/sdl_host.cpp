@@ -62,13 +62,16 @@ void SdlHost::Poll(bool found_nothing) {
   if (!found_nothing) last_activity_ms_ = now;
   if (found_nothing) {
     // The program is waiting for input: show what it drew, then sleep on the
-    // event queue instead of spinning (an event already there ends the wait).
-    // The sleep grows with the time nothing has happened, up to IdleWaitMs:
-    // a program that reads the pointer many times in one pass (hit-testing
-    // every control) right after a click or a wait is not held up, and an
-    // idle one sleeps long.
+    // event queue instead of spinning (an event ends the wait at once, so no
+    // input waits for it). The sleep grows with the time nothing has
+    // happened, up to IdleWaitMs: a program that reads the pointer many
+    // times in one pass (hit-testing every control) right after a click or a
+    // wait is not held up, and an idle one hardly wakes. Nothing the program
+    // times is missed: it times only with Delay, never by polling the clock.
     PresentIfChanged();
-    const auto wait = static_cast<int>(std::min<std::uint64_t>(IdleWaitMs, (now - last_activity_ms_) / 4));
+    const std::uint64_t idle = now - last_activity_ms_;
+    const auto wait =
+        idle < BusyPassMs ? 0 : static_cast<int>(std::min<std::uint64_t>(IdleWaitMs, idle - BusyPassMs / 2));
     if (wait > 0) {
       WaitForEvent(wait);
     } else {
@@ -93,8 +96,16 @@ void SdlHost::Delay(int milliseconds) {
   FollowProgramMoves();
   HandlePendingEvents();
   PresentIfChanged();
+  // The program draws nothing while it waits: only the window's events (the
+  // pointer moved, the window exposed) change the picture, and then it is
+  // shown at the frame rate; otherwise the wait sleeps to its end.
   for (std::uint64_t now = NowMs(); now < deadline; now = NowMs()) {
-    WaitForEvent(static_cast<int>(std::min<std::uint64_t>(deadline - now, FramePeriodMs)));
+    std::uint64_t wait = deadline - now;
+    if (dirty_ || PictureChanged()) {
+      const std::uint64_t since = now - last_present_ms_;
+      wait = std::min<std::uint64_t>(wait, since >= FramePeriodMs ? 0 : FramePeriodMs - since);
+    }
+    if (wait > 0) WaitForEvent(static_cast<int>(wait));
     if (NowMs() - last_present_ms_ >= FramePeriodMs) PresentIfChanged();
   }
   last_activity_ms_ = NowMs();

@@ -17,7 +17,11 @@
 namespace vlm::platform::window {
 
 inline constexpr int FramePeriodMs = 14;  // about 70 frames a second
-inline constexpr int IdleWaitMs = 25;     // the longest a poll that found nothing may block
+// A poll that found nothing blocks on the window's events (which end the wait
+// at once) for as long as nothing has happened for, less a few milliseconds,
+// and for at most IdleWaitMs: an idle editor wakes about once in that time.
+inline constexpr int IdleWaitMs = 2000;
+inline constexpr int BusyPassMs = 8;  // no block in the first ms after a change
 
 class SdlHost : public Host {
  public:
