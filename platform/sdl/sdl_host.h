@@ -12,6 +12,7 @@
 #include "platform/click_hold.h"
 #include "platform/host.h"
 #include "platform/sdl/view.h"
+#include "platform/sdl/x11_errors.h"
 #include "platform/window_services.h"
 
 namespace vlm::platform::window {
@@ -63,6 +64,8 @@ class SdlHost : public Host {
   void WaitForEvent(int timeout_ms);
   bool HoldingNextButtonChange();
 
+  // Made before SDL starts and dropped after it stops (see x11_errors.h).
+  LateWakeUpGuard late_wake_ups_;
   WindowServices services_;
   std::unique_ptr<View> view_;
   std::unique_ptr<Shown> shown_;
