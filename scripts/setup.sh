@@ -3,6 +3,7 @@
 # with -DVELMARIN_TESTS=ON, testing) needs when anything is missing, then
 # configures and builds one tree.
 #   scripts/setup.sh BUILD_DIR [CMAKE_ARG ...]
+#   scripts/setup.sh --windows   (only what scripts/windows.sh needs; Debian)
 #
 # Every need is checked without a package tool (a command on PATH, a
 # pkg-config module, or a C++ header the compiler finds), so where everything is
@@ -42,6 +43,20 @@ test_needs=(
   "man                    man-db              man-db                  man-db              -"
   "lintian                lintian             -                       -                   -"
 )
+# The Windows cross-build and its tests under wine (scripts/windows.sh); f:PATH
+# is a file that must be there.
+windows_needs=(
+  "x86_64-w64-mingw32-g++-posix           g++-mingw-w64-x86-64-posix  - - -"
+  "x86_64-w64-mingw32-gcc-posix           gcc-mingw-w64-x86-64-posix  - - -"
+  "f:/usr/x86_64-w64-mingw32/lib/libz.a   libz-mingw-w64-dev          - - -"
+  "f:/usr/src/googletest/CMakeLists.txt   googletest                  - - -"
+  "wine                                   wine                        - - -"
+  "f:/usr/lib/wine/wine64                 wine64                      - - -"
+  "dpkg-source                            dpkg-dev                    - - -"
+  "zip                                    zip                         - - -"
+  "Xvfb                                   xvfb                        - - -"
+  "xdotool                                xdotool                     - - -"
+)
 
 # The package tool of this system, and its column in the tables above.
 system_tool() {
@@ -72,6 +87,7 @@ present() {
     pc:*) command -v pkg-config >/dev/null && pkg-config --exists "${1#pc:}" ;;
     h:*) command -v c++ >/dev/null && printf '#include <%s>\n' "${1#h:}" |
       c++ -std=c++20 -E -x c++ - -o /dev/null 2>/dev/null ;;
+    f:*) [[ -e ${1#f:} ]] ;;
     *) command -v "$1" >/dev/null ;;
   esac
 }
@@ -129,6 +145,11 @@ install_missing() {
   # shellcheck disable=SC2086 # the command and the package list are words
   $as env DEBIAN_FRONTEND=noninteractive $command $missing >&2
 }
+
+if [[ ${1-} == --windows ]]; then
+  install_missing "${build_needs[@]}" "${windows_needs[@]}"
+  exit 0
+fi
 
 build=$1
 shift
