@@ -9,6 +9,7 @@
 #include "app/command_errors.h"
 #include "platform/console.h"
 #include "platform/files.h"
+#include "platform/os_paths.h"
 #include "season/paths.h"
 #include "season/season_file.h"
 
@@ -62,7 +63,7 @@ std::string ExportBaseName(const std::string& name) {
   // A name from a shared season file must not lead outside the data directory.
   std::replace_if(
       base.begin(), base.end(), [](char c) { return c == '/' || c == '\\' || c == ':'; }, '_');
-  return base;
+  return platform::os::UsableFileBase(base);
 }
 
 std::optional<long> ParseTeamNumber(const std::string& text) {

@@ -20,7 +20,8 @@ ColourFile CarColourFile(const TeamEntry& team);
 ColourFile HelmetColourFile(const DriverEntry& driver);
 
 // The part of a name after its first blank (all of it without a blank), cut
-// to 8 characters, with '/', '\' and ':' made '_'.
+// to 8 characters, with '/', '\' and ':' made '_'; on Windows also the
+// characters it forbids in names, and a device name (CON, NUL ...) gets a '_'.
 std::string ExportBaseName(const std::string& name);
 
 // A whole decimal number, or nothing.

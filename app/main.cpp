@@ -2,6 +2,7 @@
 #include <exception>
 
 #include "app/program.h"
+#include "platform/os_paths.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ constexpr int InternalFailureExitCode = 70;
 int main(int argc, char** argv) {
   // The last resort: nothing may end the program in std::terminate.
   try {
-    std::vector<std::string> args(argv, argv + argc);
+    const std::vector<std::string> args = vlm::platform::os::ProgramArguments(argc, argv);
     return vlm::RunVelmarin(args, OpenWindow, {.executable = {}, .settings_file = true});
   } catch (const std::exception& e) {
     std::fprintf(stderr, "velmarin: internal error: %s\n", e.what());

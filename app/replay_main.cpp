@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "platform/os_paths.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/script.h"
 #include "platform/os_places.h"
@@ -37,7 +38,7 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<std::string> given(argv, argv + argc);
+  std::vector<std::string> given = vlm::platform::os::ProgramArguments(argc, argv);
   std::string argv0 = given.empty() ? "velmarin-replay" : given[0];
   std::size_t next = 1;
   // The program started as PATH also keeps its files where the one at PATH

@@ -4,6 +4,7 @@
 
 #include "platform/console.h"
 #include "platform/memory.h"
+#include "platform/os_paths.h"
 #include "season/season.h"
 #include "video/screen.h"
 
@@ -16,11 +17,7 @@ static_assert(kBanner.size() == 80);
 
 }  // namespace
 
-std::string ProgramDirectoryOf(const std::string& path) {
-  const auto slash = path.rfind('/');
-  if (slash == std::string::npos) return {};
-  return path.substr(0, slash + 1);
-}
+std::string ProgramDirectoryOf(const std::string& path) { return path.substr(0, platform::os::FolderPartLength(path)); }
 
 std::string_view BannerLine() { return kBanner; }
 

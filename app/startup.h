@@ -9,7 +9,7 @@
 namespace vlm {
 
 // The directory part of argument 0: everything up to and including its last
-// '/', or empty when it has none (the program was found on PATH, so the data
+// separator ('/'; on Windows also '\' or a drive's ':'), or empty when it has none (the program was found on PATH, so the data
 // directory is the one below the current directory).
 std::string ProgramDirectoryOf(const std::string& path);
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/os_files.h"
+#include "platform/os_paths.h"
 
 namespace vlm::platform {
 
@@ -43,10 +44,7 @@ std::optional<std::string> CaseBlindMatch(const std::string& folder, const std::
 
 bool IsPathSeparator(char c) { return std::string_view(os::PathSeparators).find(c) != std::string_view::npos; }
 
-std::string FolderPrefixOf(const std::string& path) {
-  const auto slash = path.find_last_of(os::PathSeparators);
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
+std::string FolderPrefixOf(const std::string& path) { return path.substr(0, os::FolderPartLength(path)); }
 
 std::string FindExisting(const std::string& path) {
   if (path.empty() || EntryExists(path)) return path;

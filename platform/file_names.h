@@ -23,7 +23,7 @@ int ReplacementTarget(const std::string& path, std::string* target);
 // '/', and on Windows '\\' too.
 bool IsPathSeparator(char c);
 
-// "dir/" of "dir/name", "" of "name".
+// "dir/" of "dir/name", "" of "name" (on Windows also "dir\\" and "C:").
 std::string FolderPrefixOf(const std::string& path);
 
 }  // namespace vlm::platform

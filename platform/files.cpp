@@ -6,6 +6,7 @@
 #include "platform/file_names.h"
 #include "platform/file_support.h"
 #include "platform/os_files.h"
+#include "platform/os_paths.h"
 
 namespace vlm::platform {
 
@@ -19,10 +20,12 @@ struct Fault {
 std::array<Fault, FileOpCount> faults{};
 
 std::string ParentOf(const std::string& path) {
-  const auto slash = path.find_last_of(os::PathSeparators);
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return path.substr(0, 1);
-  return path.substr(0, slash);
+  const std::size_t folder = os::FolderPartLength(path);
+  if (folder == 0) return ".";
+  // A root ("/", "C:\") or a bare drive ("C:") keeps its last character.
+  const char last = path[folder - 1];
+  const bool root = folder == 1 || (folder >= 2 && path[folder - 2] == ':') || last == ':';
+  return path.substr(0, root ? folder : folder - 1);
 }
 
 bool IsDirectory(const std::string& path) {

@@ -1,5 +1,6 @@
 #include "season/paths.h"
 
+#include "platform/os_paths.h"
 #include "platform/os_places.h"
 #include "platform/places.h"
 
@@ -24,6 +25,14 @@ std::string Parent(const std::string& path) {
 }
 
 std::string Name(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+// The data folder beside the program, written with the separator the
+// program's directory came with ("/opt/games/" gives "/opt/games/data/" on
+// Windows too; there "data\" otherwise).
+std::string BesideProgram() {
+  const char last = ProgramDirectory.empty() ? '\0' : ProgramDirectory.back();
+  return ProgramDirectory + "data" + (last == '/' || last == '\\' ? last : platform::os::PathSeparator);
+}
 
 // PREFIX when `executable` is PREFIX/bin/NAME and PREFIX/share/velmarind/ is a
 // folder; empty otherwise.
@@ -58,7 +67,7 @@ void UseDataFolder(const DataFolderChoice& choice) {
 }
 
 std::string ChosenFolder(const DataFolderChoice& choice) {
-  return choice.rule == DataFolderRule::BesideProgram ? ProgramDirectory + "data/" : choice.folder;
+  return choice.rule == DataFolderRule::BesideProgram ? BesideProgram() : choice.folder;
 }
 
 std::string WhyChosen(const DataFolderChoice& choice) {
@@ -73,7 +82,7 @@ std::string WhyChosen(const DataFolderChoice& choice) {
   return ProgramDirectory.empty() ? "below the current folder: the program was found on PATH" : "beside the program";
 }
 
-std::string DataDirectory() { return DataFolder.empty() ? ProgramDirectory + "data/" : DataFolder; }
+std::string DataDirectory() { return DataFolder.empty() ? BesideProgram() : DataFolder; }
 
 std::string SeasonFilePath(const std::string& name) { return DataDirectory() + name + ".vlm"; }
 

@@ -42,7 +42,8 @@ void UseDataFolder(const DataFolderChoice& choice);
 std::string ChosenFolder(const DataFolderChoice& choice);
 std::string WhyChosen(const DataFolderChoice& choice);
 
-// DataFolder, or ProgramDirectory + "data/"
+// DataFolder, or ProgramDirectory + "data/" (on Windows "data\" unless
+// ProgramDirectory ends in '/')
 std::string DataDirectory();
 // DataDirectory() + name + ".vlm"
 std::string SeasonFilePath(const std::string& name);

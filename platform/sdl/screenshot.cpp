@@ -35,7 +35,7 @@ std::optional<std::filesystem::path> WriteScreenshot(const std::filesystem::path
     const std::filesystem::path path = directory / ScreenshotName(number);
     // Claiming the name with O_EXCL first means that a file made meanwhile by
     // anyone else is skipped, never overwritten.
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    const int fd = open(path.string().c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
     if (fd < 0) {
       if (errno == EEXIST) continue;
       if (error != nullptr) *error = path.string() + ": " + std::strerror(errno);

@@ -122,9 +122,9 @@ int ListDirectory(const std::string& directory, std::vector<DirectoryEntry>* ent
     return GetLastError() == ERROR_FILE_NOT_FOUND ? 0 : LastErrno();
   }
   do {
-    DirectoryEntry entry{Narrow(found.cFileName), (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0};
-    if (entry.name == "." || entry.name == "..") continue;
-    entries->push_back(std::move(entry));
+    std::string name = Narrow(found.cFileName);
+    if (name == "." || name == "..") continue;
+    entries->push_back({std::move(name), (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0});
   } while (FindNextFileW(search, &found));
   FindClose(search);
   return 0;

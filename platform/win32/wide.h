@@ -27,6 +27,17 @@ inline std::string Narrow(const wchar_t* wide, int length = -1) {
   return text;
 }
 
+// The running program's own full path.
+inline std::string ExecutablePath() {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length == 0) return {};
+    if (length < path.size()) return Narrow(path.data(), static_cast<int>(length));
+    path.resize(path.size() * 2);
+  }
+}
+
 inline int ErrnoOf(DWORD error) {
   switch (error) {
     case ERROR_SUCCESS:

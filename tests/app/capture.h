@@ -18,7 +18,7 @@ class OutputCapture {
     std::fflush(nullptr);
     saved_ = ::dup(fd_);
     WriteBytes(path_, {});
-    const int fd = ::open(path_.c_str(), O_WRONLY | O_TRUNC);
+    const int fd = ::open(path_.string().c_str(), O_WRONLY | O_TRUNC);
     ::dup2(fd, fd_);
     ::close(fd);
   }

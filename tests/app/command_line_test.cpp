@@ -1,7 +1,9 @@
 // The built program run as a user would: usage page, the one-argument season,
 // /s and /e, with their output streams, exit codes and files.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/wait.h>
+#endif
 
 #include <cstdlib>
 #include <filesystem>
@@ -219,11 +221,15 @@ TEST_F(CommandLine, SettingsErrorsGoToTheScreenAndLeaveStandardOutputEmpty) {
 }
 
 TEST_F(CommandLine, ReportThatCannotBeWrittenIsAFatalDiskWriteError) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Unix only: a full output device (/dev/full)";
+#else
   const std::string command = "cd '" + dir.path().string() + "' && ./velmarin /s fix >/dev/full 2>err </dev/null";
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 101);
   EXPECT_EQ(test::ReadText(dir / "err"), kBanner + "Runtime error 101: writing standard output\n");
+#endif
 }
 
 TEST_F(CommandLine, ProgramFoundOnPathUsesTheDataBelowTheCurrentDirectory) {

@@ -1,7 +1,6 @@
 // The /m, /c and /n commands run as a program: their checks in order, their
 // messages and exit codes, and which files each run leaves changed.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <functional>
 
@@ -29,7 +28,10 @@ Prepare Resize(const char* name, std::size_t size) {
   return [name, size](test::GameWorkplace& w) { test::WriteBytes(w / name, test::PatternBytes(size, 2)); };
 }
 Prepare ReadOnly(const char* name) {
-  return [name](test::GameWorkplace& w) { ::chmod((w / name).c_str(), 0444); };
+  return [name](test::GameWorkplace& w) {
+    std::filesystem::permissions(w / name, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                               std::filesystem::perms::others_read);
+  };
 }
 Prepare Unrecognised() {
   return [](test::GameWorkplace& w) { test::WriteBytes(w / "game.exe", test::MakeSyntheticGame({})); };
@@ -206,15 +208,14 @@ TEST(GameCommands, CreateSeasonWithoutDataDirectoryIsAFatalPathError) {
 }
 
 TEST(GameCommands, WrittenFilesKeepTheirPermissionBits) {
+  VELMARIN_UNIX_ONLY("Windows files have no permission bits");
+  namespace fs = std::filesystem;
   test::GameWorkplace w;
-  ::chmod((w / "game.exe").c_str(), 0751);
-  ::chmod((w / "names.dat").c_str(), 0604);
+  fs::permissions(w / "game.exe", static_cast<fs::perms>(0751));
+  fs::permissions(w / "names.dat", static_cast<fs::perms>(0604));
   ASSERT_EQ(w.Run({"/m", "s", "game", "names.dat"}).exit_code, 0);
-  struct stat st {};
-  ASSERT_EQ(::stat((w / "game.exe").c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 07777, 0751u);
-  ASSERT_EQ(::stat((w / "names.dat").c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 07777, 0604u);
+  EXPECT_EQ(fs::status(w / "game.exe").permissions() & fs::perms::all, static_cast<fs::perms>(0751));
+  EXPECT_EQ(fs::status(w / "names.dat").permissions() & fs::perms::all, static_cast<fs::perms>(0604));
 }
 
 }  // namespace

@@ -1,7 +1,12 @@
 // The program on a terminal: colours and clearing as ANSI sequences, and the
-// key wait that a key ends.
-#include <fcntl.h>
+// key wait that a key ends. Pseudo-terminals are POSIX's: on Windows the
+// file holds one test that says so.
 #include <gtest/gtest.h>
+
+#ifdef _WIN32
+TEST(Terminal, IsUnixOnly) { GTEST_SKIP() << "Unix only: the program is driven through a pseudo-terminal"; }
+#else
+#include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <sys/wait.h>
@@ -200,3 +205,4 @@ TEST_F(Terminal, ControlBytesOfNamesShowAsQuestionMarksOnATerminalOnly) {
 
 }  // namespace
 }  // namespace vlm
+#endif

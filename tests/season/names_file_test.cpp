@@ -3,7 +3,6 @@
 #include "season/names_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <numeric>
 #include <vector>
@@ -110,7 +109,7 @@ TEST(NamesFile, TheOldFileStaysUntilTheNewOneIsWhole) {
   const auto path = (dir / "names.dat").string();
   const auto old = test::PatternBytes(3000, 4);
   test::WriteBytes(path, old);
-  ::chmod(path.c_str(), 0640);
+  std::filesystem::permissions(path, static_cast<std::filesystem::perms>(0640));
   Season season = test::MakeDistinctSeason(2);
   const Season before = season;
   auto file = CreateNamesFile(path);
@@ -119,9 +118,10 @@ TEST(NamesFile, TheOldFileStaysUntilTheNewOneIsWhole) {
   WriteNamesFile(*file, season);
   const auto image = MakeNamesFileImage(before);
   EXPECT_EQ(test::ReadBytes(path), std::vector<std::uint8_t>(image.begin(), image.end()));
-  struct stat st {};
-  ASSERT_EQ(::stat(path.c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  if (!test::OnWindows) {  // Windows files have no permission bits to keep
+    EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all,
+              static_cast<std::filesystem::perms>(0640));
+  }
   // The exchange is left in place: the command ends right afterwards.
   EXPECT_EQ(season.Teams[1], before.Teams[2]);
   EXPECT_EQ(season.Teams[2], before.Teams[1]);

@@ -34,6 +34,13 @@ TempDir::~TempDir() {
   std::filesystem::remove_all(path_, ignored);
 }
 
+std::string NativePath(std::string path) {
+  if (OnWindows) std::replace(path.begin(), path.end(), '/', '\\');
+  return path;
+}
+
+std::string ExecutableName(const std::string& name) { return OnWindows ? name + ".exe" : name; }
+
 std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw std::runtime_error("cannot read " + path.string());

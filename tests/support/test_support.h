@@ -24,6 +24,22 @@ class TempDir {
   std::filesystem::path path_;
 };
 
+// The Windows build runs its tests under wine (or on Windows); a few are by
+// nature Unix-only (permission bits, pseudo-terminals) and skip there.
+#ifdef _WIN32
+inline constexpr bool OnWindows = true;
+#else
+inline constexpr bool OnWindows = false;
+#endif
+#define VELMARIN_UNIX_ONLY(why) \
+  if (::vlm::test::OnWindows) GTEST_SKIP() << "Unix only: " << why
+
+// `path` with its '/' written as the system writes folders ('\' on
+// Windows), for messages that show a path the program built.
+std::string NativePath(std::string path);
+// The file name of a built program ("velmarin.exe" on Windows).
+std::string ExecutableName(const std::string& name);
+
 struct RunResult {
   int exit_code = -1;  // -1 when the program died of a signal
   std::string out;     // standard output
