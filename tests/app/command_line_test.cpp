@@ -48,13 +48,13 @@ const std::string kUsage =
 class CommandLine : public ::testing::Test {
  protected:
   void SetUp() override {
-    fs::copy_file(VELMARIN_BINARY, dir / "velmarin");
+    fs::copy_file(VELMARIN_BINARY, dir / test::ExecutableName("velmarin"));
     fs::create_directory(dir / "data");
     test::WriteSeason(dir / "data/fix.vlm", test::FixtureSeason());
   }
   RunResult Run(const std::vector<std::string>& args) { return test::RunProgram(Program(), args, dir.path()); }
-  std::string Program() const { return (dir / "velmarin").string(); }
-  std::string Data(const std::string& name) const { return dir.path().string() + "/data/" + name; }
+  std::string Program() const { return (dir / test::ExecutableName("velmarin")).string(); }
+  std::string Data(const std::string& name) const { return test::NativePath(dir.path().string() + "/data/") + name; }
   test::TempDir dir;
 };
 

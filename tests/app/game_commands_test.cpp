@@ -176,7 +176,9 @@ TEST(GameCommands, CheckTheirInputInOrderAndReportTheFirstProblem) {
     const auto season = ContentOf(w / "data/s.vlm");
     const test::RunResult r = w.Run(c.args);
     std::string tail = c.tail;
-    if (const auto at = tail.find("{dir}"); at != std::string::npos) tail.replace(at, 5, w.ProgramDir());
+    if (const auto at = tail.find("{dir}data/"); at != std::string::npos) {
+      tail.replace(at, 10, test::NativePath(w.ProgramDir() + "data/"));
+    }
     EXPECT_TRUE(test::EndsWith(r.err, tail)) << "output:\n" << r.err << "\nexpected it to end with:\n" << tail;
     // Below the banner and its empty row stands nothing but the expected
     // messages: no second report, no "updated." before a failed check.

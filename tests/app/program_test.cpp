@@ -42,7 +42,7 @@ class Program : public ::testing::Test {
     platform::OverrideLargestFreeBlock(std::nullopt);
   }
   std::string Argv0() const { return (dir / "velmarin").string(); }
-  std::string Data(const std::string& name) const { return dir.path().string() + "/data/" + name; }
+  std::string Data(const std::string& name) const { return test::NativePath(dir.path().string() + "/data/") + name; }
   test::TempDir dir;
 };
 

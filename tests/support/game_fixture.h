@@ -168,18 +168,21 @@ struct GameWorkplace {
 
   explicit GameWorkplace(const Season& season = MakeDistinctSeason(4), int variant = 1) {
     std::filesystem::create_directory(dir / "data");
+    // A Windows program knows its own folder whatever argument 0 says: it
+    // has to lie here.
+    if (OnWindows) std::filesystem::copy_file(VELMARIN_BINARY, dir / ExecutableName("velmarin"));
     WriteBytes(dir / "data/s.vlm", SeasonFileBytes(season));
     WriteBytes(dir / "game.exe", MakeSyntheticGame({variant}));
     WriteBytes(dir / "names.dat", PatternBytes(1484, 9));
   }
 
   // Argument 0 as if the program lay in this folder, so that its data folder is ours.
-  std::string Argv0() const { return (dir / "velmarin").string(); }
+  std::string Argv0() const { return (dir / ExecutableName("velmarin")).string(); }
   std::string ProgramDir() const { return dir.path().string() + "/"; }
   std::filesystem::path operator/(const std::string& name) const { return dir / name; }
 
   RunResult Run(const std::vector<std::string>& args) const {
-    RunResult r = RunProgram(VELMARIN_BINARY, args, dir.path(), Argv0());
+    RunResult r = RunProgram(OnWindows ? Argv0() : VELMARIN_BINARY, args, dir.path(), Argv0());
     std::erase(r.err, '\r');
     return r;
   }
