@@ -9,10 +9,18 @@
 
 namespace vlm::platform::os {
 
+// UTF-8 as wide characters. Bytes that are no UTF-8 (a name from an old
+// season file, in the DOS code page) stand each for the character of the same
+// number, so that two different names never become one.
 inline std::wstring Widen(const std::string& text) {
   if (text.empty()) return {};
   const int size = static_cast<int>(text.size());
-  const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0);
+  const int length = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), size, nullptr, 0);
+  if (length == 0) {
+    std::wstring bytes;
+    for (const char c : text) bytes += static_cast<wchar_t>(static_cast<unsigned char>(c));
+    return bytes;
+  }
   std::wstring wide(static_cast<std::size_t>(length), L'\0');
   MultiByteToWideChar(CP_UTF8, 0, text.data(), size, wide.data(), length);
   return wide;

@@ -232,10 +232,12 @@ TEST_F(CommandLine, ReportThatCannotBeWrittenIsAFatalDiskWriteError) {
 #endif
 }
 
+// Windows tells a program its own path whatever argument 0 says, so there
+// the data folder is always the one beside the program.
 TEST_F(CommandLine, ProgramFoundOnPathUsesTheDataBelowTheCurrentDirectory) {
   const RunResult result = test::RunProgram(Program(), {"/s", "fix"}, dir.path(), "velmarin");
   EXPECT_EQ(result.exit_code, 0);
-  EXPECT_EQ(result.out, test::FixtureReport("data/fix.vlm"));
+  EXPECT_EQ(result.out, test::FixtureReport(test::OnWindows ? Data("fix.vlm") : "data/fix.vlm"));
 }
 
 TEST_F(CommandLine, ProgramStartedFromElsewhereFindsItsOwnDataDirectory) {

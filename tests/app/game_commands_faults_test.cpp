@@ -24,7 +24,7 @@ std::map<std::string, std::vector<std::uint8_t>> Snapshot(const test::GameWorkpl
   std::map<std::string, std::vector<std::uint8_t>> files;
   for (const auto& e : std::filesystem::recursive_directory_iterator(w.dir.path()))
     if (e.is_regular_file())
-      files[std::filesystem::relative(e.path(), w.dir.path()).string()] = test::ReadBytes(e.path());
+      files[std::filesystem::relative(e.path(), w.dir.path()).generic_string()] = test::ReadBytes(e.path());
   return files;
 }
 

@@ -100,7 +100,7 @@ TEST_F(Program, FailedExportWriteLeavesThePreviousFile) {
       {platform::FileOp::Rename, 1},
   };
   const std::vector<std::uint8_t> old = {9, 9, 9};
-  ProgramDirectory = dir.path().string() + "/";
+  ProgramDirectory = test::NativePath(dir.path().string() + "/");
   for (const Case& c : cases) {
     WriteBytes(dir / "data/Alpha.car", old);
     fs::remove(dir / "data/Hill.hel");
@@ -122,7 +122,7 @@ TEST_F(Program, FailedExportWriteLeavesThePreviousFile) {
 // every name, number and car byte a file can hold.
 TEST_F(Program, RandomSeasonFilesAreReportedAndExported) {
   std::mt19937 random(20260);
-  ProgramDirectory = dir.path().string() + "/";
+  ProgramDirectory = test::NativePath(dir.path().string() + "/");
   for (int round = 0; round < 150; ++round) {
     std::vector<std::uint8_t> bytes(SeasonImageBytes);
     for (auto& b : bytes) b = static_cast<std::uint8_t>(random() % 4 == 0 ? 0 : random());
@@ -148,7 +148,8 @@ TEST_F(Program, RandomSeasonFilesAreReportedAndExported) {
     const std::size_t team_at = SeasonRecordBytes * static_cast<std::size_t>(team - 1);
     std::string name;
     for (std::size_t k = 0; k < 13 && bytes[team_at + k] != 0; ++k) name += static_cast<char>(bytes[team_at + k]);
-    const std::string car = Data(ExportBaseName(name) + ".car");
+    // Every base name can be created in the data directory, so the file is there.
+    const fs::path car = test::FsPath(Data(ExportBaseName(name) + ".car"));
     ASSERT_TRUE(fs::is_regular_file(car)) << car;
     const auto written = ReadBytes(car);
     ASSERT_EQ(written.size(), 20u);

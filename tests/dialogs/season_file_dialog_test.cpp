@@ -225,7 +225,10 @@ TEST_F(SeasonFileDialogTest, ExtensionInCapitalsIsTheSameFile) {
     host.Click(SlotX(1), SlotY(1)).Click(OkX, OkY);
     if (mode == Save) host.Wait(100).Click(OkX, OkY);  // answers the overwrite question
     ASSERT_TRUE(Run([mode] { SeasonFileDialog(mode); }));
-    EXPECT_FALSE(fs::exists(Data() / "TEAM.vlm"));
+    // (Windows' names are blind to case: there the two are one file anyway.)
+    if (!OnWindows) {
+      EXPECT_FALSE(fs::exists(Data() / "TEAM.vlm"));
+    }
     if (mode == Load) {
       EXPECT_EQ(FirstTeam(), "Capitals");
     } else {

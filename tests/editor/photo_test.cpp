@@ -177,7 +177,7 @@ TEST_F(PhotoTest, TitleBoxColoursTheVersionByRowAndWaitsOneSecond) {
 // tables/photo_data.cpp is what the collage tool writes today.
 TEST(PhotoData, IsInStepWithTheCollageTool) {
   const TempDir dir;
-  const std::string tool = std::string(VELMARIN_BUILD_DIR) + "/tools/photo_collage";
+  const std::string tool = std::string(VELMARIN_BUILD_DIR) + "/tools/" + ExecutableName("photo_collage");
   const RunResult run = RunProgram(tool, {"--data", (dir / "photo_data.cpp").string()}, dir.path());
   ASSERT_EQ(run.exit_code, 0) << tool << ": " << run.err;
   EXPECT_TRUE(ReadText(dir / "photo_data.cpp") == ReadText(std::string(VELMARIN_SOURCE_DIR) + "/tables/photo_data.cpp"))

@@ -85,8 +85,10 @@ TEST_F(FilesTest, ReplaceCreatesAndReplacesKeepingPermissionBits) {
   fs::permissions(dir / "old", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   ReplaceWholeFile(Path("old"), kNew);
   EXPECT_EQ(ReadBytes(dir / "old"), kNew);
-  EXPECT_EQ(fs::status(dir / "old").permissions() & fs::perms::all,
-            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  if (!test::OnWindows) {  // Windows files have no permission bits to keep
+    EXPECT_EQ(fs::status(dir / "old").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  }
   EXPECT_EQ(test::SortedEntries(dir.path()), (std::vector<std::string>{"new", "old"}));
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/png/png_reader.h"
 #include "platform/png/png_writer.h"
+#include "support/test_support.h"
 
 namespace vlm::test {
 
@@ -40,7 +41,10 @@ std::optional<std::string> Difference(const std::optional<platform::PngPicture>&
 }  // namespace
 
 fs::path GoldenPath(const std::string& area, const std::string& name) {
-  return fs::path(VELMARIN_SOURCE_DIR) / "tests" / area / "golden" / (name + ".png");
+  const fs::path folder = fs::path(VELMARIN_SOURCE_DIR) / "tests" / area / "golden";
+  // A picture that shows a path has a Windows look too ('\\' in the path).
+  if (const fs::path windows = folder / (name + ".win32.png"); OnWindows && fs::exists(windows)) return windows;
+  return folder / (name + ".png");
 }
 
 fs::path ActualPathFor(const fs::path& golden) {

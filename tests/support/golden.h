@@ -18,7 +18,8 @@
 
 namespace vlm::test {
 
-// tests/AREA/golden/NAME.png of the source tree.
+// tests/AREA/golden/NAME.png of the source tree; in a Windows build
+// NAME.win32.png where there is one (a picture that shows a path).
 std::filesystem::path GoldenPath(const std::string& area, const std::string& name);
 
 // Where a differing picture is kept: NAME.actual.png beside NAME.png.

@@ -6,6 +6,10 @@
 #include <random>
 #include <stdexcept>
 
+#ifdef _WIN32
+#include "platform/win32/wide.h"
+#endif
+
 namespace vlm::test {
 
 TempDir::TempDir() {
@@ -37,6 +41,14 @@ TempDir::~TempDir() {
 std::string NativePath(std::string path) {
   if (OnWindows) std::replace(path.begin(), path.end(), '/', '\\');
   return path;
+}
+
+std::filesystem::path FsPath(const std::string& bytes) {
+#ifdef _WIN32
+  return platform::os::Widen(bytes);
+#else
+  return bytes;
+#endif
 }
 
 std::string ExecutableName(const std::string& name) { return OnWindows ? name + ".exe" : name; }

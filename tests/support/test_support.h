@@ -37,6 +37,9 @@ inline constexpr bool OnWindows = false;
 // `path` with its '/' written as the system writes folders ('\' on
 // Windows), for messages that show a path the program built.
 std::string NativePath(std::string path);
+// A path the program was given as bytes (UTF-8, or anything an old season
+// file holds), as the program's file layer turns it into a name.
+std::filesystem::path FsPath(const std::string& bytes);
 // The file name of a built program ("velmarin.exe" on Windows).
 std::string ExecutableName(const std::string& name);
 
