@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "app/program.h"
-#include "platform/os_paths.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/script.h"
+#include "platform/os_paths.h"
 #include "platform/os_places.h"
 
 namespace {

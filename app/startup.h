@@ -9,8 +9,8 @@
 namespace vlm {
 
 // The directory part of argument 0: everything up to and including its last
-// separator ('/'; on Windows also '\' or a drive's ':'), or empty when it has none (the program was found on PATH, so the data
-// directory is the one below the current directory).
+// separator ('/'; on Windows also '\' or a drive's ':'), or empty when it has none (the program was found on PATH, so
+// the data directory is the one below the current directory).
 std::string ProgramDirectoryOf(const std::string& path);
 
 // The 80-character banner line.

@@ -32,6 +32,9 @@ if [[ ! -x $linux_build/velmarin ]]; then
   cmake --build "$linux_build" -j "$jobs" --target velmarin >&2
 fi
 
+source "$here/scripts/windows/wine-env.sh" "$build/wine"
+trap "velmarin_wine_end $build/wine" EXIT
+
 step "build"
 cmake -S "$here" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$here/scripts/windows/toolchain.cmake" \
   -DVELMARIN_WIN64_PREFIX="$prefix" -DCMAKE_BUILD_TYPE=Release -DVELMARIN_TESTS=ON -DVELMARIN_WERROR=ON \
@@ -39,8 +42,6 @@ cmake -S "$here" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$here/scripts/windows/toolc
 cmake --build "$build" -j "$jobs" >&2
 
 step "tests under wine"
-source "$here/scripts/windows/wine-env.sh" "$build/wine"
-trap velmarin_wine_end EXIT
 status=0
 (cd "$build" && ctest --output-on-failure -j "$jobs") || status=1
 

@@ -54,7 +54,8 @@ bool WriteToConsole(HANDLE console, std::string_view text) {
   std::size_t done = 0;
   while (done < wide.size()) {
     DWORD put = 0;
-    if (!WriteConsoleW(console, wide.data() + done, static_cast<DWORD>(wide.size() - done), &put, nullptr) || put == 0) {
+    if (!WriteConsoleW(console, wide.data() + done, static_cast<DWORD>(wide.size() - done), &put, nullptr) ||
+        put == 0) {
       return false;
     }
     done += put;

@@ -29,7 +29,8 @@ bool IsDeviceName(const std::string& base) {
   static constexpr std::array<std::string_view, 4> Plain = {"CON", "PRN", "AUX", "NUL"};
   std::string stem = base.substr(0, base.find('.'));
   while (!stem.empty() && stem.back() == ' ') stem.pop_back();
-  std::transform(stem.begin(), stem.end(), stem.begin(), [](char c) { return std::toupper(static_cast<unsigned char>(c)); });
+  std::transform(stem.begin(), stem.end(), stem.begin(),
+                 [](char c) { return std::toupper(static_cast<unsigned char>(c)); });
   if (std::find(Plain.begin(), Plain.end(), stem) != Plain.end()) return true;
   return stem.size() == 4 && (stem.starts_with("COM") || stem.starts_with("LPT")) && stem[3] >= '1' && stem[3] <= '9';
 }

@@ -28,8 +28,5 @@ set(ENV{PKG_CONFIG_PATH} "")
 # dependencies too.
 set(PKG_CONFIG_ARGN --static)
 
-# Tests and other built programs run under wine (see scripts/windows/wine-env.sh).
-find_program(VELMARIN_WINE wine)
-if(VELMARIN_WINE)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${VELMARIN_WINE})
-endif()
+# Tests and other built programs run under wine, in a prefix of the build's own.
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run ${CMAKE_BINARY_DIR}/wine)

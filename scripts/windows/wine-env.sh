@@ -11,8 +11,11 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEARCH=win64
 mkdir -p "$WINEPREFIX"
-wineserver -p
+wineserver -p 2>/dev/null || true # a server already up says so and stays
 if [[ ! -e $WINEPREFIX/system.reg ]]; then
-  wineboot -i >"$WINEPREFIX/wineboot.log" 2>&1 </dev/null
+  (
+    flock 8
+    [[ -e $WINEPREFIX/system.reg ]] || wineboot -i >"$WINEPREFIX/wineboot.log" 2>&1 </dev/null
+  ) 8>"$WINEPREFIX.lock"
 fi
-velmarin_wine_end() { wineserver -k 2>/dev/null || true; }
+velmarin_wine_end() { WINEPREFIX=$1 wineserver -k 2>/dev/null || true; }

@@ -54,7 +54,8 @@ TEST_F(ReplayRunner, RunsTheProgramWithTheArgumentsAsIfStartedFromArgv0) {
   // By default the program is where the runner is.
   const std::string runner_dir = std::filesystem::path(VELMARIN_REPLAY_BINARY).parent_path().string();
   const RunResult own = Replay({"empty.txt", "nosuch"});
-  EXPECT_NE(own.err.find(test::NativePath(runner_dir + "/data/") + "nosuch.vlm not found."), std::string::npos) << own.err;
+  EXPECT_NE(own.err.find(test::NativePath(runner_dir + "/data/") + "nosuch.vlm not found."), std::string::npos)
+      << own.err;
 }
 
 TEST_F(ReplayRunner, RunsTheEditorTakesShotsWithThePointerAndEndsAsIfClosed) {
