@@ -48,6 +48,10 @@ inline constexpr const char* CreateWindowHostSymbol = "velmarin_create_window_ho
 // Destroys a host made by the module, with the module's own allocator.
 using DestroyWindowHostFunction = void (*)(Host* host);
 inline constexpr const char* DestroyWindowHostSymbol = "velmarin_destroy_window_host";
+#ifdef _WIN32
+inline constexpr const char* WindowModuleName = "velmarin-sdl.dll";
+#else
 inline constexpr const char* WindowModuleName = "velmarin-sdl.so";
+#endif
 
 }  // namespace vlm::platform

@@ -25,10 +25,17 @@ int Status(const std::string& path, FileStatus* status) {
   if (!GetFileAttributesExW(Widen(path).c_str(), GetFileExInfoStandard, &data)) return LastErrno();
   status->is_directory = (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
   status->is_regular = !status->is_directory && (data.dwFileAttributes & FILE_ATTRIBUTE_DEVICE) == 0;
+  status->is_link = false;
   status->permissions = (data.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0 ? 0444 : 0666;
   status->size = static_cast<std::int64_t>((static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow);
   return 0;
 }
+
+// Links on Windows (reparse points) are left to the system: a replacement
+// goes where the name is, as every Windows program does it.
+int EntryStatus(const std::string& path, FileStatus* status) { return Status(path, status); }
+
+int LinkTarget(const std::string& /*path*/, std::string* /*target*/) { return EINVAL; }
 
 int OpenReadWrite(const std::string& path, FileHandle* handle) {
   const HANDLE file = CreateFileW(Widen(path).c_str(), GENERIC_READ | GENERIC_WRITE, ShareAll, nullptr, OPEN_EXISTING,
@@ -111,20 +118,19 @@ int Rename(const std::string& from, const std::string& to) {
 
 int Remove(const std::string& path) { return ErrorOf(DeleteFileW(Widen(path).c_str())); }
 
-int ListDirectory(const std::string& directory, std::vector<DirectoryEntry>* entries) {
+int ListDirectory(const std::string& directory, std::vector<std::string>* names) {
   std::string pattern = directory.empty() ? std::string(".") : directory;
   if (pattern.back() != '/' && pattern.back() != '\\') pattern += '\\';
   pattern += '*';
   WIN32_FIND_DATAW found{};
   const HANDLE search = FindFirstFileW(Widen(pattern).c_str(), &found);
   if (search == INVALID_HANDLE_VALUE) {
-    // An empty folder has no entries, not even an error.
+    // A drive's empty root has no entries, not even an error.
     return GetLastError() == ERROR_FILE_NOT_FOUND ? 0 : LastErrno();
   }
   do {
     std::string name = Narrow(found.cFileName);
-    if (name == "." || name == "..") continue;
-    entries->push_back({std::move(name), (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0});
+    if (name != "." && name != "..") names->push_back(std::move(name));
   } while (FindNextFileW(search, &found));
   FindClose(search);
   return 0;

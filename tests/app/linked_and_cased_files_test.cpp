@@ -2,7 +2,6 @@
 // symbolic links, and names in another letter case than the command line's
 // (DOS copies carry GAME.EXE, NAMES.DAT, MINE.VLM).
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -72,11 +71,12 @@ fs::path Arrange(const test::GameWorkplace& w, const std::string& file, Links li
       fs::create_symlink(real, at);
       break;
   }
-  if (fs::exists(real)) ::chmod(real.c_str(), 0640);
+  if (fs::exists(real)) fs::permissions(real, static_cast<fs::perms>(0640));
   return real;
 }
 
 TEST(LinkedFiles, EveryWriterWritesWhereTheLinksLeadAndKeepsThem) {
+  VELMARIN_UNIX_ONLY("symbolic links");
   for (const Writer& writer : kWriters) {
     test::GameWorkplace plain;
     ASSERT_EQ(plain.Run(writer.args).exit_code, 0) << writer.name;
@@ -101,6 +101,7 @@ TEST(LinkedFiles, EveryWriterWritesWhereTheLinksLeadAndKeepsThem) {
 }
 
 TEST(LinkedFiles, ADanglingLinkIntoAMissingFolderIsAFileThatCannotBeCreated) {
+  VELMARIN_UNIX_ONLY("symbolic links");
   struct Case {
     std::vector<std::string> args;
     std::string file;
@@ -138,6 +139,7 @@ struct CaseCase {
 };
 
 TEST(CaseBlindNames, CommandsFindFilesWhateverTheirCase) {
+  VELMARIN_UNIX_ONLY("the names are case-blind on Windows by themselves");
   const CaseCase cases[] = {
       {"/c with upper-case game and names",
        {{"game.exe", "GAME.EXE"}, {"names.dat", "NAMES.DAT"}},
@@ -201,6 +203,7 @@ TEST(CaseBlindNames, CommandsFindFilesWhateverTheirCase) {
 }
 
 TEST(CaseBlindNames, OfTwoNamesDifferingInCaseTheExactOneElseTheFirstInSortedOrder) {
+  VELMARIN_UNIX_ONLY("Windows has no two names that differ only in case");
   const std::vector<std::string> games = {"GAME.EXE", "Game.exe", "game.exe"};
   struct Case {
     const char* game_argument;

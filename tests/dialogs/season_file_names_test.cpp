@@ -88,6 +88,7 @@ TEST_F(SeasonFileNamesTest, LoadOfATypedNameFindsTheFileIgnoringCase) {
 }
 
 TEST_F(SeasonFileNamesTest, SaveGoesToTheFileFoundIgnoringCaseAndANewOneKeepsTheTypedName) {
+  VELMARIN_UNIX_ONLY("Windows keeps no two names that differ only in case");
   struct Case {
     const char* name;
     std::vector<std::string> files;  // below the data folder, before the save
@@ -125,6 +126,7 @@ TEST_F(SeasonFileNamesTest, SaveGoesToTheFileFoundIgnoringCaseAndANewOneKeepsThe
 }
 
 TEST_F(SeasonFileNamesTest, SaveThroughALinkWritesItsTargetAndKeepsTheLink) {
+  VELMARIN_UNIX_ONLY("symbolic links");
   for (const bool dangling : {false, true}) {
     SCOPED_TRACE(dangling ? "dangling link" : "link");
     fs::remove_all(dir.path());

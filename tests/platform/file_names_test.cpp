@@ -1,7 +1,6 @@
 // How the file layer finds files: names matched ignoring case as on DOS, and
 // replacements written where symbolic links lead.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -34,6 +33,7 @@ class FileNamesTest : public ::testing::Test {
 };
 
 TEST_F(FileNamesTest, AnExistingFileIsFoundWhateverTheCaseOfItsNameAndFolders) {
+  VELMARIN_UNIX_ONLY("Windows keeps no two names that differ only in case");
   fs::create_directories(dir / "DATA" / "Deep");
   for (const char* name :
        {"GAME.EXE", "Names.Dat", "DATA/MINE.VLM", "DATA/Deep/x.vlm", "twin", "TWIN", "Twin2", "tWIN2"}) {
@@ -94,6 +94,7 @@ TEST_F(FileNamesTest, FailuresNameTheFileAsTheCallerSpeltIt) {
 }
 
 TEST_F(FileNamesTest, AReplacementGoesToTheFileFoundAndANewFileKeepsTheGivenName) {
+  VELMARIN_UNIX_ONLY("Windows keeps no two names that differ only in case");
   fs::create_directory(dir / "DATA");
   Put("GAME.EXE");
   Put("twin");
@@ -113,6 +114,7 @@ TEST_F(FileNamesTest, AReplacementGoesToTheFileFoundAndANewFileKeepsTheGivenName
 // arrangements it must write through. `link` is the name written; `real` the
 // file that must get the content (empty: the write must fail).
 TEST_F(FileNamesTest, AReplacementWritesWhereTheLinksLeadAndKeepsThem) {
+  VELMARIN_UNIX_ONLY("symbolic links");
   struct Case {
     const char* name;
     std::vector<std::pair<std::string, std::string>> links;  // link, what it holds
@@ -139,7 +141,7 @@ TEST_F(FileNamesTest, AReplacementWritesWhereTheLinksLeadAndKeepsThem) {
     for (const auto& [link, holds] : c.links) fs::create_symlink(holds, dir / link);
     if (c.target_exists) {
       WriteBytes(dir / c.real, {1, 2, 3, 4});
-      ::chmod((dir / c.real).c_str(), 0640);
+      fs::permissions(dir / c.real, static_cast<fs::perms>(0640));
     }
     const std::string written = c.links.front().first == "F" ? "f" : c.links.front().first;
     if (c.real.empty()) {
