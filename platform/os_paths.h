@@ -17,8 +17,9 @@ std::size_t FolderPartLength(const std::string& path);
 
 // `base` made usable as the start of a file name on this system: Windows
 // refuses < > " | ? * and control characters, and takes CON, NUL, COM1 and
-// the other device names (with any extension) for the devices. Elsewhere it
-// is returned as it is.
+// the other device names (with any extension) for the devices, so a device
+// name gets a '_' after it ("CON_", "lpt1_.x"). Elsewhere it is returned as it
+// is.
 std::string UsableFileBase(std::string base);
 
 // The program's arguments in UTF-8, whatever the system handed main(). On

@@ -42,7 +42,8 @@ std::string UsableFileBase(std::string base) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte < 0x20 || std::string_view("<>\"|?*").find(c) != std::string_view::npos) c = '_';
   }
-  if (IsDeviceName(base)) base += '_';
+  // The device is the name before any extension: "LPT1.x" is LPT1 too.
+  if (IsDeviceName(base)) base.insert(std::min(base.find('.'), base.size()), "_");
   return base;
 }
 

@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# The Windows editor in a real window, under wine and Xvfb: it opens on the
+# built-in season, a click on the team name and typing change it, "Save" with
+# a typed name writes the season file into data\ beside the program, and
+# "Quit" ends the program.
+#   tests/windows/window_under_wine.sh BUILD_DIR WINE_RUN WINE_PREFIX
+set -euo pipefail
+build=$1
+wine_run=$2
+wine_prefix=$3
+scratch=$(mktemp -d)
+xvfb_pid=
+editor_pid=
+finish() {
+  [[ -n $editor_pid ]] && kill "$editor_pid" 2>/dev/null
+  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$scratch"
+}
+trap finish EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  [[ -n ${DISPLAY-} ]] && import -window root "$scratch/screen.png" 2>/dev/null &&
+    cp "$scratch/screen.png" "$build/window_under_wine.actual.png" &&
+    echo "the screen is in $build/window_under_wine.actual.png" >&2
+  exit 1
+}
+
+# A display of our own: Xvfb picks a free number and tells it.
+exec 7<> <(:)
+Xvfb -displayfd 7 -screen 0 1280x1024x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
+xvfb_pid=$!
+read -r -t 30 number <&7 || fail "Xvfb did not start"
+export DISPLAY=:$number
+
+mkdir -p "$scratch/run/data"
+cp "$build/velmarin.exe" "$build/velmarin-sdl.dll" "$scratch/run/"
+(cd "$scratch/run" && exec "$wine_run" "$wine_prefix" ./velmarin.exe >"$scratch/out" 2>"$scratch/err" </dev/null) &
+editor_pid=$!
+
+window=
+for _ in $(seq 1 120); do
+  window=$(xdotool search --name '^Velmarind' 2>/dev/null | head -n 1) && [[ -n $window ]] && break
+  sleep 0.5
+done
+[[ -n $window ]] || fail "no window came up: $(cat "$scratch/err")"
+# The picture is 320 x 200, shown three times as large at the window's origin.
+read -r x0 y0 < <(xdotool getwindowgeometry --shell "$window" | awk -F= '/^X=/ { x = $2 } /^Y=/ { y = $2 } END { print x, y }')
+click() { # X Y in the picture
+  xdotool mousemove $((x0 + $1 * 3 + 1)) $((y0 + $2 * 3 + 1))
+  sleep 0.2
+  xdotool mousedown 1
+  sleep 0.15
+  xdotool mouseup 1
+  sleep 0.6
+}
+sleep 2.5 # the title box stays a second
+
+click 22 83 # the team name
+xdotool key --delay 100 Escape
+xdotool type --delay 100 Winetest
+xdotool key Return
+sleep 0.3
+click 275 88 # Save
+click 283 27 # the name field of the dialog
+xdotool type --delay 100 wine
+xdotool key Return
+sleep 0.3
+click 283 45 # OK
+for _ in $(seq 1 20); do
+  [[ -s $scratch/run/data/wine.vlm ]] && break
+  sleep 0.5
+done
+[[ -s $scratch/run/data/wine.vlm ]] || fail "no data\\wine.vlm after saving"
+size=$(stat -c %s "$scratch/run/data/wine.vlm")
+((size == 2920)) || fail "data\\wine.vlm has $size bytes, not 2,920"
+[[ $(head -c 9 "$scratch/run/data/wine.vlm" | tr -d '\0') == Winetest ]] ||
+  fail "the saved first team is not named Winetest: $(head -c 13 "$scratch/run/data/wine.vlm" | od -c | head -n 1)"
+
+click 281 120 # Quit
+for _ in $(seq 1 20); do
+  kill -0 "$editor_pid" 2>/dev/null || break
+  sleep 0.5
+done
+kill -0 "$editor_pid" 2>/dev/null && fail "the editor did not end on Quit"
+wait "$editor_pid" || fail "the editor ended with exit code $?"
+editor_pid=
+echo "the Windows editor edited, saved data\\wine.vlm and ended"
