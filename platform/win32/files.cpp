@@ -2,7 +2,6 @@
 // handles (no text-mode translation of CR LF or Ctrl-Z), flushes down to the
 // disk, and a rename that replaces the old file in one step.
 #include <algorithm>
-#include <atomic>
 
 #include "platform/os_files.h"
 #include "platform/win32/wide.h"
@@ -83,31 +82,12 @@ int Flush(FileHandle handle) { return ErrorOf(FlushFileBuffers(HandleOf(handle))
 
 int Close(FileHandle handle) { return ErrorOf(CloseHandle(HandleOf(handle))); }
 
-int CreateUniqueFile(const std::string& prefix, FileHandle* handle, std::string* path) {
-  static std::atomic<unsigned> counter{0};
-  static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-  LARGE_INTEGER now{};
-  QueryPerformanceCounter(&now);
-  std::uint64_t seed = static_cast<std::uint64_t>(now.QuadPart) ^ (std::uint64_t{GetCurrentProcessId()} << 32);
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    seed = seed * 6364136223846793005u + 1442695040888963407u + counter++;
-    std::string name = prefix;
-    for (int k = 0; k < 6; ++k) name += Letters[(seed >> (10 + 5 * k)) % 36];
-    const HANDLE file = CreateFileW(Widen(name).c_str(), GENERIC_READ | GENERIC_WRITE, ShareAll, nullptr, CREATE_NEW,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file != INVALID_HANDLE_VALUE) {
-      *handle = FileOf(file);
-      *path = std::move(name);
-      return 0;
-    }
-    if (GetLastError() != ERROR_FILE_EXISTS && GetLastError() != ERROR_ALREADY_EXISTS) return LastErrno();
-  }
-  return EEXIST;
-}
-
 // Windows keeps only the read-only attribute; a file being written is never
 // made read-only here, so that it can still be moved into place.
 int SetPermissions(FileHandle /*handle*/, std::uint32_t /*permissions*/) { return 0; }
+
+// Windows files here keep the owner Windows gives them.
+void SetOwnerLike(FileHandle /*handle*/, const FileStatus& /*like*/) {}
 
 std::uint32_t NewFilePermissions() { return 0666; }
 
@@ -115,6 +95,9 @@ int Rename(const std::string& from, const std::string& to) {
   return ErrorOf(
       MoveFileExW(Widen(from).c_str(), Widen(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
 }
+
+// MOVEFILE_WRITE_THROUGH has already put the rename on the disk.
+int FlushFolder(const std::string& /*folder*/) { return 0; }
 
 int Remove(const std::string& path) { return ErrorOf(DeleteFileW(Widen(path).c_str())); }
 

@@ -1,7 +1,9 @@
 // Save and Load on season files as users keep them: a data folder and files
 // copied from DOS in capitals, names that differ only in case, season files
 // reached through symbolic links, and a shell's file-size limit.
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 #include <algorithm>
 #include <filesystem>
@@ -147,6 +149,9 @@ TEST_F(SeasonFileNamesTest, SaveThroughALinkWritesItsTargetAndKeepsTheLink) {
 // on the error panel and the editor goes on, instead of SIGXFSZ ending it
 // with the edits lost.
 TEST_F(SeasonFileNamesTest, SavePastTheFileSizeLimitShowsTheErrorPanel) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Unix only: a file-size limit (ulimit -f)";
+#else
   fs::create_directories(dir / "data");
   rlimit saved{};
   ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
@@ -164,6 +169,7 @@ TEST_F(SeasonFileNamesTest, SavePastTheFileSizeLimitShowsTheErrorPanel) {
   EXPECT_GT(title, 0);
   EXPECT_EQ(FieldToText(TheSeason.Teams[1].TeamName), "Edited");
   EXPECT_EQ(SortedEntries(dir / "data"), std::vector<std::string>{});
+#endif
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -148,6 +150,9 @@ TEST_F(FilesTest, FailedFlushOfTheFolderIsAFailedWrite) {
 }
 
 TEST_F(FilesTest, ReplacementKeepsOwnerAndGroup) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Unix only: owners, groups and set-id bits";
+#else
   if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
   WriteBytes(dir / "f", kOld);
   ASSERT_EQ(::chown(Path("f").c_str(), 1234, 5678), 0);
@@ -158,11 +163,15 @@ TEST_F(FilesTest, ReplacementKeepsOwnerAndGroup) {
   EXPECT_EQ(info.st_uid, 1234u);
   EXPECT_EQ(info.st_gid, 5678u);
   EXPECT_EQ(info.st_mode & 07777, 02775u);
+#endif
 }
 
 // A signal that ends the program during a replacement takes the temporary
 // file with it; the old file stays whole.
 TEST_F(FilesTest, EndingSignalDuringAReplacementRemovesTheTemporaryFile) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Unix only: POSIX signals";
+#else
   for (const int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
     SCOPED_TRACE(signal_number);
     WriteBytes(dir / "f", kOld);
@@ -177,8 +186,10 @@ TEST_F(FilesTest, EndingSignalDuringAReplacementRemovesTheTemporaryFile) {
     EXPECT_EQ(ReadBytes(dir / "f"), kOld);
     EXPECT_EQ(test::SortedEntries(dir.path()), std::vector<std::string>{"f"});
   }
+#endif
 }
 
+#ifndef _WIN32
 // Past the file-size limit (ulimit -f) a replacement fails like any write,
 // instead of SIGXFSZ ending the program half-way. Ends the process with the
 // failure's DOS error number.
@@ -193,12 +204,17 @@ TEST_F(FilesTest, EndingSignalDuringAReplacementRemovesTheTemporaryFile) {
   }
   std::_Exit(0);
 }
+#endif
 
 TEST_F(FilesTest, WritePastTheFileSizeLimitIsAFailedWrite) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Unix only: a file-size limit (ulimit -f)";
+#else
   WriteBytes(dir / "f", kOld);
   EXPECT_EXIT(ReplaceUnderAFileSizeLimit(Path("f")), testing::ExitedWithCode(101), "");
   EXPECT_EQ(ReadBytes(dir / "f"), kOld);
   EXPECT_EQ(test::SortedEntries(dir.path()), std::vector<std::string>{"f"});
+#endif
 }
 
 TEST_F(FilesTest, InjectedFaultHitsOnlyTheNthOperation) {
