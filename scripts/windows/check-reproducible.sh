@@ -8,6 +8,8 @@ here=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "$1" && pwd)
 jobs=${VELMARIN_JOBS:-$(nproc 2>/dev/null || echo 2)}
 prefix=$("$here/scripts/windows/deps.sh")
+# The tools the build runs use the first build's wine prefix.
+export VELMARIN_WINEPREFIX=$build/wine
 other=$(mktemp -d)
 trap 'rm -rf "$other"' EXIT
 mkdir "$other/source"

@@ -51,6 +51,7 @@ bool HasHiddenFile(const std::filesystem::path& folder) {
 }
 
 TEST(LargeGame, ModifyAndCreateWorkOnAGameLargerThanTheMemoryLimit) {
+  VELMARIN_UNIX_ONLY("a shell's memory limit (ulimit -v)");
   test::GameWorkplace small;
   ASSERT_EQ(small.Run({"/m", "s", "game", "names.dat"}).exit_code, 0);
   ASSERT_EQ(small.Run({"/c", "back", "game", "names.dat"}).exit_code, 0);

@@ -148,6 +148,7 @@ TEST_F(SeasonFileDialogTest, ListsSortedByNameAndPages) {
 }
 
 TEST_F(SeasonFileDialogTest, NamesEqualButForCaseKeepByteOrder) {
+  VELMARIN_UNIX_ONLY("Windows keeps no two names that differ only in case");
   for (const char* file : {"b.vlm", "a.vlm", "A.vlm", "B.vlm"}) WriteSeason(file);
   const char* expected[] = {"A", "a", "B", "b"};
   for (int slot = 1; slot <= 4; ++slot) {

@@ -28,8 +28,8 @@ std::vector<std::uint32_t> Stored(const fs::path& path) {
 
 class GoldenHelper : public ::testing::Test {
  protected:
-  void SetUp() override { unsetenv("VELMARIN_REFRESH_GOLDENS"); }
-  void TearDown() override { unsetenv("VELMARIN_REFRESH_GOLDENS"); }
+  void SetUp() override { SetEnvironment("VELMARIN_REFRESH_GOLDENS", nullptr); }
+  void TearDown() override { SetEnvironment("VELMARIN_REFRESH_GOLDENS", nullptr); }
   void Store(const fs::path& path, std::uint32_t colour) {
     ASSERT_TRUE(platform::WritePng(path.string(), Picture(colour).data(), W, H));
   }
@@ -65,9 +65,12 @@ TEST_F(GoldenHelper, AMissingGoldenOrAnotherSizeFails) {
 TEST_F(GoldenHelper, RefreshingRewritesOnlyTheGoldensThatDiffer) {
   Store(dir / "same.png", 0xFF0000FFu);
   Store(dir / "changed.png", 0xFF0000FFu);
-  const auto old_time = fs::file_time_type::clock::now() - std::chrono::hours(24);
+  // Whole seconds, which every file system keeps exactly (Windows' times
+  // have steps of 100 ns).
+  const auto old_time =
+      std::chrono::floor<std::chrono::seconds>(fs::file_time_type::clock::now() - std::chrono::hours(24));
   fs::last_write_time(dir / "same.png", old_time);
-  setenv("VELMARIN_REFRESH_GOLDENS", "1", 1);
+  SetEnvironment("VELMARIN_REFRESH_GOLDENS", "1");
   EXPECT_TRUE(MatchesGolden(dir / "same.png", Picture(0xFF0000FFu), W, H));
   EXPECT_TRUE(MatchesGolden(dir / "changed.png", Picture(0xFF00FF00u), W, H));
   EXPECT_TRUE(MatchesGolden(dir / "new.png", Picture(0xFFFF0000u), W, H));

@@ -40,6 +40,8 @@ std::string NativePath(std::string path);
 // A path the program was given as bytes (UTF-8, or anything an old season
 // file holds), as the program's file layer turns it into a name.
 std::filesystem::path FsPath(const std::string& bytes);
+// Sets an environment variable of this process, or removes it (null).
+void SetEnvironment(const char* name, const char* value);
 // The file name of a built program ("velmarin.exe" on Windows).
 std::string ExecutableName(const std::string& name);
 

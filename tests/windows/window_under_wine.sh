@@ -3,16 +3,21 @@
 # built-in season, a click on the team name and typing change it, "Save" with
 # a typed name writes the season file into data\ beside the program, and
 # "Quit" ends the program.
+# The editor gets a wine prefix and server of its own (WINE_PREFIX-window),
+# started here with the display set: a server that the other tests started
+# without one would give the program no window driver.
 #   tests/windows/window_under_wine.sh BUILD_DIR WINE_RUN WINE_PREFIX
 set -euo pipefail
+here=$(cd "$(dirname "$0")/../.." && pwd)
 build=$1
 wine_run=$2
-wine_prefix=$3
+export VELMARIN_WINEPREFIX=$3-window
 scratch=$(mktemp -d)
 xvfb_pid=
 editor_pid=
 finish() {
   [[ -n $editor_pid ]] && kill "$editor_pid" 2>/dev/null
+  [[ -n ${DISPLAY-} ]] && velmarin_wine_end
   [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
   wait 2>/dev/null
   rm -rf "$scratch"
@@ -32,15 +37,16 @@ Xvfb -displayfd 7 -screen 0 1280x1024x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1
 xvfb_pid=$!
 read -r -t 30 number <&7 || fail "Xvfb did not start"
 export DISPLAY=:$number
+source "$here/scripts/windows/wine-env.sh" "$VELMARIN_WINEPREFIX"
 
 mkdir -p "$scratch/run/data"
 cp "$build/velmarin.exe" "$build/velmarin-sdl.dll" "$scratch/run/"
-(cd "$scratch/run" && exec "$wine_run" "$wine_prefix" ./velmarin.exe >"$scratch/out" 2>"$scratch/err" </dev/null) &
+(cd "$scratch/run" && exec "$wine_run" "$VELMARIN_WINEPREFIX" ./velmarin.exe >"$scratch/out" 2>"$scratch/err" </dev/null) &
 editor_pid=$!
 
 window=
 for _ in $(seq 1 120); do
-  window=$(xdotool search --name '^Velmarind' 2>/dev/null | head -n 1) && [[ -n $window ]] && break
+  window=$(xdotool search --name 'Velmarind$' 2>/dev/null | head -n 1) && [[ -n $window ]] && break
   sleep 0.5
 done
 [[ -n $window ]] || fail "no window came up: $(cat "$scratch/err")"
