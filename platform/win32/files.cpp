@@ -8,6 +8,8 @@
 
 namespace vlm::platform::os {
 
+const char PathSeparators[] = "\\/";
+
 namespace {
 
 HANDLE HandleOf(FileHandle handle) { return reinterpret_cast<HANDLE>(handle); }

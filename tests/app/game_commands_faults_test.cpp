@@ -107,7 +107,7 @@ TEST(GameCommandFaults, EveryFailedWriteFlushOrRenameLeavesOldOrNewFiles) {
 // the write fails and is reported as such, instead of SIGXFSZ ending the
 // program with a hidden half-written copy beside the game.
 TEST(GameCommandFaults, AFileSizeLimitIsAFailedWrite) {
-  VELMARIN_UNIX_ONLY("a shell\'s file-size limit (ulimit -f)");
+  VELMARIN_UNIX_ONLY("a shell's file-size limit (ulimit -f)");
   struct Case {
     const char* command;  // after the program's name, for the shell
     int limit_kib;
