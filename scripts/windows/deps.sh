@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Windows libraries of the window module and the tests (SDL2 and
 # libpng from Debian's own source packages, zlib from libz-mingw-w64-dev,
-# GoogleTest from /usr/src/googletest) for x86_64-w64-mingw32, once, into a
-# cache folder outside the source tree, and prints that folder.
+# GoogleTest from /usr/src/googletest; the JSON and TOML headers copied) for
+# x86_64-w64-mingw32, once, into a cache folder outside the source tree, and
+# prints that folder.
 #   scripts/windows/deps.sh
 # The folder's name holds the versions of everything that goes in and a digest
 # of this script and the toolchain file, so a change of either builds anew and
@@ -43,7 +44,17 @@ prefix=$cache/${key//[^A-Za-z0-9._+-]/_}
 mkdir -p "$cache"
 exec 9>"$cache/.lock"
 flock 9
+# The header-only libraries (JSON, TOML) are the same for every system: the
+# machine's own, copied on every run so that they follow its packages.
+header_only() {
+  mkdir -p "$prefix/include"
+  for library in nlohmann toml++; do
+    rm -rf "${prefix:?}/include/$library"
+    cp -r "/usr/include/$library" "$prefix/include/"
+  done
+}
 if [[ -e $prefix/.complete ]]; then
+  header_only
   echo "$prefix"
   exit 0
 fi
@@ -133,6 +144,7 @@ configure "$(echo "$work"/libpng1.6-*/)" "$work/png-build" \
   -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include"
 configure /usr/src/googletest "$work/gtest-build" -DBUILD_GMOCK=OFF -DINSTALL_GTEST=ON
 
+header_only
 {
   echo "$key"
   cat "$work/built"

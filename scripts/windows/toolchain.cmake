@@ -21,6 +21,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+# The prefix's headers for every file (the header-only libraries among them).
+set(CMAKE_CXX_STANDARD_INCLUDE_DIRECTORIES ${VELMARIN_WIN64_PREFIX}/include)
 
 set(ENV{PKG_CONFIG_LIBDIR} "${VELMARIN_WIN64_PREFIX}/lib/pkgconfig:/usr/${velmarin_triple}/lib/pkgconfig")
 set(ENV{PKG_CONFIG_PATH} "")

@@ -1,8 +1,13 @@
 // /m and /c on a game file far larger than the program's memory limit: the
 // game is patched through a fixed buffer, never held whole in memory. And a
 // signal in the middle of patching such a game, whose copy takes long enough
-// to be caught at it.
+// to be caught at it. Both need a POSIX shell's limits and signals: on
+// Windows the file holds one test that says so.
 #include <gtest/gtest.h>
+
+#ifdef _WIN32
+TEST(LargeGame, IsUnixOnly) { GTEST_SKIP() << "Unix only: a shell's memory limit (ulimit -v) and POSIX signals"; }
+#else
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -51,7 +56,6 @@ bool HasHiddenFile(const std::filesystem::path& folder) {
 }
 
 TEST(LargeGame, ModifyAndCreateWorkOnAGameLargerThanTheMemoryLimit) {
-  VELMARIN_UNIX_ONLY("a shell's memory limit (ulimit -v)");
   test::GameWorkplace small;
   ASSERT_EQ(small.Run({"/m", "s", "game", "names.dat"}).exit_code, 0);
   ASSERT_EQ(small.Run({"/c", "back", "game", "names.dat"}).exit_code, 0);
@@ -108,3 +112,4 @@ TEST(LargeGame, AnEndingSignalDuringModifyLeavesTheOldGameAndNoCopy) {
 
 }  // namespace
 }  // namespace vlm
+#endif

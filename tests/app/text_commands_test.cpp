@@ -127,7 +127,7 @@ TEST_F(TextCommands, CommandLineMistakesAreReported) {
       {{"--export"},
        1,
        "Error: --export takes a season name and, if not to standard output, a file: --export NAME [FILE]\n"},
-      {{"--export", "none"}, 1, "Error: " + (dir / "data/none.vlm").string() + " not found.\n"},
+      {{"--export", "none"}, 1, "Error: " + test::NativePath((dir / "data/none.vlm").string()) + " not found.\n"},
       {{"--export", "fix", "--format", "yaml"},
        1,
        "Error: --format takes toml or json, not \"yaml\" (see velmarin --help)\n"},

@@ -69,6 +69,7 @@ TEST_F(SeasonFileNamesTest, LoadFromADataFolderInCapitals) {
 }
 
 TEST_F(SeasonFileNamesTest, LoadOfATypedNameFindsTheFileIgnoringCase) {
+  VELMARIN_UNIX_ONLY("Windows keeps no two names that differ only in case");
   struct Case {
     std::string typed;
     std::string loaded;  // the team the loaded file names, after its file

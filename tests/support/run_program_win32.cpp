@@ -42,10 +42,17 @@ HANDLE Inheritable(const std::filesystem::path& path, DWORD access, DWORD dispos
 RunResult RunProgram(const std::string& program, const std::vector<std::string>& args, const std::filesystem::path& cwd,
                      const std::string& argv0) {
   TempDir scratch;
+  // A Windows program knows its own folder whatever argument 0 says: to run
+  // it as if it lay where argument 0 says, a copy lies there.
+  std::filesystem::path program_path = std::filesystem::u8path(program);
+  if (std::filesystem::path as = std::filesystem::u8path(argv0); as.has_parent_path()) {
+    if (as.extension() != ".exe") as += ".exe";
+    if (as != program_path && !std::filesystem::exists(as)) std::filesystem::copy_file(program_path, as);
+    program_path = as;
+  }
   const HANDLE in = Inheritable(L"NUL", GENERIC_READ, OPEN_EXISTING);
   const HANDLE out = Inheritable(scratch / "out", GENERIC_WRITE, CREATE_ALWAYS);
   const HANDLE err = Inheritable(scratch / "err", GENERIC_WRITE, CREATE_ALWAYS);
-  const std::filesystem::path program_path = std::filesystem::u8path(program);
   std::wstring command = Quoted(argv0.empty() ? program_path.wstring() : std::filesystem::u8path(argv0).wstring());
   for (const auto& arg : args) command += L" " + Quoted(std::filesystem::u8path(arg).wstring());
   STARTUPINFOW startup{};

@@ -52,7 +52,8 @@ struct RunResult {
 };
 
 // Runs program with the arguments (argv[0] is `argv0`, or the program path
-// when empty) in the directory `cwd`, standard input from /dev/null.
+// when empty; on Windows a program started from a folder named by `argv0`
+// is a copy of it there) in the directory `cwd`, standard input from /dev/null.
 RunResult RunProgram(const std::string& program, const std::vector<std::string>& args, const std::filesystem::path& cwd,
                      const std::string& argv0 = "");
 
