@@ -61,7 +61,7 @@ void SaveScreenshot(const std::string& folder, const std::uint32_t* argb) {
   std::filesystem::create_directories(directory, made);
   std::string error;
   if (const auto path = WriteScreenshot(directory, argb, &error)) {
-    std::fprintf(stderr, "velmarin: screenshot written to %s\n", path->c_str());
+    std::fprintf(stderr, "velmarin: screenshot written to %s\n", path->string().c_str());
   } else {
     std::fprintf(stderr, "velmarin: screenshot not written: %s\n", error.c_str());
   }

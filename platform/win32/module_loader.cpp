@@ -7,7 +7,7 @@
 namespace vlm::platform::os {
 
 std::string ProgramFolder(const char* program_path) {
-  std::string path = ExecutablePath();
+  std::string path = ModuleFileName();
   if (path.empty() && program_path != nullptr) path = program_path;
   const std::size_t folder = FolderPartLength(path);
   return folder == 0 ? std::string(".\\") : path.substr(0, folder);

@@ -56,7 +56,7 @@ std::vector<std::string> ProgramArguments(int argc, char** argv) {
   } else {
     args.assign(argv, argv + argc);
   }
-  if (std::string program = ExecutablePath(); !program.empty()) {
+  if (std::string program = ModuleFileName(); !program.empty()) {
     if (args.empty()) args.emplace_back();
     args[0] = std::move(program);
   }

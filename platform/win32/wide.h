@@ -36,7 +36,7 @@ inline std::string Narrow(const wchar_t* wide, int length = -1) {
 }
 
 // The running program's own full path.
-inline std::string ExecutablePath() {
+inline std::string ModuleFileName() {
   std::wstring path(MAX_PATH, L'\0');
   for (;;) {
     const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));

@@ -23,19 +23,9 @@ class ScopedVariable {
  public:
   ScopedVariable(const char* name, const std::optional<std::string>& value) : name_(name) {
     if (const char* old = std::getenv(name)) old_ = old;
-    if (value) {
-      setenv(name, value->c_str(), 1);
-    } else {
-      unsetenv(name);
-    }
+    test::SetEnvironment(name, value ? value->c_str() : nullptr);
   }
-  ~ScopedVariable() {
-    if (old_) {
-      setenv(name_, old_->c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
+  ~ScopedVariable() { test::SetEnvironment(name_, old_ ? old_->c_str() : nullptr); }
   ScopedVariable(const ScopedVariable&) = delete;
   ScopedVariable& operator=(const ScopedVariable&) = delete;
 
@@ -78,6 +68,7 @@ class DataFolder : public ::testing::Test {
 };
 
 TEST_F(DataFolder, EachRuleDecidesWhereTheCommandsAndTheHelpLook) {
+  VELMARIN_UNIX_ONLY("the XDG folders and the install layout PREFIX/bin, PREFIX/share");
   struct Case {
     const char* name;
     std::string program, argv0;
@@ -121,6 +112,7 @@ TEST_F(DataFolder, EachRuleDecidesWhereTheCommandsAndTheHelpLook) {
 // The real path counts: a link to the installed program elsewhere is the
 // installed program; a copy without PREFIX/share/velmarind/ is not.
 TEST_F(DataFolder, TheExecutablesRealPlaceDecidesWhetherItIsInstalled) {
+  VELMARIN_UNIX_ONLY("the XDG folders and the install layout PREFIX/bin, PREFIX/share");
   ScopedVariable xdg("XDG_DATA_HOME", Path("xdg"));
   fs::create_directories(dir / "xdg/velmarind/data");
   test::WriteSeason(dir / "xdg/velmarind/data/fix.vlm", test::FixtureSeason());
@@ -137,6 +129,7 @@ TEST_F(DataFolder, TheExecutablesRealPlaceDecidesWhetherItIsInstalled) {
 // The per-user folder is made when a command first uses it (the help only
 // names it), and the commands that write put their files there.
 TEST_F(DataFolder, ThePerUserFolderIsMadeOnFirstUseAndWrittenInto) {
+  VELMARIN_UNIX_ONLY("the XDG folders and the install layout PREFIX/bin, PREFIX/share");
   ScopedVariable xdg("XDG_DATA_HOME", Path("xdg"));
   const fs::path folder = dir / "xdg/velmarind/data";
   EXPECT_EQ(Run(Installed(), {"--help"}).exit_code, 0);
@@ -159,6 +152,7 @@ TEST_F(DataFolder, ThePerUserFolderIsMadeOnFirstUseAndWrittenInto) {
 // lists, loads and saves seasons in the per-user folder; VELMARIND_DATA
 // sends its saves elsewhere.
 TEST_F(DataFolder, TheInstalledEditorSavesIntoThePerUserFolder) {
+  VELMARIN_UNIX_ONLY("the XDG folders and the install layout PREFIX/bin, PREFIX/share");
   ScopedVariable xdg("XDG_DATA_HOME", Path("xdg"));
   std::ofstream(dir / "save.txt") << "wait 100\nclick 262 70\nclick 282 22\ntype mine\nkey Enter\nclick 282 37\n";
   const RunResult saved =

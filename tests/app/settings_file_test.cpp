@@ -59,7 +59,8 @@ TEST_F(SettingsFileTest, AMissingFileGivesTheDefaultsAndIsMadeWithItsFolder) {
 }
 
 TEST_F(SettingsFileTest, WritingKeepsTheUsersOwnKeysAndChoices) {
-  setenv("HOME", dir.path().c_str(), 1);
+  VELMARIN_UNIX_ONLY("the settings file below HOME; Windows keeps it in %APPDATA%");
+  test::SetEnvironment("HOME", dir.path().string().c_str());
   WriteText(Path(),
             "theme = \"dark\"\n"
             "[window]\nwidth = 640\nheight = 480\nscale = \"integer\"\nborder = 3\n"
@@ -153,12 +154,13 @@ TEST_F(SettingsFileTest, AFolderThatCannotBeMadeIsReportedInOneLine) {
 }
 
 TEST(SettingsFilePath, FollowsXdgConfigHomeElseTheHomeFolder) {
-  setenv("XDG_CONFIG_HOME", "/somewhere/config", 1);
+  VELMARIN_UNIX_ONLY("the XDG folders; Windows keeps settings in %APPDATA%");
+  test::SetEnvironment("XDG_CONFIG_HOME", "/somewhere/config");
   EXPECT_EQ(SettingsFilePath(), "/somewhere/config/velmarind/velmarind.toml");
-  setenv("XDG_CONFIG_HOME", "relative", 1);  // not absolute: not an XDG folder
-  setenv("HOME", "/home/ann", 1);
+  test::SetEnvironment("XDG_CONFIG_HOME", "relative");  // not absolute: not an XDG folder
+  test::SetEnvironment("HOME", "/home/ann");
   EXPECT_EQ(SettingsFilePath(), "/home/ann/.config/velmarind/velmarind.toml");
-  unsetenv("XDG_CONFIG_HOME");
+  test::SetEnvironment("XDG_CONFIG_HOME", nullptr);
   EXPECT_EQ(SettingsFilePath(), "/home/ann/.config/velmarind/velmarind.toml");
 }
 
