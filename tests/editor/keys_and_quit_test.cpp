@@ -160,6 +160,7 @@ TEST(Quit, NoConfirmQuitsAtOnceAndAScriptsEndNeverAsks) {
 // editor.confirm_quit = false in the settings file turns the question off, as
 // --no-confirm does.
 TEST(Quit, TheSettingsFileCanTurnTheQuestionOff) {
+  VELMARIN_UNIX_ONLY("the settings file in XDG_CONFIG_HOME; Windows keeps it in %APPDATA%");
   for (const bool confirm : {false, true}) {
     SCOPED_TRACE(confirm);
     test::EditorSession session;
@@ -168,16 +169,12 @@ TEST(Quit, TheSettingsFileCanTurnTheQuestionOff) {
     test::WriteBytes(session.Dir() / "config/velmarind/velmarind.toml", {toml.begin(), toml.end()});
     const char* old = std::getenv("XDG_CONFIG_HOME");
     const std::string kept = old != nullptr ? old : "";
-    setenv("XDG_CONFIG_HOME", (session.Dir() / "config").c_str(), 1);
+    test::SetEnvironment("XDG_CONFIG_HOME", (session.Dir() / "config").string().c_str());
     RunOptions options;
     options.settings_file = true;
     const int code = session.Run(
         std::string("wait 10\n") + kChange + "click 280 100\nwait 300\nclick 300 117\nwait 300\n", {}, options);
-    if (old != nullptr) {
-      setenv("XDG_CONFIG_HOME", kept.c_str(), 1);
-    } else {
-      unsetenv("XDG_CONFIG_HOME");
-    }
+    test::SetEnvironment("XDG_CONFIG_HOME", old != nullptr ? kept.c_str() : nullptr);
     ASSERT_EQ(code, 0);
     EXPECT_EQ(session.ScriptDone(), confirm) << (confirm ? "asked" : "quit at once");
   }
