@@ -9,10 +9,10 @@ std::vector<std::string> SeasonDifferences(const SeasonImage& before, const Seas
   const text::TextSeason b = text::TextFromImage(after);
   std::vector<std::string> lines;
   for (std::size_t r = 0; r < a.size(); ++r) {
-    const text::RecordSpec& spec = text::SpecOf(a[r].kind);
-    for (std::size_t f = 0; f < spec.fields.size(); ++f) {
+    const text::RecordShape& shape = text::ShapeOf(a[r].kind);
+    for (std::size_t f = 0; f < shape.fields.size(); ++f) {
       if (a[r].values[f] == b[r].values[f]) continue;
-      lines.push_back(text::RecordLabel(a[r]) + ": " + text::FieldLabel(spec.fields[f]) + " " +
+      lines.push_back(text::RecordLabel(a[r]) + ": " + text::FieldLabel(shape.fields[f]) + " " +
                       ValueText(a[r].values[f]) + " -> " + ValueText(b[r].values[f]));
     }
   }

@@ -12,23 +12,23 @@ namespace {
 constexpr std::int64_t Int16Min = -32768;
 constexpr std::int64_t Int16Max = 32767;
 
-constexpr FieldSpec Byte(std::string_view group, std::string_view key) {
+constexpr FieldShape Byte(std::string_view group, std::string_view key) {
   return {group, key, FieldType::Integer, 0, 255, 0, 255, {}, false};
 }
-constexpr FieldSpec Used(FieldSpec field, std::int64_t low, std::int64_t high, std::string_view by) {
+constexpr FieldShape Used(FieldShape field, std::int64_t low, std::int64_t high, std::string_view by) {
   field.used_min = low;
   field.used_max = high;
   field.used_by = by;
   return field;
 }
-constexpr FieldSpec Name(std::string_view key, std::int64_t length) {
+constexpr FieldShape Name(std::string_view key, std::int64_t length) {
   return {"", key, FieldType::Text, 0, length, 0, 0, {}, false};
 }
-constexpr FieldSpec Int16(std::string_view key, std::int64_t low, std::int64_t high, std::string_view by) {
+constexpr FieldShape Int16(std::string_view key, std::int64_t low, std::int64_t high, std::string_view by) {
   return {"", key, FieldType::Integer, Int16Min, Int16Max, low, high, by, false};
 }
-constexpr FieldSpec Flag(std::string_view key) { return {"", key, FieldType::Flag, 0, 1, 0, 1, {}, false}; }
-constexpr FieldSpec Extra() { return {"", "extra", FieldType::Text, 0, 0, 0, 0, {}, true}; }
+constexpr FieldShape Flag(std::string_view key) { return {"", key, FieldType::Flag, 0, 1, 0, 1, {}, false}; }
+constexpr FieldShape Extra() { return {"", "extra", FieldType::Text, 0, 0, 0, 0, {}, true}; }
 
 // clang-format off
 constexpr std::array<std::string_view, 16> CarParts = {
@@ -46,7 +46,7 @@ constexpr std::array<std::string_view, 16> HelmetParts = {
 };
 // The options dialog shows the six aids as icons: a ring, bars, an arrow, a
 // diamond, dashes and a curve.
-constexpr std::array<FieldSpec, 9> OptionFields = {{
+constexpr std::array<FieldShape, 9> OptionFields = {{
     Int16("players_horsepower", 450, 1400, "the Options dialog"),
     Int16("computer_cars_grip", 1, 100, "the Options dialog"),
     Flag("driving_aid_1_ring"), Flag("driving_aid_2_bars"), Flag("driving_aid_3_arrow"),
@@ -57,8 +57,8 @@ constexpr std::array<FieldSpec, 9> OptionFields = {{
 
 constexpr std::array<std::string_view, 5> CustomEntries = {"195", "196", "197", "198", "199"};
 
-constexpr std::array<FieldSpec, 15> MakeCustomFields() {
-  std::array<FieldSpec, 15> fields{};
+constexpr std::array<FieldShape, 15> MakeCustomFields() {
+  std::array<FieldShape, 15> fields{};
   for (std::size_t c = 0; c < CustomEntries.size(); ++c) {
     fields[3 * c] = Used(Byte(CustomEntries[c], "red"), 0, 63, "the palette");
     fields[3 * c + 1] = Used(Byte(CustomEntries[c], "green"), 0, 63, "the palette");
@@ -66,10 +66,10 @@ constexpr std::array<FieldSpec, 15> MakeCustomFields() {
   }
   return fields;
 }
-constexpr std::array<FieldSpec, 15> CustomFields = MakeCustomFields();
+constexpr std::array<FieldShape, 15> CustomFields = MakeCustomFields();
 
-constexpr std::array<FieldSpec, 38> MakeTeamFields() {
-  std::array<FieldSpec, 38> fields{};
+constexpr std::array<FieldShape, 38> MakeTeamFields() {
+  std::array<FieldShape, 38> fields{};
   fields[0] = Name("name", 13);
   fields[1] = Name("engine", 13);
   fields[2] = Int16("horsepower", 450, 999, "the editor");
@@ -82,10 +82,10 @@ constexpr std::array<FieldSpec, 38> MakeTeamFields() {
   }
   return fields;
 }
-constexpr std::array<FieldSpec, 38> TeamFields = MakeTeamFields();
+constexpr std::array<FieldShape, 38> TeamFields = MakeTeamFields();
 
-constexpr std::array<FieldSpec, 20> MakeDriverFields() {
-  std::array<FieldSpec, 20> fields{};
+constexpr std::array<FieldShape, 20> MakeDriverFields() {
+  std::array<FieldShape, 20> fields{};
   fields[0] = Name("name", 24);
   fields[1] = Used(Byte("", "rating_a"), 0, 40, "the game");
   fields[2] = Used(Byte("", "rating_b"), 0, 40, "the game");
@@ -93,9 +93,9 @@ constexpr std::array<FieldSpec, 20> MakeDriverFields() {
   for (std::size_t s = 0; s < 16; ++s) fields[4 + s] = Byte("helmet", HelmetParts[s]);
   return fields;
 }
-constexpr std::array<FieldSpec, 20> DriverFields = MakeDriverFields();
+constexpr std::array<FieldShape, 20> DriverFields = MakeDriverFields();
 
-constexpr std::array<RecordSpec, 4> Specs = {{
+constexpr std::array<RecordShape, 4> Shapes = {{
     {RecordKind::Options, "options", 1, false, OptionFields},
     {RecordKind::CustomColours, "custom_colours", 1, true, CustomFields},
     {RecordKind::Team, "team", RealTeams, false, TeamFields},
@@ -104,11 +104,11 @@ constexpr std::array<RecordSpec, 4> Specs = {{
 
 }  // namespace
 
-std::span<const RecordSpec> RecordSpecs() { return Specs; }
+std::span<const RecordShape> RecordShapes() { return Shapes; }
 
-const RecordSpec& SpecOf(RecordKind kind) { return Specs[static_cast<std::size_t>(kind)]; }
+const RecordShape& ShapeOf(RecordKind kind) { return Shapes[static_cast<std::size_t>(kind)]; }
 
-std::string FieldLabel(const FieldSpec& field) {
+std::string FieldLabel(const FieldShape& field) {
   std::string label;
   if (!field.group.empty()) label = std::string(field.group) + " ";
   for (char c : field.key) label += c == '_' ? ' ' : c;
@@ -125,7 +125,7 @@ std::string RecordLabel(const TextRecord& record) {
     case RecordKind::Driver:
       break;
   }
-  std::string label = std::string(SpecOf(record.kind).section) + " " + std::to_string(record.number);
+  std::string label = std::string(ShapeOf(record.kind).section) + " " + std::to_string(record.number);
   if (!record.values.empty()) {
     if (const auto* name = std::get_if<std::string>(&record.values[0])) label += " \"" + *name + "\"";
   }

@@ -28,7 +28,7 @@ namespace vlm::text {
 
 enum class FieldType { Integer, Text, Flag };
 
-struct FieldSpec {
+struct FieldShape {
   std::string_view group;  // "" for the record's own table, else its sub-table
   std::string_view key;
   FieldType type = FieldType::Integer;
@@ -41,29 +41,29 @@ struct FieldSpec {
 
 enum class RecordKind { Options, CustomColours, Team, Driver };
 
-struct RecordSpec {
+struct RecordShape {
   RecordKind kind;
   std::string_view section;  // the table's (or array's) key
   int count;                 // 1 for a table, else the records of the array
   bool inline_groups;        // sub-tables written inline, one a line
-  std::span<const FieldSpec> fields;
+  std::span<const FieldShape> fields;
 };
 
 // Options, custom colours, teams, drivers: the order of the text.
-std::span<const RecordSpec> RecordSpecs();
-const RecordSpec& SpecOf(RecordKind kind);
+std::span<const RecordShape> RecordShapes();
+const RecordShape& ShapeOf(RecordKind kind);
 
 using Value = std::variant<std::int64_t, std::string, bool>;
 
 struct TextRecord {
   RecordKind kind = RecordKind::Options;
   int number = 0;             // 1.. in an array, 0 for a table
-  std::vector<Value> values;  // one per field of its spec, in that order
+  std::vector<Value> values;  // one per field of its shape, in that order
   // Where each value stood in the text (line, column), when read from one.
   std::vector<std::pair<int, int>> places;
 };
 
-// Every record, in the order of RecordSpecs.
+// Every record, in the order of RecordShapes.
 using TextSeason = std::vector<TextRecord>;
 
 inline constexpr int TextFormVersion = 1;
@@ -81,6 +81,6 @@ std::string ImageFromText(const TextSeason& text, SeasonImage& image, std::size_
 std::string RecordLabel(const TextRecord& record);
 
 // A field's name in messages: "horsepower", "car nose", "helmet stripe 3".
-std::string FieldLabel(const FieldSpec& field);
+std::string FieldLabel(const FieldShape& field);
 
 }  // namespace vlm::text

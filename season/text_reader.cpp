@@ -11,9 +11,9 @@ namespace vlm {
 
 namespace {
 
-using text::FieldSpec;
+using text::FieldShape;
 using text::FieldType;
-using text::RecordSpec;
+using text::RecordShape;
 using text::TextNode;
 using text::TextRecord;
 
@@ -44,8 +44,8 @@ const TextNode* Member(const TextNode& table, std::string_view key, std::size_t&
   return nullptr;
 }
 
-// Whether the spec has a field `key` in `group`, looking from `hint` on first.
-bool HasField(std::span<const FieldSpec> fields, std::string_view group, std::string_view key, std::size_t& hint) {
+// Whether the shape has a field `key` in `group`, looking from `hint` on first.
+bool HasField(std::span<const FieldShape> fields, std::string_view group, std::string_view key, std::size_t& hint) {
   for (std::size_t k = 0; k < fields.size(); ++k) {
     const std::size_t at = (hint + k) % fields.size();
     if (fields[at].key == key && fields[at].group == group) {
@@ -82,35 +82,36 @@ class Checker {
 
   void Season(const TextNode& root) {
     for (const auto& [key, node] : root.members) {
-      const bool known = key == text::VersionKey || std::any_of(text::RecordSpecs().begin(), text::RecordSpecs().end(),
-                                                                [&](const RecordSpec& s) { return s.section == key; });
+      const bool known =
+          key == text::VersionKey || std::any_of(text::RecordShapes().begin(), text::RecordShapes().end(),
+                                                 [&](const RecordShape& s) { return s.section == key; });
       if (!known) Refuse(node, "unknown key \"" + key + "\" at the top of the season");
     }
-    for (const RecordSpec& spec : text::RecordSpecs()) Section(root, spec);
+    for (const RecordShape& shape : text::RecordShapes()) Section(root, shape);
   }
 
  private:
-  void Section(const TextNode& root, const RecordSpec& spec) {
-    const std::string section(spec.section);
-    const TextNode* node = Member(root, spec.section);
-    if (spec.count == 1) {
+  void Section(const TextNode& root, const RecordShape& shape) {
+    const std::string section(shape.section);
+    const TextNode* node = Member(root, shape.section);
+    if (shape.count == 1) {
       if (!node) Refuse(root, "the table [" + section + "] is missing");
-      Record(*node, spec, 0);
+      Record(*node, shape, 0);
       return;
     }
     const std::string header = "[[" + section + "]]";
     if (!node) Refuse(root, "the " + header + " tables are missing");
     if (node->kind != TextNode::Kind::Array)
       Refuse(*node, section + ": expected " + header + " tables, found " + KindName(*node));
-    if (static_cast<int>(node->items.size()) != spec.count)
+    if (static_cast<int>(node->items.size()) != shape.count)
       Refuse(*node, "there are " + std::to_string(node->items.size()) + " " + header + " tables; a season has " +
-                        std::to_string(spec.count));
-    for (int n = 1; n <= spec.count; ++n) Record(node->items[static_cast<std::size_t>(n - 1)], spec, n);
+                        std::to_string(shape.count));
+    for (int n = 1; n <= shape.count; ++n) Record(node->items[static_cast<std::size_t>(n - 1)], shape, n);
   }
 
-  void Record(const TextNode& table, const RecordSpec& spec, int number) {
-    TextRecord record{spec.kind, number, {}, {}};
-    label_ = number == 0 ? text::RecordLabel(record) : std::string(spec.section) + " " + std::to_string(number);
+  void Record(const TextNode& table, const RecordShape& shape, int number) {
+    TextRecord record{shape.kind, number, {}, {}};
+    label_ = number == 0 ? text::RecordLabel(record) : std::string(shape.section) + " " + std::to_string(number);
     if (table.kind != TextNode::Kind::Table) Refuse(table, label_ + ": expected a table, found " + KindName(table));
     // The name, where there is one, goes into every message about the record.
     const TextNode* name = Member(table, "name");
@@ -121,11 +122,11 @@ class Checker {
       if (given->kind != TextNode::Kind::Integer || given->integer != number)
         Refuse(*given, label_ + ": \"number\" must be " + std::to_string(number) + ", the record's place in the file");
     }
-    CheckKeys(table, spec);
+    CheckKeys(table, shape);
     const TextNode* holder = &table;
     std::string_view holder_group;
     std::size_t hint = 0;
-    for (const FieldSpec& field : spec.fields) {
+    for (const FieldShape& field : shape.fields) {
       if (field.group != holder_group) {
         holder_group = field.group;
         holder = field.group.empty() ? &table : Member(table, field.group);
@@ -136,26 +137,26 @@ class Checker {
     reading_.season.push_back(std::move(record));
   }
 
-  void CheckKeys(const TextNode& table, const RecordSpec& spec) {
+  void CheckKeys(const TextNode& table, const RecordShape& shape) {
     std::size_t hint = 0;
     for (const auto& [key, node] : table.members) {
-      if (key == "number" && spec.count != 1) continue;
+      if (key == "number" && shape.count != 1) continue;
       const bool group =
-          std::any_of(spec.fields.begin(), spec.fields.end(), [&](const FieldSpec& f) { return f.group == key; });
+          std::any_of(shape.fields.begin(), shape.fields.end(), [&](const FieldShape& f) { return f.group == key; });
       if (group) {
         if (node.kind != TextNode::Kind::Table)
           Refuse(node, label_ + ": " + key + ": expected a table, found " + KindName(node));
         for (const auto& [inner, inner_node] : node.members)
-          if (!HasField(spec.fields, key, inner, hint))
+          if (!HasField(shape.fields, key, inner, hint))
             Refuse(inner_node, label_ + ": unknown key \"" + key + "." + inner + "\"");
         continue;
       }
-      if (!HasField(spec.fields, "", key, hint)) Refuse(node, label_ + ": unknown key \"" + key + "\"");
+      if (!HasField(shape.fields, "", key, hint)) Refuse(node, label_ + ": unknown key \"" + key + "\"");
     }
   }
 
   // A field of `table`, in `holder` (the table or its group's sub-table, if there is one).
-  text::Value Field(const TextNode& table, const TextNode* holder, std::size_t& hint, const FieldSpec& field,
+  text::Value Field(const TextNode& table, const TextNode* holder, std::size_t& hint, const FieldShape& field,
                     std::vector<std::pair<int, int>>& places) {
     const std::string name =
         field.group.empty() ? std::string(field.key) : std::string(field.group) + "." + std::string(field.key);
@@ -190,7 +191,7 @@ class Checker {
     return node->integer;
   }
 
-  static void CheckName(const TextNode& node, const FieldSpec& field, const std::string& at) {
+  static void CheckName(const TextNode& node, const FieldShape& field, const std::string& at) {
     if (static_cast<std::int64_t>(node.string.size()) > field.max)
       Refuse(node,
              at + std::to_string(node.string.size()) + " characters, but the field holds " + std::to_string(field.max));

@@ -1,5 +1,5 @@
 // Writing the text form as TOML or JSON: records in the order of the form,
-// fields in the order of their spec, one a line, so that one changed field is
+// fields in the order of their shape, one a line, so that one changed field is
 // one changed line.
 #include <cstdio>
 
@@ -9,8 +9,8 @@ namespace vlm {
 
 namespace {
 
-using text::FieldSpec;
-using text::RecordSpec;
+using text::FieldShape;
+using text::RecordShape;
 using text::TextRecord;
 using text::Value;
 
@@ -46,16 +46,16 @@ std::string ValueText(const Value& value) {
 
 namespace {
 
-bool Shown(const FieldSpec& field, const Value& value) {
+bool Shown(const FieldShape& field, const Value& value) {
   return !field.optional || !std::get<std::string>(value).empty();
 }
 
 // The fields of one group ("" the record's own), as (key, value) texts.
-std::vector<std::pair<std::string_view, std::string>> GroupFields(const RecordSpec& spec, const TextRecord& record,
+std::vector<std::pair<std::string_view, std::string>> GroupFields(const RecordShape& shape, const TextRecord& record,
                                                                   std::string_view group) {
   std::vector<std::pair<std::string_view, std::string>> fields;
-  for (std::size_t f = 0; f < spec.fields.size(); ++f) {
-    const FieldSpec& field = spec.fields[f];
+  for (std::size_t f = 0; f < shape.fields.size(); ++f) {
+    const FieldShape& field = shape.fields[f];
     if (field.group == group && Shown(field, record.values[f]))
       fields.emplace_back(field.key, ValueText(record.values[f]));
   }
@@ -63,22 +63,22 @@ std::vector<std::pair<std::string_view, std::string>> GroupFields(const RecordSp
 }
 
 // The sub-tables of a record, in the order of their first field.
-std::vector<std::string_view> Groups(const RecordSpec& spec) {
+std::vector<std::string_view> Groups(const RecordShape& shape) {
   std::vector<std::string_view> groups;
-  for (const FieldSpec& field : spec.fields)
+  for (const FieldShape& field : shape.fields)
     if (!field.group.empty() && (groups.empty() || groups.back() != field.group)) groups.push_back(field.group);
   return groups;
 }
 
 void TomlRecord(std::string& out, const TextRecord& record) {
-  const RecordSpec& spec = text::SpecOf(record.kind);
-  const std::string section(spec.section);
-  out += spec.count == 1 ? "\n[" + section + "]\n" : "\n[[" + section + "]]\n";
+  const RecordShape& shape = text::ShapeOf(record.kind);
+  const std::string section(shape.section);
+  out += shape.count == 1 ? "\n[" + section + "]\n" : "\n[[" + section + "]]\n";
   if (record.number != 0) out += "number = " + std::to_string(record.number) + "\n";
-  for (const auto& [key, value] : GroupFields(spec, record, "")) out += std::string(key) + " = " + value + "\n";
-  for (std::string_view group : Groups(spec)) {
-    const auto fields = GroupFields(spec, record, group);
-    if (spec.inline_groups) {
+  for (const auto& [key, value] : GroupFields(shape, record, "")) out += std::string(key) + " = " + value + "\n";
+  for (std::string_view group : Groups(shape)) {
+    const auto fields = GroupFields(shape, record, group);
+    if (shape.inline_groups) {
       out += std::string(group) + " = {";
       for (std::size_t k = 0; k < fields.size(); ++k)
         out += (k ? ", " : " ") + std::string(fields[k].first) + " = " + fields[k].second;
@@ -100,15 +100,15 @@ std::string JsonMembers(const std::vector<std::pair<std::string_view, std::strin
 
 // One record as a JSON object whose braces stand at `indent`.
 std::string JsonRecord(const TextRecord& record, const std::string& indent) {
-  const RecordSpec& spec = text::SpecOf(record.kind);
+  const RecordShape& shape = text::ShapeOf(record.kind);
   const std::string inner = indent + "  ";
   std::vector<std::pair<std::string_view, std::string>> members;
   if (record.number != 0) members.emplace_back("number", std::to_string(record.number));
-  for (auto& field : GroupFields(spec, record, "")) members.push_back(std::move(field));
+  for (auto& field : GroupFields(shape, record, "")) members.push_back(std::move(field));
   std::vector<std::string> group_texts;
-  for (std::string_view group : Groups(spec)) {
-    const auto fields = GroupFields(spec, record, group);
-    if (spec.inline_groups) {
+  for (std::string_view group : Groups(shape)) {
+    const auto fields = GroupFields(shape, record, group);
+    if (shape.inline_groups) {
       std::string line = "{ ";
       for (std::size_t k = 0; k < fields.size(); ++k)
         line += (k ? ", " : "") + Quoted(std::string(fields[k].first)) + ": " + fields[k].second;
@@ -131,17 +131,17 @@ std::string TextSeasonToToml(const text::TextSeason& season) {
 
 std::string TextSeasonToJson(const text::TextSeason& season) {
   std::string out = "{\n  " + Quoted(std::string(text::VersionKey)) + ": " + std::to_string(text::TextFormVersion);
-  for (const RecordSpec& spec : text::RecordSpecs()) {
-    out += ",\n  " + Quoted(std::string(spec.section)) + ": ";
-    if (spec.count == 1) {
+  for (const RecordShape& shape : text::RecordShapes()) {
+    out += ",\n  " + Quoted(std::string(shape.section)) + ": ";
+    if (shape.count == 1) {
       for (const TextRecord& record : season)
-        if (record.kind == spec.kind) out += JsonRecord(record, "  ");
+        if (record.kind == shape.kind) out += JsonRecord(record, "  ");
       continue;
     }
     out += "[";
     bool first = true;
     for (const TextRecord& record : season) {
-      if (record.kind != spec.kind) continue;
+      if (record.kind != shape.kind) continue;
       out += (first ? "\n    " : ",\n    ") + JsonRecord(record, "    ");
       first = false;
     }
