@@ -18,14 +18,6 @@ std::uint32_t StartupColour(int index) {
          (std::uint32_t{platform::Dac6To8(StartupPalette[at + 1])} << 8) | platform::Dac6To8(StartupPalette[at + 2]);
 }
 
-bool Near(std::uint32_t a, std::uint32_t b) {
-  for (int shift = 0; shift <= 16; shift += 8) {
-    const int d = static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF);
-    if (d > 8 || d < -8) return false;
-  }
-  return true;
-}
-
 void EditorInWindow::SetUp() {
   VELMARIN_REQUIRE_X(x_);
   const fs::path program = fs::path(WINDOW_PROBE_BINARY).parent_path() / "velmarin";

@@ -20,8 +20,6 @@ namespace vlm::test {
 
 // What palette entry `index` of the start-up palette looks like on screen.
 std::uint32_t StartupColour(int index);
-// Whether two screen colours are within a few steps of each other per component.
-bool Near(std::uint32_t a, std::uint32_t b);
 
 // A rectangle of picture pixels, edges included.
 struct Box {

@@ -18,14 +18,6 @@ constexpr std::uint32_t White = 0xFFFFFF;
 constexpr std::uint32_t Black = 0x000000;
 constexpr std::uint32_t BackgroundRgb = 0x4996FF;  // palette entry 128, 12253F: 18, 37, 63 become 73, 150, 255
 
-bool Near(std::uint32_t a, std::uint32_t b) {
-  for (int shift = 0; shift <= 16; shift += 8) {
-    const int d = static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF);
-    if (d > 8 || d < -8) return false;
-  }
-  return true;
-}
-
 // Starts the probe and ends the test there when it could not be started
 // (or was skipped for want of Xvfb).
 #define START_PROBE(window_manager)                      \

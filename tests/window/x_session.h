@@ -88,6 +88,10 @@ struct Picture {
 std::optional<Picture> CaptureWindow(const XSession& x, const std::string& window, const std::filesystem::path& dir);
 std::optional<Picture> ReadPng(const std::filesystem::path& path);
 
+// Whether two 0xRRGGBB colours differ by at most 8 in each channel (what a
+// capture may add by scaling and rounding).
+bool Near(std::uint32_t a, std::uint32_t b);
+
 // Polls `condition` every 20 ms until it holds or the timeout passes.
 template <typename Condition>
 bool WaitUntil(Condition condition, std::chrono::milliseconds timeout = 20s);
