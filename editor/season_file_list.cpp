@@ -42,6 +42,13 @@ std::string ShortenedToWidth(const std::string& name, int width) {
   return cut + "..";
 }
 
+std::string ShortenedAtLeft(const std::string& path, int width) {
+  if (TextWidth(path) <= width) return path;
+  std::string cut = path;
+  while (cut.size() > 1 && TextWidth(".." + cut) > width) cut.erase(0, 1);
+  return ".." + cut;
+}
+
 int SeasonFileList::Pages() const {
   return std::max(1, (static_cast<int>(names_.size()) + ListedPerPage - 1) / ListedPerPage);
 }

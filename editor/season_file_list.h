@@ -17,6 +17,10 @@ std::vector<std::string> SortedSeasonFiles(std::vector<std::string> files);
 // A name cut to `width` pixels, with ".." at its end when it was cut.
 std::string ShortenedToWidth(const std::string& name, int width);
 
+// A path cut to `width` pixels at its left, with ".." in front when it was
+// cut, so that the file's own name at its end is always seen.
+std::string ShortenedAtLeft(const std::string& path, int width);
+
 class SeasonFileList {
  public:
   explicit SeasonFileList(std::vector<std::string> names) : names_(std::move(names)) {}

@@ -351,6 +351,20 @@ TEST(SeasonFileList, LongNamesAreShortenedWithAMark) {
   }
 }
 
+TEST(SeasonFileList, LongPathsAreCutAtTheLeftKeepingTheFileName) {
+  constexpr int Width = 120;
+  EXPECT_EQ(ShortenedAtLeft("data/a.vlm", Width), "data/a.vlm");
+  const std::string path = "/home/someone/with/a/long/folder/name/data/championship.vlm";
+  const std::string shown = ShortenedAtLeft(path, Width);
+  ASSERT_GT(TextWidth(path), Width);
+  EXPECT_LE(TextWidth(shown), Width);
+  ASSERT_EQ(shown.substr(0, 2), "..");
+  const std::string kept = shown.substr(2);
+  EXPECT_EQ(path.substr(path.size() - kept.size()), kept);
+  EXPECT_NE(kept.find("championship.vlm"), std::string::npos);
+  EXPECT_GT(TextWidth(".." + path.substr(path.size() - kept.size() - 1)), Width) << "as much as fits";
+}
+
 TEST_F(SeasonFileDialogTest, InvalidFileIsReportedAndSeasonKept) {
   WriteBytes(Data() / "bad.vlm", std::vector<std::uint8_t>(100, 7));
   const Season before = TheSeason;
