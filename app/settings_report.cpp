@@ -66,9 +66,14 @@ int ShowSettings(const std::vector<std::string>& args) {
   SeasonPath = SeasonFilePath(Argument(args, 2));
   GamePath = Argument(args, 3) + ".exe";
   NamesPath = Argument(args, 4);
-  if (!SeasonFileExists(SeasonPath)) return ReportError(SeasonPath + " not found.");
-  if (!IsValidSeasonFile(SeasonPath)) return ReportError(SeasonPath + " is no valid *.VLM file.");
-  ReadSeasonFile(TheSeason, SeasonPath);
+  switch (ReadSeasonFileIfValid(TheSeason, SeasonPath)) {
+    case SeasonFileRead::Missing:
+      return ReportError(SeasonPath + " not found.");
+    case SeasonFileRead::Invalid:
+      return ReportError(SeasonPath + " is no valid *.VLM file.");
+    case SeasonFileRead::Read:
+      break;
+  }
   platform::ConsoleClear();
   platform::StdoutWrite(SettingsReport(TheSeason, SeasonPath, platform::StdoutIsTerminal()));
   platform::StdoutClose();
