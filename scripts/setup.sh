@@ -33,6 +33,7 @@ test_needs=(
   "xdotool                xdotool             xdotool                 xdotool             -"
   "openbox                openbox             openbox                 openbox             -"
   "xprop                  x11-utils           xprop                   xorg-xprop          -"
+  "pc:xfixes              libxfixes-dev       libXfixes-devel         libxfixes           -"
   "convert                imagemagick         ImageMagick             imagemagick         imagemagick"
   "hyperfine              hyperfine           hyperfine               hyperfine           hyperfine"
   "/usr/bin/time          time                time                    time                -"
