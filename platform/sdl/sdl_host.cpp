@@ -10,7 +10,8 @@
 
 namespace vlm::platform::window {
 
-SdlHost::SdlHost(const WindowServices& services) : services_(services), shown_(std::make_unique<Shown>()) {
+SdlHost::SdlHost(const WindowServices& services)
+    : services_(services), shown_(std::make_unique<Shown>()), frame_(new Frame) {
   // The software renderer reaches its first frame in tens of milliseconds; an
   // OpenGL one under a virtual display takes far longer and far more memory.
   // A renderer named in the environment still wins.
@@ -257,6 +258,9 @@ void SdlHost::HandleKey(const SDL_KeyboardEvent& key) {
 }
 
 void SdlHost::PointerAt(int window_x, int window_y) {
+  pointer_window_x_ = window_x;
+  pointer_window_y_ = window_y;
+  pointer_known_ = true;
   DriverPoint point;
   if (warped_to_ && warped_to_->x == window_x && warped_to_->y == window_y) {
     // The echo of our own warp: keep the position the program asked for
@@ -276,8 +280,10 @@ void SdlHost::PointerAt(int window_x, int window_y) {
 
 void SdlHost::UpdateSystemCursor() {
   if (!view_->Shown()) return;
-  int x = 0, y = 0;
-  SDL_GetMouseState(&x, &y);
+  // Where the last event handled put the real pointer (SDL's own state may
+  // be ahead of it, at events still queued).
+  int x = pointer_window_x_, y = pointer_window_y_;
+  if (!pointer_known_) SDL_GetMouseState(&x, &y);
   view_->WindowToOutput(x, y);
   const Rect area = view_->PictureArea();
   const bool over_picture = x >= area.x && x < area.x + area.w && y >= area.y && y < area.y + area.h;
@@ -352,6 +358,8 @@ void SdlHost::FollowProgramMoves() {
   view_->OutputToWindow(x, y);
   SDL_WarpMouseInWindow(view_->window(), x, y);
   warped_to_ = SDL_Point{x, y};
+  pointer_window_x_ = x;
+  pointer_window_y_ = y;
 }
 
 MouseState SdlHost::ComposedPointer() const {
@@ -374,9 +382,8 @@ void SdlHost::PresentIfChanged() {
   if (!dirty_ && !PictureChanged()) return;
   const Adapter& adapter = services_.adapter();
   const MouseState mouse = ComposedPointer();
-  auto frame = std::make_unique<Frame>();
-  services_.compose_frame(adapter, mouse, frame->data());
-  view_->Present(*frame);
+  services_.compose_frame(adapter, mouse, frame_->data());
+  view_->Present(*frame_);
   shown_->adapter = adapter;
   shown_->x = mouse.x;
   shown_->y = mouse.y;

@@ -31,7 +31,7 @@ inline constexpr int IdleWaitMs = 2000;
 // reads that follows a click (every control hit-tested) runs to its end
 // however long the system holds it up. Within the pass, the window's events
 // are taken in and the picture checked only every PumpEveryPolls polls.
-inline constexpr int BusyPolls = 4096;
+inline constexpr int BusyPolls = 1024;  // a hit test of every control is 120
 inline constexpr int PumpEveryPolls = 64;
 
 class SdlHost : public Host {
@@ -97,7 +97,8 @@ class SdlHost : public Host {
   WindowServices services_;
   std::unique_ptr<View> view_;
   std::unique_ptr<Shown> shown_;
-  bool dirty_ = true;  // the window needs drawing whatever the picture
+  std::unique_ptr<Frame> frame_;  // the picture as last composed, reused
+  bool dirty_ = true;             // the window needs drawing whatever the picture
   std::uint64_t last_present_ms_ = 0;
   int frame_period_ms_ = FramePeriodMs;
   int busy_polls_ = 0;       // polls to come that do not block
@@ -113,6 +114,9 @@ class SdlHost : public Host {
   // program moving it (SetMouseArea), and where the real pointer was sent then.
   int fed_x_ = 0, fed_y_ = 0;
   std::optional<SDL_Point> warped_to_;
+  // The real pointer in window coordinates as the events handled left it.
+  int pointer_window_x_ = 0, pointer_window_y_ = 0;
+  bool pointer_known_ = false;
 };
 
 }  // namespace vlm::platform::window
