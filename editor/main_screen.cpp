@@ -10,7 +10,7 @@
 #include "editor/photo.h"
 #include "editor/pictures.h"
 #include "editor/session.h"
-#include "platform/host.h"
+#include "platform/pc/host.h"
 #include "season/season.h"
 #include "tables/button_table.h"
 #include "tables/tables.h"

@@ -9,7 +9,7 @@
 
 #include "editor/buttons.h"
 #include "editor/main_screen.h"
-#include "platform/adapter.h"
+#include "platform/pc/adapter.h"
 #include "tables/button_table.h"
 #include "tables/tables.h"
 #include "video/screen.h"
