@@ -7,7 +7,6 @@
 
 #include "editor/alert.h"
 #include "editor/history.h"
-#include "editor/main_screen.h"
 #include "editor/pictures.h"
 #include "editor/team_picture.h"
 #include "platform/pc/host.h"
