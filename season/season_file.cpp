@@ -10,7 +10,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/files.h"
+#include "platform/dos/files.h"
+#include "platform/dos/replacement_file.h"
 
 namespace vlm {
 

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/mouse_driver.h"
+#include "platform/pc/mouse_driver.h"
 
 namespace vlm::platform::window {
 
