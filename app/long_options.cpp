@@ -10,7 +10,7 @@ namespace vlm {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> Commands = {"--export", "--import", "--diff", "--sheet"};
+constexpr std::array<std::string_view, 5> Commands = {"--export", "--import", "--diff", "--sheet", "--restore"};
 
 bool IsCommand(std::string_view arg) { return std::find(Commands.begin(), Commands.end(), arg) != Commands.end(); }
 
@@ -92,6 +92,7 @@ int RunLongOptionCommand(const std::vector<std::string>& args) {
   if (options.command == "--export") return ExportCommand(options);
   if (options.command == "--import") return ImportCommand(options);
   if (diff) return DiffCommand(options);
+  if (options.command == "--restore") return RestoreCommand(options);
   return SheetCommand(options);
 }
 

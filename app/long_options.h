@@ -1,5 +1,5 @@
 // The long-option commands beside the slash commands: --export, --import,
-// --diff and --sheet, with --format and --scale, in any order.
+// --diff, --sheet and --restore, with --format and --scale, in any order.
 #pragma once
 
 #include <string>
@@ -10,7 +10,7 @@
 namespace vlm {
 
 struct LongOptions {
-  std::string command;                // "--export", "--import", "--diff", "--sheet"
+  std::string command;                // "--export", "--import", "--diff", "--sheet", "--restore"
   std::vector<std::string> operands;  // the other arguments, in order
   TextFormat format = TextFormat::Toml;
   int scale = 1;
@@ -26,12 +26,13 @@ LongOptions ParseLongOptions(const std::vector<std::string>& args);
 // Runs the command; its exit code.
 int RunLongOptionCommand(const std::vector<std::string>& args);
 
-// The four commands and their messages. "Error: " lines go to standard
+// The commands and their messages. "Error: " lines go to standard
 // error, without the slash commands' key wait: these are made for scripts.
 int ExportCommand(const LongOptions& options);
 int ImportCommand(const LongOptions& options);
 int DiffCommand(const LongOptions& options);
 int SheetCommand(const LongOptions& options);
+int RestoreCommand(const LongOptions& options);
 
 void ReportTextError(const std::string& text);
 void ReportTextWarning(const std::string& text);

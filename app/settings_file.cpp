@@ -7,6 +7,7 @@
 #include <iterator>
 #include <sstream>
 #include <string_view>
+#include <utility>
 
 #include "platform/console.h"
 #include "platform/files.h"
@@ -154,13 +155,24 @@ SettingsFile ReadSettingsFile(const std::string& path) {
       }
     }
   }
+  if (const toml::table* game = table["game"].as_table()) {
+    for (auto [key, into] : {std::pair{"exe", &file.game_exe}, std::pair{"names", &file.game_names}}) {
+      const toml::node* node = game->get(key);
+      if (node == nullptr) continue;
+      if (const auto value = node->value_exact<std::string>()) {
+        *into = *value;
+      } else {
+        Note(path + ": game." + key + " must be a path in quotes; not used");
+      }
+    }
+  }
   if (const toml::table* screenshots = table["screenshots"].as_table()) {
     ReadScreenshots(path, *screenshots, file.stored);
   }
   return file;
 }
 
-void WriteSettingsFile(const SettingsFile& file, const WindowSettings& window) {
+void WriteSettingsFile(const SettingsFile& file, const WindowSettings& window, const GameSettings& game) {
   if (file.path.empty() || !file.writable) return;
   toml::table table;
   if (!file.text.empty()) {
@@ -182,6 +194,11 @@ void WriteSettingsFile(const SettingsFile& file, const WindowSettings& window) {
   // out where the file has none, so that the choices can be found there.
   if (!section.contains("scale")) {
     section.insert("scale", std::string(kScaleNames[static_cast<std::size_t>(window.scaling)]));
+  }
+  if (!game.exe.empty() || !game.names.empty()) {
+    toml::table& remembered = Section(table, "game");
+    if (!game.exe.empty()) remembered.insert_or_assign("exe", game.exe);
+    if (!game.names.empty()) remembered.insert_or_assign("names", game.names);
   }
   if (table == before && !file.text.empty()) return;
 

@@ -24,6 +24,7 @@ struct Session {
   std::array<std::uint8_t, SurfaceBytes> before{};  // the screen as the action found it
   Season saved;                                     // as last loaded or saved
   std::string name;
+  bool from_elsewhere = false;  // not saved since it came from elsewhere
   bool confirm_quit = true;
   std::string title;  // as last set
 };
@@ -66,6 +67,7 @@ void StartSession(const EditorStart& start) {
   s.history.Start(TheSeason);
   s.saved = TheSeason;
   s.name = start.season_name;
+  s.from_elsewhere = false;
   s.confirm_quit = start.confirm_quit;
   s.title.clear();
   platform::SetCloseGuard(HoldClose);
@@ -94,12 +96,18 @@ void NoteAction() {
 void SeasonStored(const std::string& name) {
   TheSession().saved = TheSeason;
   TheSession().name = name;
+  TheSession().from_elsewhere = false;
+}
+
+void SeasonFromElsewhere(const std::string& title_name) {
+  TheSession().name = title_name;
+  TheSession().from_elsewhere = true;
 }
 
 bool UndoChange() { return StepHistory(true); }
 bool RedoChange() { return StepHistory(false); }
 
-bool SeasonUnsaved() { return !SameSeasonData(TheSeason, TheSession().saved); }
+bool SeasonUnsaved() { return TheSession().from_elsewhere || !SameSeasonData(TheSeason, TheSession().saved); }
 
 std::string WindowTitle() {
   const Session& s = TheSession();

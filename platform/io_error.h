@@ -22,6 +22,11 @@ enum class DosError : int {
 // picks the fallback for errors without a closer match (101, else 100).
 DosError DosErrorFromErrno(int error_number, bool writing);
 
+// What the error number means, for the editor's panels: "file not found",
+// "path not found", "too many open files", "access denied", "disk read error",
+// "disk write error".
+const char* DosErrorText(DosError code);
+
 class IoFailure : public std::runtime_error {
  public:
   // what_failed: a short phrase such as "reading" or "writing"; path: the file.

@@ -221,16 +221,18 @@ SeasonImage MakeRebuiltSeasonImage(const Season& season) {
   return image;
 }
 
-void WriteSeasonToGame() {
-  GameImage game = LoadGameImage(GamePath, GameLayout);
-  WriteSeasonIntoImage(TheSeason, GameLayout, game);
+platform::ReplacementFile GameFileWithSeason(Season& season, const GameLayoutOffsets& layout, const std::string& path) {
+  GameImage game = LoadGameImage(path, layout);
+  WriteSeasonIntoImage(season, layout, game);
   platform::DosError error = platform::DosError::DiskWrite;
-  auto file = platform::ReplacementFile::Create(GamePath, &error);
-  if (!file) throw platform::IoFailure(error, "creating", GamePath);
+  auto file = platform::ReplacementFile::Create(path, &error);
+  if (!file) throw platform::IoFailure(error, "creating", path);
   file->Write(game.bytes);
-  file->CopyFrom(GamePath, static_cast<std::int64_t>(game.bytes.size()));
-  file->Commit();
+  file->CopyFrom(path, static_cast<std::int64_t>(game.bytes.size()));
+  return std::move(*file);
 }
+
+void WriteSeasonToGame() { GameFileWithSeason(TheSeason, GameLayout, GamePath).Commit(); }
 
 void ReadSeasonFromGame() {
   const NamesFileContents names = ReadNamesFile(NamesPath);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
 #include "season/names_file.h"
 #include "season/season.h"
 #include "tables/game_layouts.h"
@@ -65,6 +66,10 @@ void ReadSeasonFromImage(Season& season, const NamesFileContents& names, const G
 // its car numbers lead to (0 and numbers above 40 lead to the blank record);
 // record 20's second driver is always Drivers[40], which holds the custom colours.
 SeasonImage MakeRebuiltSeasonImage(const Season& season);
+
+// game.exe with the season written into it (WriteSeasonIntoImage), whole in
+// its replacement file beside `path`, for the caller to put in place.
+platform::ReplacementFile GameFileWithSeason(Season& season, const GameLayoutOffsets& layout, const std::string& path);
 
 // The commands' forms: TheSeason, GameLayout, GamePath, NamesPath and SeasonPath.
 void WriteSeasonToGame();

@@ -1,0 +1,142 @@
+#include "season/game_finder.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
+#include "platform/file_names.h"
+#include "platform/files.h"
+#include "platform/places.h"
+#include "season/game_layout.h"
+#include "season/names_file.h"
+
+namespace vlm {
+
+namespace {
+
+bool SameLetters(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+std::string LastPart(const std::string& path) { return path.substr(platform::FolderPrefixOf(path).size()); }
+
+// The files of `folder` whose names equal `name` ignoring case.
+std::vector<std::string> NamedAlike(const std::string& folder, const std::string& name) {
+  std::vector<std::string> alike;
+  for (std::string& file : platform::ListFiles(folder, "")) {
+    if (SameLetters(file, name)) alike.push_back(std::move(file));
+  }
+  std::sort(alike.begin(), alike.end());
+  return alike;
+}
+
+std::string Twins(const std::string& where, const std::vector<std::string>& alike) {
+  return where + " holds " + alike[0] + " and " + alike[1] + ", which differ only in case: rename one.";
+}
+
+// The smallest file any variant could be recognised in.
+std::int64_t ShortestGame() {
+  std::int64_t shortest = -1;
+  for (int v = 1; v <= GameVariantCount; ++v) {
+    const std::int64_t end =
+        GameSignatureOffsets[static_cast<std::size_t>(v)] + static_cast<std::int64_t>(GameVersionText.size());
+    if (shortest < 0 || end < shortest) shortest = end;
+  }
+  return shortest;
+}
+
+}  // namespace
+
+FoundGame FindGame(const std::string& typed) {
+  FoundGame game;
+  if (typed.empty()) {
+    game.problem = "Type or drop the game's game.exe or its folder.";
+    return game;
+  }
+  std::string path = typed;
+  if (platform::IsDirectory(platform::FindExisting(typed))) {
+    std::string folder = typed;
+    if (!platform::IsPathSeparator(folder.back())) folder += '/';
+    const std::vector<std::string> alike = NamedAlike(folder, "game.exe");
+    if (alike.empty()) {
+      game.problem = folder + " holds no game.exe.";
+      return game;
+    }
+    if (alike.size() > 1) {
+      game.problem = Twins(folder, alike);
+      return game;
+    }
+    path = folder + alike[0];
+  } else {
+    // The game's name as /m takes it, without ".exe".
+    if (!platform::RegularFileSize(path) && platform::RegularFileSize(path + ".exe")) path += ".exe";
+    const std::string base = LastPart(path);
+    const std::vector<std::string> alike = NamedAlike(platform::FolderPrefixOf(path), base);
+    if (alike.size() > 1 && std::find(alike.begin(), alike.end(), base) == alike.end()) {
+      game.problem =
+          Twins(platform::FolderPrefixOf(path).empty() ? "The folder" : platform::FolderPrefixOf(path), alike);
+      return game;
+    }
+  }
+  const auto size = platform::RegularFileSize(path);
+  if (!size) {
+    game.problem = path + " not found.";
+    return game;
+  }
+  game.exe = path;
+  game.size = *size;
+  game.writable = platform::CanOpenReadWrite(path);
+  if (!game.writable) {
+    game.problem = path + " is read-only: nothing can be written into it.";
+    return game;
+  }
+  try {
+    if (DetectGameVariant(path)) game.variant = GameVariant;
+  } catch (const platform::IoFailure&) {
+    game.problem = path + " could not be read.";
+    return game;
+  }
+  if (!game.Recognised()) {
+    game.problem = path + " is no valid game.exe: " +
+                   (game.size < ShortestGame() ? "too short to be one." : "no known version text in it.");
+  }
+  return game;
+}
+
+std::string DescribeGame(const FoundGame& game) {
+  return std::string(GameVersionText) + ", variant " + std::to_string(game.variant);
+}
+
+bool GameUnchanged(const FoundGame& found) {
+  const FoundGame now = FindGame(found.exe);
+  return now.problem.empty() && now.size == found.size && now.variant == found.variant;
+}
+
+std::vector<std::string> NamesFilesBeside(const std::string& exe) {
+  const std::string folder = platform::FolderPrefixOf(exe);
+  std::vector<std::string> names;
+  for (std::string& file : platform::ListFiles(folder, "")) {
+    if (platform::RegularFileSize(folder + file) == static_cast<std::int64_t>(NamesFileBytes)) {
+      names.push_back(std::move(file));
+    }
+  }
+  return names;
+}
+
+std::string NamesPathFor(const std::string& exe, const std::string& chosen) {
+  if (chosen.empty() || chosen != LastPart(chosen)) return chosen;
+  return platform::FolderPrefixOf(exe) + chosen;
+}
+
+std::string NamesFileProblem(const std::string& path) {
+  if (path.empty()) return "Choose the names file, or type its name.";
+  const auto size = platform::RegularFileSize(path);
+  if (!size) return path + " not found.";
+  if (*size != static_cast<std::int64_t>(NamesFileBytes)) return path + " is no valid names file.";
+  if (!platform::CanOpenReadWrite(path)) return path + " is read-only: nothing can be written into it.";
+  return {};
+}
+
+}  // namespace vlm
