@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <ctime>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/file_names.h"
@@ -61,13 +62,18 @@ std::string Now() {
   return text;
 }
 
-// source.txt with one more line.
-void NoteSource(const std::string& folder, const std::string& line) {
+// source.txt with a line for the kept file `kept` (relative to the folder)
+// unless it has one: "names/NAMES.DAT from /games/f1/NAMES.DAT, kept 2024-05-01 12:00:00 UTC".
+// A note that failed before is made by the next write.
+void NoteSource(const std::string& folder, const std::string& kept, const std::string& source) {
   const std::string path = folder + SourceFile;
   std::vector<std::uint8_t> text;
   if (Kept(path)) text = platform::ReadWholeFile(path);
+  const std::string start = kept + " from ";
+  const std::string_view old(reinterpret_cast<const char*>(text.data()), text.size());
+  if (old.rfind(start, 0) == 0 || old.find("\n" + start) != std::string_view::npos) return;
+  const std::string line = start + platform::os::RealPath(platform::FindExisting(source)) + ", kept " + Now() + "\n";
   text.insert(text.end(), line.begin(), line.end());
-  text.push_back('\n');
   platform::ReplaceWholeFile(path, text);
 }
 
@@ -108,16 +114,15 @@ KeptOriginals KeepOriginals(const std::string& game, const std::string& names) {
   if (!Kept(kept_game)) {
     MakeFolder(kept.folder);
     CopyWhole(game, kept_game);
-    NoteSource(kept.folder, std::string(KeptGame) + " from " + RealGamePath(game) + ", kept " + Now());
     kept.game = true;
   }
+  NoteSource(kept.folder, KeptGame, game);
   if (names_there && !Kept(kept_names)) {
     MakeFolder(kept.folder + NamesFolder);
     CopyWhole(names, kept_names);
-    const std::string real = platform::os::RealPath(platform::FindExisting(names));
-    NoteSource(kept.folder, std::string(NamesFolder) + LastPart(names) + " from " + real + ", kept " + Now());
     kept.names = true;
   }
+  if (names_there) NoteSource(kept.folder, NamesFolder + LastPart(names), names);
   return kept;
 }
 
