@@ -86,7 +86,7 @@ void DrawFound(const Panel& p) {
   if (p.game.problem.empty()) {
     DrawText(5, FoundY, DescribeGame(p.game), TextColour);
   } else {
-    DrawText(5, FoundY, Shown(p.game.problem, 238), ErrorColour);
+    DrawText(5, FoundY, ShortenedToWidth(p.game.shown, 238), ErrorColour);
   }
 }
 

@@ -32,8 +32,16 @@ std::vector<std::string> NamedAlike(const std::string& folder, const std::string
   return alike;
 }
 
-std::string Twins(const std::string& where, const std::vector<std::string>& alike) {
-  return where + " holds " + alike[0] + " and " + alike[1] + ", which differ only in case: rename one.";
+// The whole message, and its short form for a line beside the path.
+void Refuse(FoundGame& game, const std::string& message, const std::string& shown) {
+  game.problem = message;
+  game.shown = shown;
+}
+
+void RefuseTwins(FoundGame& game, const std::string& where, const std::vector<std::string>& alike) {
+  const std::string both = alike[0] + " and " + alike[1];
+  Refuse(game, where + " holds " + both + ", which differ only in case: rename one.",
+         "Two game.exe files: rename one.");
 }
 
 // The smallest file any variant could be recognised in.
@@ -52,7 +60,7 @@ std::int64_t ShortestGame() {
 FoundGame FindGame(const std::string& typed) {
   FoundGame game;
   if (typed.empty()) {
-    game.problem = "Type or drop the game's game.exe or its folder.";
+    Refuse(game, "Type or drop the game's game.exe or its folder.", "Type the game.exe or its folder.");
     return game;
   }
   std::string path = typed;
@@ -61,11 +69,11 @@ FoundGame FindGame(const std::string& typed) {
     if (!platform::IsPathSeparator(folder.back())) folder += '/';
     const std::vector<std::string> alike = NamedAlike(folder, "game.exe");
     if (alike.empty()) {
-      game.problem = folder + " holds no game.exe.";
+      Refuse(game, folder + " holds no game.exe.", "This folder holds no game.exe.");
       return game;
     }
     if (alike.size() > 1) {
-      game.problem = Twins(folder, alike);
+      RefuseTwins(game, folder, alike);
       return game;
     }
     path = folder + alike[0];
@@ -75,32 +83,33 @@ FoundGame FindGame(const std::string& typed) {
     const std::string base = LastPart(path);
     const std::vector<std::string> alike = NamedAlike(platform::FolderPrefixOf(path), base);
     if (alike.size() > 1 && std::find(alike.begin(), alike.end(), base) == alike.end()) {
-      game.problem =
-          Twins(platform::FolderPrefixOf(path).empty() ? "The folder" : platform::FolderPrefixOf(path), alike);
+      RefuseTwins(game, platform::FolderPrefixOf(path).empty() ? "The folder" : platform::FolderPrefixOf(path), alike);
       return game;
     }
   }
   const auto size = platform::RegularFileSize(path);
   if (!size) {
-    game.problem = path + " not found.";
+    Refuse(game, path + " not found.", "Not found.");
     return game;
   }
   game.exe = path;
   game.size = *size;
   game.writable = platform::CanOpenReadWrite(path);
   if (!game.writable) {
-    game.problem = path + " is read-only: nothing can be written into it.";
+    Refuse(game, path + " is read-only: nothing can be written into it.", "Read-only: it cannot be written.");
     return game;
   }
   try {
     if (DetectGameVariant(path)) game.variant = GameVariant;
   } catch (const platform::IoFailure&) {
-    game.problem = path + " could not be read.";
+    Refuse(game, path + " could not be read.", "It could not be read.");
     return game;
   }
   if (!game.Recognised()) {
-    game.problem = path + " is no valid game.exe: " +
-                   (game.size < ShortestGame() ? "too short to be one." : "no known version text in it.");
+    const bool short_file = game.size < ShortestGame();
+    Refuse(game,
+           path + " is no valid game.exe: " + (short_file ? "too short to be one." : "no known version text in it."),
+           short_file ? "Too short to be a game.exe." : "No known version text in it.");
   }
   return game;
 }

@@ -16,6 +16,7 @@ struct FoundGame {
   std::int64_t size = 0;     // its size when it was looked at
   bool writable = false;     // it opens for reading and writing
   std::string problem;       // empty when the game can be written; else the whole message
+  std::string shown;         // the problem said short, beside the path it is about (a panel's line)
   bool Recognised() const { return variant != 0; }
 };
 
