@@ -1,7 +1,8 @@
 // --restore GAME NAMES: the originals the editor kept before its first write
 // into the game put back in place of game.exe and the names file.
-#include "app/long_options.h"
-#include "platform/console.h"
+#include "app/restore_command.h"
+
+#include "platform/dos/console.h"
 #include "season/game_finder.h"
 #include "season/originals.h"
 

@@ -4,9 +4,9 @@
 #include <cctype>
 #include <string_view>
 
-#include "platform/file_names.h"
-#include "platform/files.h"
-#include "platform/places.h"
+#include "platform/dos/file_names.h"
+#include "platform/dos/files.h"
+#include "platform/dos/places.h"
 #include "season/game_layout.h"
 #include "season/names_file.h"
 

@@ -18,7 +18,8 @@
 #include <iterator>
 #include <utility>
 
-#include "platform/files.h"
+#include "platform/dos/files.h"
+#include "platform/dos/replacement_file.h"
 #include "season/game_layout.h"
 #include "season/paths.h"
 #include "tables/little_endian.h"

@@ -1,6 +1,7 @@
 #include "season/game_transfer.h"
 
-#include "platform/files.h"
+#include "platform/dos/files.h"
+#include "platform/dos/replacement_file.h"
 #include "season/game_io.h"
 #include "season/names_file.h"
 

@@ -6,10 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/file_names.h"
-#include "platform/files.h"
-#include "platform/os_places.h"
-#include "platform/places.h"
+#include "platform/dos/file_names.h"
+#include "platform/dos/files.h"
+#include "platform/dos/places.h"
+#include "platform/dos/replacement_file.h"
+#include "platform/os/os_places.h"
 
 namespace vlm {
 

@@ -10,7 +10,7 @@
 #include "dialogs/dialog_fixture.h"
 #include "editor/game_panel.h"
 #include "editor/session.h"
-#include "platform/files.h"
+#include "platform/dos/files.h"
 #include "support/game_fixture.h"
 #include "support/test_support.h"
 

@@ -1,0 +1,43 @@
+// The emulated BIOS keyboard buffer: 16 key codes. Characters arrive as their
+// ASCII code, Enter 13, Backspace 8, Esc 27; extended keys as 0 followed by the
+// scan code.
+#pragma once
+
+#include <cstdint>
+
+namespace vlm::platform {
+
+namespace scan {
+inline constexpr std::uint8_t F1 = 59, F3 = 61, Home = 71, PageUp = 73, Left = 75, Right = 77, End = 79, PageDown = 81,
+                              Ins = 82, Del = 83, CtrlLeft = 115, CtrlRight = 116;
+}
+
+// The BIOS shift flags (as at 0040:0017) a key was pressed with.
+namespace shift {
+inline constexpr std::uint8_t Shift = 0x02, Ctrl = 0x04, Alt = 0x08;
+}
+
+// Ctrl with a letter types the letter's control code, 1 for A to 26 for Z.
+constexpr std::uint8_t ControlCode(char letter) { return static_cast<std::uint8_t>(letter & 0x1F); }
+
+inline constexpr int KeyBufferSize = 16;
+
+// The program's side. Both pump the host's events first; ReadKey waits for a key.
+bool KeyWaiting();
+std::uint8_t ReadKey();
+
+// The host's side: one key press, one code or an extended pair; dropped when
+// the buffer has no room for it.
+void PushKey(std::uint8_t code);
+void PushExtendedKey(std::uint8_t scan_code);
+void ClearKeyBuffer();
+// The shift flags held now; every key pushed from here on carries them.
+void SetShiftFlags(std::uint8_t flags);
+// The shift flags of the key press the last ReadKey took from the buffer (Ctrl+Z
+// and Ctrl+Shift+Z type the same code; the flags tell them apart).
+std::uint8_t ShiftFlagsOfLastKey();
+
+// Number of key presses waiting in the buffer (an extended pair counts once).
+int KeysInBuffer();
+
+}  // namespace vlm::platform
