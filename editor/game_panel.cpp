@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "editor/alert.h"
 #include "editor/buttons.h"
@@ -127,8 +128,9 @@ void Refresh(Panel& p) {
 }
 
 // The field takes keys: characters are added at its end, Backspace takes the
-// last one away, Esc empties it; Enter, or a press anywhere, ends it.
-std::string EditField(Field field, std::string text) {
+// last one away, Esc empties it; Enter, or a press anywhere, ends it. Esc on
+// an empty field gives nothing: the panel is to close, as Esc elsewhere.
+std::optional<std::string> EditField(Field field, std::string text) {
   HidePointer();
   DrawField(field, text, true);
   ShowPointer();
@@ -136,6 +138,7 @@ std::string EditField(Field field, std::string text) {
     const int key = PollKey();
     if (key == EnterKey || MouseButtons() != 0) break;
     if (key == NoKey || key >= ExtendedKey) continue;
+    if (key == EscKey && text.empty()) return std::nullopt;
     if (key == EscKey) {
       text.clear();
     } else if (key == 8) {
@@ -204,7 +207,9 @@ void RunPanel(const std::string& initial_path) {
   for (;;) {
     if (edit_path) {
       edit_path = false;
-      p.path = EditField(Field::Path, p.path);
+      const auto typed = EditField(Field::Path, p.path);
+      if (!typed) return;
+      p.path = *typed;
       Refresh(p);
       DrawPanel(p);
     }
@@ -222,7 +227,9 @@ void RunPanel(const std::string& initial_path) {
     }
     if (InField(Field::Names, x, y)) {
       WaitForNoButtons();
-      p.names = EditField(Field::Names, p.names);
+      const auto typed = EditField(Field::Names, p.names);
+      if (!typed) return;
+      p.names = *typed;
       Refresh(p);
       DrawPanel(p);
       continue;
