@@ -10,7 +10,7 @@ namespace {
 
 TEST(RestoreCommand, PutsTheKeptOriginalsBack) {
   GameWorkplace w;
-  const ScopedVariable xdg("XDG_DATA_HOME", (w / "xdg").string());
+  const ScopedVariable xdg(UserDataVariable, (w / "xdg").string());
   const auto game = ReadBytes(w / "game.exe"), names = ReadBytes(w / "names.dat");
   const KeptOriginals kept = KeepOriginals((w / "game.exe").string(), (w / "names.dat").string());
   ASSERT_TRUE(kept.game && kept.names);
@@ -28,7 +28,7 @@ TEST(RestoreCommand, PutsTheKeptOriginalsBack) {
 
 TEST(RestoreCommand, SaysSoWhereNothingIsKept) {
   GameWorkplace w;
-  const ScopedVariable xdg("XDG_DATA_HOME", (w / "xdg").string());
+  const ScopedVariable xdg(UserDataVariable, (w / "xdg").string());
   const auto game = ReadBytes(w / "game.exe");
   const RunResult none = w.Run({"--restore", "game", "names.dat"});
   EXPECT_EQ(none.exit_code, 1);

@@ -58,7 +58,7 @@ class GamePanelTest : public DialogTest {
   }
 
   GameWorkplace w;
-  ScopedVariable xdg{"XDG_DATA_HOME", (w / "xdg").string()};
+  ScopedVariable xdg{UserDataVariable, (w / "xdg").string()};
 };
 
 // Every file below `folder` with its bytes, by its path relative to it.

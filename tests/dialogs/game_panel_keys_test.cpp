@@ -43,7 +43,7 @@ TEST(GamePanelKeys, AWriteThroughTheEditorGivesTheBytesOfSlashM) {
   RememberedGame() = {};
   WriteBytes(session.Dir() / "game.exe", MakeSyntheticGame({1}));
   WriteBytes(session.Dir() / "names.dat", PatternBytes(1484, 9));
-  const ScopedVariable xdg("XDG_DATA_HOME", (session.Dir() / "xdg").string());
+  const ScopedVariable xdg(UserDataVariable, (session.Dir() / "xdg").string());
   // Ctrl+G with nothing remembered: the path field takes keys at once (the
   // keys of `type` come faster than any hand, so the click waits for them).
   const std::string script = "wait 100\nkey Ctrl+G\ntype " + session.Dir().string() +
