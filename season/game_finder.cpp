@@ -7,6 +7,7 @@
 #include "platform/dos/file_names.h"
 #include "platform/dos/files.h"
 #include "platform/dos/places.h"
+#include "platform/os/os_places.h"
 #include "season/game_layout.h"
 #include "season/names_file.h"
 
@@ -64,8 +65,12 @@ FoundGame FindGame(const std::string& typed) {
     return game;
   }
   std::string path = typed;
-  if (platform::IsDirectory(platform::FindExisting(typed))) {
-    std::string folder = typed;
+  // A leading "~/" stands for the home folder, as in a shell.
+  if (path.rfind("~/", 0) == 0) {
+    if (const auto home = platform::os::EnvironmentValue("HOME")) path = *home + path.substr(1);
+  }
+  if (platform::IsDirectory(platform::FindExisting(path))) {
+    std::string folder = path;
     if (!platform::IsPathSeparator(folder.back())) folder += '/';
     const std::vector<std::string> alike = NamedAlike(folder, "game.exe");
     if (alike.empty()) {

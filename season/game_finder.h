@@ -1,6 +1,6 @@
 // Finding the game a user names: a game.exe, its folder (searched for
 // GAME.EXE whatever its case), or the game's name without ".exe" as /m takes
-// it; what the file is (its variant, or why it is no game); and the names
+// it, a leading "~/" standing for the home folder; what the file is (its variant, or why it is no game); and the names
 // files beside it (every file of exactly 1,484 bytes).
 #pragma once
 

@@ -57,6 +57,10 @@ TEST(FindGame, NamesTheGameOrSaysWhatIsWrong) {
     }
   }
   EXPECT_EQ(FindGame(d + "short.exe").shown, "Too short to be a game.exe.");
+  {
+    const ScopedVariable home("HOME", d + "f1");
+    EXPECT_EQ(FindGame("~/").exe, d + "f1/Game.Exe");
+  }
   EXPECT_EQ(FindGame("").problem, "Type or drop the game's game.exe or its folder.");
   EXPECT_EQ(NamesFilesBeside(d + "f1/Game.Exe"), std::vector<std::string>{"NAMES.DAT"});
   EXPECT_EQ(NamesPathFor(d + "f1/Game.Exe", "NAMES.DAT"), d + "f1/NAMES.DAT");
