@@ -236,7 +236,7 @@ void RunPanel(const std::string& initial_path) {
     }
     if (const std::string* name = p.ListedAt(ListSlotAt(x, y))) {
       p.names = *name;
-      Refresh(p);
+      RememberedGame().names = NamesPathFor(p.game.exe, p.names);
       HidePointer();
       DrawField(Field::Names, p.names, false);
       ShowPointer();

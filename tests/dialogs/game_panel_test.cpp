@@ -10,6 +10,7 @@
 #include "dialogs/game_panel_fixture.h"
 #include "editor/history.h"
 #include "editor/session.h"
+#include "platform/pc/keyboard.h"
 #include "season/season.h"
 #include "tables/game_layouts.h"
 
@@ -109,6 +110,20 @@ TEST_F(GamePanelTest, OriginalsAreKeptOnceAndRestoredWhole) {
   EXPECT_EQ(ReadBytes(Names()), original_names);
   EXPECT_EQ(FilesBelow(Originals()), kept);
   EXPECT_EQ(SortedEntries(w.dir.path()), (std::vector<std::string>{"data", "game.exe", "names.dat", "xdg"}));
+}
+
+TEST_F(GamePanelTest, TheNamesFileIsPickedFromTheListPageByPage) {
+  for (const char* other : {"a.dat", "B.DAT", "c.dat", "d.dat"}) WriteBytes(w / other, PatternBytes(1484, 2));
+  WriteBytes(w / "long.dat", PatternBytes(1485, 2));  // not a names file: not listed
+  const auto others = ReadBytes(w / "a.dat");
+  const auto names = ReadBytes(Names());
+  StepsOfWrite();                                             // five names files and none chosen yet: refused
+  host.ExtendedKey(platform::scan::PageDown).Click(130, 50);  // a.dat B.DAT c.dat | d.dat names.dat
+  StepsOfWrite();
+  EXPECT_TRUE(RunPanel());
+  EXPECT_NE(ReadBytes(Names()), names);
+  for (const char* other : {"a.dat", "B.DAT", "c.dat", "d.dat"}) EXPECT_EQ(ReadBytes(w / other), others) << other;
+  EXPECT_EQ(RememberedGame().names, Names().string());
 }
 
 TEST_F(GamePanelTest, RestoreWithoutOriginalsChangesNothing) {
