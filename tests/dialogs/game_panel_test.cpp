@@ -154,9 +154,13 @@ TEST_F(GamePanelTest, ReadGivesTheSeasonOfSlashCAsANewUnsavedSeason) {
   EXPECT_FALSE(fs::exists(Originals()));
   EXPECT_EQ(SortedEntries(w / "data"), (std::vector<std::string>{"c.vlm", "d.vlm", "s.vlm"}));
 
-  // One undo step takes it back.
+  // One undo step takes it back, with the title it had; redo brings it again.
   ASSERT_TRUE(UndoChange());
   EXPECT_TRUE(SameSeasonData(TheSeason, built_in));
+  EXPECT_EQ(WindowTitle(), "1994 (built-in) - Velmarind");
+  EXPECT_FALSE(SeasonUnsaved());
+  ASSERT_TRUE(RedoChange());
+  EXPECT_EQ(WindowTitle(), "*game (from the game) - Velmarind");
 }
 
 TEST_F(GamePanelTest, ReadAsksBeforeDroppingUnsavedChanges) {
