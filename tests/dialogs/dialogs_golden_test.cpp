@@ -62,6 +62,20 @@ void OpenGamePanel(const std::string& path) {
   GamePanel(path);
 }
 
+// A game folder of its own, with one names file.
+void WriteGameFiles() {
+  fs::remove_all("f1");
+  fs::create_directory("f1");
+  WriteBytes("f1/game.exe", MakeSyntheticGame({1}));
+  WriteBytes("f1/names.dat", std::vector<std::uint8_t>(1484, 0));
+}
+
+// With the per-user data folder, where the originals go, in the scratch folder.
+void OpenGamePanelKeepingOriginals() {
+  const ScopedVariable data(UserDataVariable, (fs::current_path() / "user").string());
+  OpenGamePanel("f1/game.exe");
+}
+
 struct GoldenCase {
   const char* name;
   std::function<void(StepHost&)> steps;  // files, then the steps up to the moment of the picture
@@ -96,6 +110,18 @@ TEST_F(DialogGoldenTest, DialogsLookAsStored) {
            WriteBytes(names, std::vector<std::uint8_t>(1484, 0));
        },
        [] { OpenGamePanel("game.exe"); }},
+      {"game_panel_question",
+       [](StepHost& h) {
+         WriteGameFiles();
+         h.Wait(20).Click(282, 8);
+       },
+       [] { OpenGamePanelKeepingOriginals(); }},
+      {"game_panel_written",
+       [](StepHost& h) {
+         WriteGameFiles();
+         h.Wait(20).Click(282, 8).Key(13);
+       },
+       [] { OpenGamePanelKeepingOriginals(); }},
       {"game_panel_gone",
        [](StepHost&) {
          RememberedGame() = {"/games/a long folder name/of the racing game/GAME.EXE", "names.dat"};
