@@ -69,16 +69,33 @@ std::string Shown(const std::string& path, int width) { return ShortenedAtLeft(p
 
 int FieldTop(Field field) { return field == Field::Path ? PathTop : NamesTop; }
 
-void DrawField(Field field, const std::string& text, bool cursor) {
+constexpr int NoCursor = -1;
+
+int Advance(const std::string& text) { return text.empty() ? 0 : TextWidth(text); }
+
+// The field with its text; while it takes keys, the underline cursor under
+// the character at byte `cursor` (or after the end), the text before it cut
+// at its left and the text after it cut at its right, so the cursor is seen.
+void DrawField(Field field, const std::string& text, int cursor = NoCursor) {
   const int top = FieldTop(field);
   DrawSunkenBox(FieldLeft, top, FieldRight, top + 12, FieldFace);
-  const std::string shown = Shown(text, FieldTextWidth - (cursor ? 3 : 0));
-  DrawText(TextLeft, top + 3, shown, TextColour);
-  if (cursor) {
-    const int x = TextLeft + (shown.empty() ? 0 : TextWidth(shown));
-    SetPenColour(TextColour);
-    HLine(x, x + 1, top + 11);
+  if (cursor == NoCursor) {
+    DrawText(TextLeft, top + 3, Shown(text, FieldTextWidth), TextColour);
+    return;
   }
+  const std::size_t at = static_cast<std::size_t>(cursor);
+  const std::string after = platform::AsciiOf(text.substr(at));
+  // With text after the cursor, a third of the field is kept for it.
+  const std::string before = Shown(text.substr(0, at), after.empty() ? FieldTextWidth - 3 : FieldTextWidth * 2 / 3);
+  const int x = TextLeft + Advance(before);
+  const int room = TextLeft + FieldTextWidth - x;
+  const std::string shown_after =
+      after.empty() || room < TextWidth("x..") ? std::string() : ShortenedToWidth(after, room);
+  DrawText(TextLeft, top + 3, before, TextColour);
+  DrawText(x, top + 3, shown_after, TextColour);
+  const int width = shown_after.empty() ? 2 : GlyphWidth(static_cast<unsigned char>(shown_after[0]));
+  SetPenColour(TextColour);
+  HLine(x, x + width - 1, top + 11);
 }
 
 void DrawFound(const Panel& p) {
@@ -107,10 +124,10 @@ void DrawPanel(const Panel& p) {
   HidePointer();
   DrawRaisedBox(0, 0, 319, 60, PanelFace);
   DrawText(5, PathTop + 3, "Game", LabelColour);
-  DrawField(Field::Path, p.path, false);
+  DrawField(Field::Path, p.path);
   DrawFound(p);
   DrawText(5, NamesTop + 3, "Names", LabelColour);
-  DrawField(Field::Names, p.names, false);
+  DrawField(Field::Names, p.names);
   DrawList(p);
   for (const ButtonEntry& b : p.buttons) DrawEntry(b);
   ShowPointer();
@@ -127,33 +144,69 @@ void Refresh(Panel& p) {
   if (!p.game.exe.empty() && !p.names.empty()) RememberedGame().names = NamesPathFor(p.game.exe, p.names);
 }
 
-// The field takes keys: characters are added at its end, Backspace takes the
-// last one away, Esc empties it; Enter, or a press anywhere, ends it. Esc on
-// an empty field gives nothing: the panel is to close, as Esc elsewhere.
+// A step of the cursor over one character: the bytes of a letter beyond
+// ASCII (UTF-8, from a path given whole) go together.
+std::size_t StepLeft(const std::string& text, std::size_t at) {
+  while (at > 0 && (static_cast<unsigned char>(text[--at]) & 0xC0) == 0x80) {
+  }
+  return at;
+}
+std::size_t StepRight(const std::string& text, std::size_t at) {
+  while (at < text.size() && (static_cast<unsigned char>(text[++at]) & 0xC0) == 0x80) {
+  }
+  return std::min(at, text.size());
+}
+
+// The field takes keys as the editor's text entries do: characters go in
+// before the underline cursor; Backspace and Del delete, Left, Right, Home and
+// End move, Ins brings back the text it started with, Esc empties it; Enter,
+// or a press anywhere, ends it. Esc on an empty field gives nothing: the
+// panel is to close, as Esc elsewhere.
 std::optional<std::string> EditField(Field field, std::string text) {
-  HidePointer();
-  DrawField(field, text, true);
-  ShowPointer();
+  namespace scan = platform::scan;
+  const std::string kept = text;
+  std::size_t at = text.size();
+  bool redraw = true;
   for (;;) {
+    if (redraw) {
+      HidePointer();
+      DrawField(field, text, static_cast<int>(at));
+      ShowPointer();
+    }
+    redraw = false;
     const int key = PollKey();
     if (key == EnterKey || MouseButtons() != 0) break;
-    if (key == NoKey || key >= ExtendedKey) continue;
+    if (key == NoKey) continue;
     if (key == EscKey && text.empty()) return std::nullopt;
     if (key == EscKey) {
       text.clear();
-    } else if (key == 8) {
-      if (!text.empty()) text.pop_back();
-    } else if (key >= 32 && key < 127 && static_cast<int>(text.size()) < MaxPathLength) {
-      text += static_cast<char>(key);
+      at = 0;
+    } else if (key == 8 && at > 0) {
+      const std::size_t from = StepLeft(text, at);
+      text.erase(from, at - from);
+      at = from;
+    } else if (key >= 32 && key < 127 && text.size() < static_cast<std::size_t>(MaxPathLength)) {
+      text.insert(at++, 1, static_cast<char>(key));
+    } else if (key == ExtendedKey + scan::Left) {
+      at = StepLeft(text, at);
+    } else if (key == ExtendedKey + scan::Right) {
+      at = StepRight(text, at);
+    } else if (key == ExtendedKey + scan::Home) {
+      at = 0;
+    } else if (key == ExtendedKey + scan::End) {
+      at = text.size();
+    } else if (key == ExtendedKey + scan::Del && at < text.size()) {
+      text.erase(at, StepRight(text, at) - at);
+    } else if (key == ExtendedKey + scan::Ins) {
+      text = kept;
+      at = text.size();
     } else {
-      continue;
+      continue;  // a key the field does not take
     }
-    HidePointer();
-    DrawField(field, text, true);
-    ShowPointer();
+    redraw = true;
   }
   HidePointer();
-  DrawField(field, text, false);
+  DrawField(field, text);
   ShowPointer();
   return text;
 }
@@ -238,7 +291,7 @@ void RunPanel(const std::string& initial_path) {
       p.names = *name;
       RememberedGame().names = NamesPathFor(p.game.exe, p.names);
       HidePointer();
-      DrawField(Field::Names, p.names, false);
+      DrawField(Field::Names, p.names);
       ShowPointer();
     }
     for (int b = 0; b < static_cast<int>(p.buttons.size()); ++b) {

@@ -122,6 +122,15 @@ TEST_F(DialogGoldenTest, DialogsLookAsStored) {
          h.Wait(20).Click(282, 8).Key(13);
        },
        [] { OpenGamePanelKeepingOriginals(); }},
+      {"game_panel_cursor",
+       [](StepHost& h) {
+         RememberedGame() = {};
+         for (const char c : std::string("/a/long/folder/name/for/the/racing/game/and/its/files/GAME.EXE"))
+           h.Key(static_cast<std::uint8_t>(c));
+         h.ExtendedKey(71);                               // Home
+         for (int i = 0; i < 30; ++i) h.ExtendedKey(77);  // Right
+       },
+       [] { OpenGamePanel(""); }},
       {"game_panel_gone",
        [](StepHost&) {
          RememberedGame() = {"/games/a long folder name/of the racing game/GAME.EXE", "names.dat"};

@@ -126,6 +126,29 @@ TEST_F(GamePanelTest, TheNamesFileIsPickedFromTheListPageByPage) {
   EXPECT_EQ(RememberedGame().names, Names().string());
 }
 
+TEST_F(GamePanelTest, ThePathFieldEditsLikeTheEditorsTextEntries) {
+  namespace scan = platform::scan;
+  // Opened with nothing remembered, the field takes keys at once.
+  for (const char c : w.dir.path().string() + "/gamX.exeZ") host.Key(static_cast<std::uint8_t>(c));
+  for (int i = 0; i < 5; ++i) host.ExtendedKey(scan::Left);      // before ".exeZ"
+  host.Key(8).Key('e');                                          // "gamX" becomes "game"
+  host.ExtendedKey(scan::End).Key(8);                            // the "Z" goes
+  host.ExtendedKey(scan::Home).ExtendedKey(scan::Del).Key('/');  // the first "/" out and in again
+  host.Key(13);
+  const auto game = ReadBytes(Game());
+  StepsOfWrite();
+  EXPECT_TRUE(RunPanel(""));
+  EXPECT_EQ(RememberedGame().exe, Game().string());
+  EXPECT_NE(ReadBytes(Game()), game);
+  // Esc empties the field and, on the empty field, closes the panel.
+  SetUp();
+  RememberedGame() = {};
+  const auto written = ReadBytes(Game());
+  host.Click(100, 8).Key('x').Key(27).Key(27);
+  EXPECT_TRUE(RunPanel()) << "Esc on the emptied field closes the panel";
+  EXPECT_EQ(ReadBytes(Game()), written);
+}
+
 TEST_F(GamePanelTest, RestoreWithoutOriginalsChangesNothing) {
   const auto game = ReadBytes(Game());
   StepsOfRestore();
