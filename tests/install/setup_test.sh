@@ -12,23 +12,10 @@ tree=$work/tree
 mkdir -p "$tree"
 tar -C "$source_dir" --exclude='./build*' --exclude=./.git --exclude=./out -cf - . | tar -C "$tree" -xf -
 
-# A PATH of every command there is, but no package tool.
-package_tools=" apt apt-get apt-cache aptitude dpkg dpkg-query dnf yum rpm pacman brew sudo "
+# A PATH of every command there is, but no package tool; the tests' own tools
+# are no business of ./run.
 tools=$work/bin
-mkdir -p "$tools"
-IFS=: read -ra folders <<<"$PATH"
-for folder in "${folders[@]}"; do
-  for program in "$folder"/*; do
-    name=${program##*/}
-    [[ -x "$program" && ! -e "$tools/$name" && "$package_tools" != *" $name "* ]] || continue
-    ln -s "$program" "$tools/$name"
-  done
-done
-
-# The tests' own tools are no business of ./run.
-for name in Xvfb xdotool openbox convert hyperfine lintian desktop-file-validate appstreamcli; do
-  rm -f "$tools/$name"
-done
+tool_folder "$tools" Xvfb xdotool openbox import hyperfine lintian desktop-file-validate appstreamcli
 
 PATH=$tools "$tree/run" --version >"$work/out" 2>"$work/err" || { cat "$work/err" >&2; fail "./run --version"; }
 grep -qx 'velmarin 1\.60' "$work/out" || fail "./run --version printed: $(cat "$work/out")"
