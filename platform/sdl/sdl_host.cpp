@@ -93,10 +93,31 @@ SdlHost::~SdlHost() {
 
 void SdlHost::RequestClose() { services_.window_closed(); }
 
-void SdlHost::SetTitle(const char* title) { SDL_SetWindowTitle(view_->window(), title); }
+void SdlHost::SetTitle(const char* title) {
+  title_ = title;
+  if (note_until_ms_ == 0) SDL_SetWindowTitle(view_->window(), title);
+}
+
+void SdlHost::ShowTitleNote(const std::string& note) {
+  SDL_SetWindowTitle(view_->window(), note.c_str());
+  note_until_ms_ = NowMs() + TitleNoteMs;
+}
+
+void SdlHost::EndTitleNoteWhenDue() {
+  if (note_until_ms_ == 0 || NowMs() < note_until_ms_) return;
+  note_until_ms_ = 0;
+  SDL_SetWindowTitle(view_->window(), title_.c_str());
+}
+
+int SdlHost::CapToTitleNote(int wait_ms) {
+  if (note_until_ms_ == 0) return wait_ms;
+  const std::uint64_t now = NowMs();
+  return now >= note_until_ms_ ? 0 : static_cast<int>(std::min<std::uint64_t>(wait_ms, note_until_ms_ - now));
+}
 
 void SdlHost::Poll(bool found_nothing) {
   FollowProgramMoves();
+  EndTitleNoteWhenDue();
   const std::uint64_t now = NowMs();
   if (!found_nothing) last_activity_ms_ = now;
   if (found_nothing) {
@@ -109,8 +130,8 @@ void SdlHost::Poll(bool found_nothing) {
     // times is missed: it times only with Delay, never by polling the clock.
     PresentIfChanged();
     const std::uint64_t idle = now - last_activity_ms_;
-    const auto wait =
-        idle < BusyPassMs ? 0 : static_cast<int>(std::min<std::uint64_t>(IdleWaitMs, idle - BusyPassMs / 2));
+    const auto wait = CapToTitleNote(
+        idle < BusyPassMs ? 0 : static_cast<int>(std::min<std::uint64_t>(IdleWaitMs, idle - BusyPassMs / 2)));
     if (wait > 0) {
       WaitForEvent(wait);
     } else {
@@ -144,7 +165,9 @@ void SdlHost::Delay(int milliseconds) {
       const std::uint64_t since = now - last_present_ms_;
       wait = std::min<std::uint64_t>(wait, since >= FramePeriodMs ? 0 : FramePeriodMs - since);
     }
+    wait = static_cast<std::uint64_t>(CapToTitleNote(static_cast<int>(wait)));
     if (wait > 0) WaitForEvent(static_cast<int>(wait));
+    EndTitleNoteWhenDue();
     if (NowMs() - last_present_ms_ >= FramePeriodMs) PresentIfChanged();
   }
   last_activity_ms_ = NowMs();
@@ -347,7 +370,8 @@ void SdlHost::PresentIfChanged() {
 void SdlHost::TakeScreenshot() {
   auto frame = std::make_unique<Frame>();
   services_.compose_frame(services_.adapter(), services_.mouse(), frame->data());
-  SaveScreenshot(services_.settings != nullptr ? services_.settings->screenshot_folder : "", frame->data());
+  ShowTitleNote(
+      SaveScreenshot(services_.settings != nullptr ? services_.settings->screenshot_folder : "", frame->data()));
 }
 
 }  // namespace vlm::platform::window
