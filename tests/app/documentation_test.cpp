@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <regex>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "season/text_form.h"
 #include "support/test_support.h"
@@ -38,10 +38,23 @@ std::string Help() {
 // Every long option (--export), short option (-h) and slash command (/s) the
 // text names, in lower case: a word of its own, not part of a path or a name.
 std::set<std::string> OptionsNamed(const std::string& text) {
-  static const std::regex option(R"((^|[^A-Za-z0-9./~-])(--?[a-z][a-z0-9-]*|/[A-Za-z?])(?![A-Za-z0-9]))");
+  const auto alnum = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+  const auto lower = [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-'; };
   std::set<std::string> found;
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), option); it != std::sregex_iterator(); ++it) {
-    std::string name = (*it)[2].str();
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '-' && text[i] != '/') continue;
+    if (i > 0 && (alnum(text[i - 1]) || std::string_view("./~-").find(text[i - 1]) != std::string_view::npos)) continue;
+    std::size_t end = i + 1;
+    if (text[i] == '/') {
+      if (end >= text.size() || !(std::isalpha(static_cast<unsigned char>(text[end])) || text[end] == '?')) continue;
+      ++end;
+    } else {
+      if (end < text.size() && text[end] == '-') ++end;
+      if (end >= text.size() || text[end] < 'a' || text[end] > 'z') continue;
+      while (end < text.size() && lower(text[end])) ++end;
+    }
+    if (end < text.size() && alnum(text[end])) continue;
+    std::string name = text.substr(i, end - i);
     for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     found.insert(name);
   }
