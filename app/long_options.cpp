@@ -39,6 +39,12 @@ bool IsLongOptionCommand(const std::vector<std::string>& args) {
   return std::any_of(args.begin() + 1, args.end(), [](const std::string& a) { return IsCommand(a); });
 }
 
+bool HasLongOption(const std::vector<std::string>& args) {
+  if (args.size() < 2 || args[1].starts_with('/')) return false;
+  return std::any_of(args.begin() + 1, args.end(),
+                     [](const std::string& a) { return a.rfind("--", 0) == 0 || a == "-h"; });
+}
+
 LongOptions ParseLongOptions(const std::vector<std::string>& args) {
   LongOptions options;
   bool format_given = false, scale_given = false, operands_only = false;

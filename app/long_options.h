@@ -23,6 +23,10 @@ bool IsLongOptionCommand(const std::vector<std::string>& args);
 
 LongOptions ParseLongOptions(const std::vector<std::string>& args);
 
+// Whether the command line holds a long option (or -h) anywhere, unless it
+// starts with a slash command, whose arguments are taken as they are.
+bool HasLongOption(const std::vector<std::string>& args);
+
 // Runs the command; its exit code.
 int RunLongOptionCommand(const std::vector<std::string>& args);
 

@@ -1,6 +1,8 @@
 // The file services the program stands on, in the DOS manner:
-// - an existing file is always opened for reading and writing, so a file that
-//   cannot be written (no write permission bit, even for root) counts as missing;
+// - the existence test of a file that is to be written opens it for reading
+//   and writing, so a file that cannot be written (no write permission bit,
+//   even for root) counts as missing there; a file that is only read is
+//   opened for reading, and may be read-only;
 // - every failure after a file was found is fatal (IoFailure), except where a
 //   caller asks for an error status instead;
 // - files are never rewritten in place: a whole new content goes to a
@@ -24,11 +26,16 @@ namespace vlm::platform {
 
 // Whether the file can be opened for reading and writing. Never throws.
 bool CanOpenReadWrite(const std::string& path);
+// Whether the file is a regular file that can be opened for reading (a
+// read-only one too). Never throws.
+bool CanOpenForReading(const std::string& path);
+// Whether the file is there but marked read-only (no write permission bit).
+bool IsReadOnlyFile(const std::string& path);
 
-// Size in bytes of an existing file, opened for reading and writing (fatal on failure).
+// Size in bytes of an existing file, opened for reading (fatal on failure).
 std::int64_t FileSizeOf(const std::string& path);
 
-// The whole content of an existing file, opened for reading and writing (fatal on failure).
+// The whole content of an existing file, opened for reading (fatal on failure).
 std::vector<std::uint8_t> ReadWholeFile(const std::string& path);
 
 // Up to `count` bytes from `offset` of an existing file; fewer at its end (fatal on failure).
@@ -39,8 +46,13 @@ std::vector<std::uint8_t> ReadFileRange(const std::string& path, std::int64_t of
 class ReplacementFile {
  public:
   // Creates the temporary file. Returns nothing (and sets *error) when the
-  // file cannot be created there, for example in a missing directory.
-  static std::optional<ReplacementFile> Create(const std::string& path, DosError* error = nullptr);
+  // file cannot be created there, for example in a missing directory; when
+  // the folder itself refused it, *unwritable_folder names that folder.
+  static std::optional<ReplacementFile> Create(const std::string& path, DosError* error = nullptr,
+                                               std::string* unwritable_folder = nullptr);
+  // The same, fatal when the file cannot be created ("creating PATH"), with
+  // a note naming the folder that must be writable when that was the cause.
+  static ReplacementFile CreateOrFail(const std::string& path);
 
   ReplacementFile(ReplacementFile&& other) noexcept;
   ReplacementFile& operator=(ReplacementFile&&) = delete;
@@ -53,6 +65,15 @@ class ReplacementFile {
   // Gives the file the old one's owner (where allowed) and permission bits,
   // flushes it, renames it over the old one and flushes the folder; fatal on failure.
   void Commit();
+  // Commit in two halves: Prepare does all but the rename (the file is whole
+  // and on the disk), PutInPlace renames it and flushes the folder.
+  void Prepare();
+  void PutInPlace();
+
+  // Both files put in place, or neither: both are prepared first, and should
+  // the second rename fail, the first file's old content is put back (kept
+  // meanwhile under a second name where the file system allows). Fatal on failure.
+  friend void CommitBoth(ReplacementFile& first, ReplacementFile& second);
 
  private:
   struct Keep {  // what the new file takes over from the old one
@@ -66,7 +87,10 @@ class ReplacementFile {
   std::string temp_path_;
   std::intptr_t handle_ = -1;  // an os::FileHandle
   Keep keep_;
+  bool target_existed_ = false;
 };
+
+void CommitBoth(ReplacementFile& first, ReplacementFile& second);
 
 // Replaces `path` with `bytes` through a ReplacementFile; fatal on any failure,
 // including failure to create it.

@@ -29,11 +29,18 @@ class IoFailure : public std::runtime_error {
   DosError code() const { return code_; }
   const std::string& what_failed() const { return what_failed_; }
   const std::string& path() const { return path_; }
-  // "Runtime error N: <what_failed> <path>"
+  // "Runtime error N: <what_failed> <path>", and the note on a line of its own
+  // when there is one.
   std::string Report() const;
+  // A line that says what to do about it ("The folder ... must be writable ...").
+  IoFailure& WithNote(std::string note) {
+    note_ = std::move(note);
+    return *this;
+  }
 
  private:
   DosError code_;
+  std::string note_;
   std::string what_failed_;
   std::string path_;
 };

@@ -1,6 +1,7 @@
 // Every write, flush, change of permission bits, rename and flush of the
 // folder of /m, /c and /n made to fail in turn: each
-// file is afterwards exactly the old one or exactly the new one, no temporary
+// file is afterwards exactly the old one or exactly the new one (after /m the
+// game and the names file both old or both new), no temporary
 // file is left behind, and the program ends with the fatal I/O report and its
 // error number as exit code.
 #include <gtest/gtest.h>
@@ -96,6 +97,11 @@ TEST(GameCommandFaults, EveryFailedWriteFlushOrRenameLeavesOldOrNewFiles) {
         for (const char* file : kFiles) {
           const auto& content = now.at(file);
           EXPECT_TRUE(content == before.at(file) || content == after.at(file)) << file << " is neither old nor new";
+        }
+        // /m puts the game and the names file in place together.
+        if (command[0] == "/m") {
+          EXPECT_EQ(now.at("game.exe") == before.at("game.exe"), now.at("names.dat") == before.at("names.dat"))
+              << "the game and the names file no longer match";
         }
       }
       EXPECT_GT(failed_runs, 0) << command[0] << " makes no " << fault.name;
