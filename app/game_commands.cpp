@@ -1,8 +1,8 @@
 #include "app/game_commands.h"
 
 #include "app/command_errors.h"
-#include "platform/console.h"
-#include "platform/files.h"
+#include "platform/dos/console.h"
+#include "platform/dos/files.h"
 #include "season/game_io.h"
 #include "season/game_layout.h"
 #include "season/names_file.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/files.h"
+#include "platform/dos/files.h"
 #include "season/names_file.h"
 #include "season/season.h"
 #include "tables/game_layouts.h"

@@ -11,7 +11,7 @@
 #include <stdexcept>
 
 #include "app/program.h"
-#include "platform/files.h"
+#include "platform/dos/files.h"
 #include "support/game_fixture.h"
 
 namespace vlm {

@@ -1,0 +1,216 @@
+#include <cerrno>
+#include <utility>
+#include <vector>
+
+#include "platform/dos/file_names.h"
+#include "platform/dos/file_support.h"
+#include "platform/dos/files.h"
+#include "platform/os/os_files.h"
+#include "platform/os/os_places.h"
+
+namespace vlm::platform {
+
+std::optional<ReplacementFile> ReplacementFile::Create(const std::string& path, DosError* error,
+                                                       std::string* unwritable_folder) {
+  auto refuse = [&](int error_number, const std::string& on) -> std::optional<ReplacementFile> {
+    if (error) *error = ErrorFor(error_number, on, true);
+    return std::nullopt;
+  };
+  std::string target;
+  if (const int failed = ReplacementTarget(path, &target)) return refuse(failed, path);
+  // Creating over a read-only file or a directory is refused, as DOS does.
+  os::FileStatus status;
+  Keep keep;
+  if (os::Status(target, &status) == 0) {
+    if (status.is_directory || (status.permissions & os::AnyWriteBit) == 0) return refuse(EACCES, path);
+    keep = Keep{status.permissions, true, status.owner, status.group};
+  } else {
+    keep.permissions = os::NewFilePermissions();
+  }
+  // The temporary file lies beside the file it replaces, on the same disk.
+  const std::string folder = FolderPrefixOf(target);
+  const std::string base = target.substr(folder.size());
+  os::FileHandle handle = os::NoFile;
+  std::string temp;
+  int failed = FaultHits(FileOp::Open);
+  if (!failed) failed = os::CreateUniqueFile(folder + "." + base + ".", &handle, &temp);
+  if (failed) {
+    if (unwritable_folder && (failed == EACCES || failed == EPERM || failed == EROFS))
+      *unwritable_folder = folder.empty() ? "." : folder;
+    return refuse(failed, target);
+  }
+  ReplacementFile file(path, target, temp, handle, keep);
+  file.target_existed_ = keep.owner_known;
+  return file;
+}
+
+ReplacementFile ReplacementFile::CreateOrFail(const std::string& path) {
+  DosError error = DosError::DiskWrite;
+  std::string folder;
+  auto file = Create(path, &error, &folder);
+  if (file) return std::move(*file);
+  IoFailure failure(error, "creating", path);
+  if (!folder.empty()) {
+    // The new file is written beside the old one, so its folder must take new files.
+    const std::string real = os::RealPath(folder);
+    failure.WithNote("The folder " + (real.empty() ? folder : real) +
+                     " must be writable: the new file is written there first, then renamed over the old one.");
+  }
+  throw failure;
+}
+
+ReplacementFile::ReplacementFile(std::string path, std::string target_path, std::string temp_path, std::intptr_t handle,
+                                 Keep keep)
+    : path_(std::move(path)),
+      target_path_(std::move(target_path)),
+      temp_path_(std::move(temp_path)),
+      handle_(handle),
+      keep_(keep) {}
+
+ReplacementFile::ReplacementFile(ReplacementFile&& other) noexcept
+    : path_(std::move(other.path_)),
+      target_path_(std::move(other.target_path_)),
+      temp_path_(std::move(other.temp_path_)),
+      handle_(std::exchange(other.handle_, os::NoFile)),
+      keep_(other.keep_),
+      target_existed_(other.target_existed_) {
+  other.temp_path_.clear();
+}
+
+ReplacementFile::~ReplacementFile() {
+  if (handle_ != os::NoFile) os::Close(handle_);
+  if (!temp_path_.empty()) {
+    os::Remove(temp_path_);
+    os::ReleaseUniqueFile(temp_path_);
+  }
+}
+
+void ReplacementFile::Write(std::span<const std::uint8_t> bytes) {
+  int error = FaultHits(FileOp::Write);
+  if (!error) error = os::WriteAll(handle_, bytes.data(), bytes.size());
+  if (error) Fail(error, "writing", path_, true);
+}
+
+void ReplacementFile::CopyFrom(const std::string& source, std::int64_t offset) {
+  constexpr std::size_t BufferBytes = 1 << 16;
+  std::vector<std::uint8_t> buffer(BufferBytes);
+  const os::FileHandle from = OpenOrFail(source);
+  for (;;) {
+    std::size_t got = 0;
+    if (const int error = os::ReadAt(from, buffer.data(), buffer.size(), offset, &got)) {
+      CloseAndFail(from, error, source);
+    }
+    if (got == 0) break;
+    int error = FaultHits(FileOp::Write);
+    if (!error) error = os::WriteAll(handle_, buffer.data(), got);
+    if (error) {
+      os::Close(from);
+      Fail(error, "writing", path_, true);
+    }
+    offset += static_cast<std::int64_t>(got);
+  }
+  CloseOrFail(from, source);
+}
+
+void ReplacementFile::Commit() {
+  Prepare();
+  PutInPlace();
+}
+
+void ReplacementFile::Prepare() {
+  if (handle_ == os::NoFile) return;  // prepared already
+  // The owner first: a change of owner may clear the set-id bits.
+  if (keep_.owner_known) {
+    os::FileStatus owner;
+    owner.owner = keep_.owner;
+    owner.group = keep_.group;
+    os::SetOwnerLike(handle_, owner);
+  }
+  // A file that would lose its permission bits is not put in place. Where the
+  // system refuses to set them but the file has them anyway (some file systems
+  // hold one mode for all files), nothing is lost.
+  const int injected = FaultHits(FileOp::SetPermissions);
+  int error = injected ? injected : os::SetPermissions(handle_, keep_.permissions);
+  if (error && !injected) {
+    os::FileStatus now;
+    if (os::Status(temp_path_, &now) == 0 && now.permissions == keep_.permissions) error = 0;
+  }
+  if (error) Fail(error, "writing", path_, true);
+  error = FaultHits(FileOp::Flush);
+  if (!error) error = os::Flush(handle_);
+  if (error) Fail(error, "writing", path_, true);
+  if (const int closing = os::Close(std::exchange(handle_, os::NoFile))) Fail(closing, "closing", path_, true);
+}
+
+void ReplacementFile::PutInPlace() {
+  int error = FaultHits(FileOp::Rename);
+  if (!error) error = os::Rename(temp_path_, target_path_);
+  if (error) Fail(error, "renaming", path_, true);
+  os::ReleaseUniqueFile(temp_path_);
+  temp_path_.clear();
+  // The rename lives in the folder's entries: flushed too, so that a power
+  // loss cannot bring the old file back.
+  error = FaultHits(FileOp::FlushFolder);
+  if (!error) error = os::FlushFolder(FolderPrefixOf(target_path_));
+  if (error) Fail(error, "writing", path_, true);
+}
+
+void CommitBoth(ReplacementFile& first, ReplacementFile& second) {
+  first.Prepare();
+  second.Prepare();
+  // The first file's old content under a second name, for as long as the
+  // second rename may still fail.
+  std::string kept;
+  if (first.target_existed_) {
+    os::FileHandle handle = os::NoFile;
+    const std::string folder = FolderPrefixOf(first.target_path_);
+    if (os::CreateUniqueFile(folder + "." + first.target_path_.substr(folder.size()) + ".", &handle, &kept) == 0) {
+      os::Close(handle);
+      os::Remove(kept);
+      if (os::Link(first.target_path_, kept) != 0) {
+        os::ReleaseUniqueFile(kept);
+        kept.clear();
+      }
+    }
+  }
+  auto drop_kept = [&] {
+    if (kept.empty()) return;
+    os::Remove(kept);
+    os::ReleaseUniqueFile(kept);
+  };
+  int error = FaultHits(FileOp::Rename);
+  if (!error) error = os::Rename(first.temp_path_, first.target_path_);
+  if (error) {
+    drop_kept();
+    Fail(error, "renaming", first.path_, true);
+  }
+  os::ReleaseUniqueFile(first.temp_path_);
+  first.temp_path_.clear();
+  error = FaultHits(FileOp::Rename);
+  if (!error) error = os::Rename(second.temp_path_, second.target_path_);
+  if (error) {
+    // The first file back as it was.
+    if (!kept.empty() && os::Rename(kept, first.target_path_) == 0) {
+      os::ReleaseUniqueFile(kept);
+      kept.clear();
+    }
+    drop_kept();
+    Fail(error, "renaming", second.path_, true);
+  }
+  os::ReleaseUniqueFile(second.temp_path_);
+  second.temp_path_.clear();
+  drop_kept();
+  for (const ReplacementFile* file : {&first, &second}) {
+    error = FaultHits(FileOp::FlushFolder);
+    if (!error) error = os::FlushFolder(FolderPrefixOf(file->target_path_));
+    if (error) Fail(error, "writing", file->path_, true);
+  }
+}
+
+void ReplaceWholeFile(const std::string& path, std::span<const std::uint8_t> bytes) {
+  ReplacementFile file = ReplacementFile::CreateOrFail(path);
+  file.Write(bytes);
+  file.Commit();
+}
+
+}  // namespace vlm::platform
