@@ -5,12 +5,14 @@
 #include <string_view>
 
 #include "platform/dos/console.h"
+#include "platform/dos/files.h"
+#include "platform/dos/places.h"
 
 namespace vlm {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> Commands = {"--export", "--import", "--diff", "--sheet"};
+constexpr std::array<std::string_view, 5> Commands = {"--export", "--import", "--diff", "--sheet", "--palette"};
 
 bool IsCommand(std::string_view arg) { return std::find(Commands.begin(), Commands.end(), arg) != Commands.end(); }
 
@@ -86,6 +88,24 @@ LongOptions ParseLongOptions(const std::vector<std::string>& args) {
 
 void ReportTextError(const std::string& text) { platform::ConsoleWriteLine("Error: " + text); }
 
+bool WriteOutputFile(const std::string& path, std::span<const std::uint8_t> bytes, const std::string& command) {
+  // Where the file cannot go, a plain message: these commands name files the
+  // user picked just now.
+  if (platform::IsDirectory(path)) {
+    ReportTextError(path + " is a folder; " + command + " writes a file: give its name");
+    return false;
+  }
+  platform::DosError error = platform::DosError::DiskWrite;
+  auto file = platform::ReplacementFile::Create(path, &error);
+  if (!file) {
+    ReportTextError("can't write " + path + ": " + platform::DosErrorText(error));
+    return false;
+  }
+  file->Write(bytes);
+  file->Commit();
+  return true;
+}
+
 void ReportTextWarning(const std::string& text) { platform::ConsoleWriteLine("Warning: " + text); }
 
 int RunLongOptionCommand(const std::vector<std::string>& args) {
@@ -98,6 +118,7 @@ int RunLongOptionCommand(const std::vector<std::string>& args) {
   if (options.command == "--export") return ExportCommand(options);
   if (options.command == "--import") return ImportCommand(options);
   if (diff) return DiffCommand(options);
+  if (options.command == "--palette") return PaletteCommand(options);
   return SheetCommand(options);
 }
 

@@ -5,15 +5,11 @@
 
 namespace vlm {
 
-namespace {
-
 bool EndsWithInAnyCase(const std::string& text, std::string_view end) {
   if (text.size() < end.size()) return false;
   return std::equal(end.begin(), end.end(), text.end() - static_cast<std::ptrdiff_t>(end.size()),
                     [](char lower, char c) { return std::tolower(static_cast<unsigned char>(c)) == lower; });
 }
-
-}  // namespace
 
 std::optional<std::string> SeasonNameOf(const std::string& given) {
   if (given.find_first_of("/\\") != std::string::npos || given.find("..") != std::string::npos) return std::nullopt;

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace vlm {
 
@@ -19,5 +20,8 @@ std::string NoSeasonNameText(const std::string& given);
 // The game's file: `given` + ".exe", or `given` itself when it already ends
 // in ".exe" in any letters.
 std::string GameFilePath(const std::string& given);
+
+// Whether `text` ends in `end` (given in lower case), ASCII case aside.
+bool EndsWithInAnyCase(const std::string& text, std::string_view end);
 
 }  // namespace vlm

@@ -22,6 +22,9 @@ enum class DosError : int {
 // picks the fallback for errors without a closer match (101, else 100).
 DosError DosErrorFromErrno(int error_number, bool writing);
 
+// What the number means, in a few words: "path not found", "access denied".
+const char* DosErrorText(DosError code);
+
 class IoFailure : public std::runtime_error {
  public:
   // what_failed: a short phrase such as "reading" or "writing"; path: the file.
