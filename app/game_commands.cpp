@@ -3,6 +3,7 @@
 #include "app/command_errors.h"
 #include "platform/dos/console.h"
 #include "platform/dos/files.h"
+#include "platform/dos/replacement_file.h"
 #include "season/game_io.h"
 #include "season/game_layout.h"
 #include "season/names_file.h"

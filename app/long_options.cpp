@@ -4,9 +4,13 @@
 #include <array>
 #include <string_view>
 
+#include "app/diff_command.h"
+#include "app/sheet_command.h"
+#include "app/text_commands.h"
 #include "platform/dos/console.h"
 #include "platform/dos/files.h"
 #include "platform/dos/places.h"
+#include "platform/dos/replacement_file.h"
 
 namespace vlm {
 

@@ -1,6 +1,8 @@
 // --sheet SEASON FILE.png [--scale N] and --palette SEASON FILE.png: the
 // season sheet and the palette sheet as PNG files, written through a
 // temporary file and a rename like every file of this program.
+#include "app/sheet_command.h"
+
 #include "app/long_options.h"
 #include "app/season_source.h"
 #include "editor/palette_sheet.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/dos/files.h"
+#include "platform/dos/replacement_file.h"
 #include "season/names_file.h"
 #include "season/season.h"
 #include "tables/game_layouts.h"
