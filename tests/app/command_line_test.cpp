@@ -81,7 +81,7 @@ TEST_F(CommandLine, HelpListsEveryCommandAndOptionOnStandardOutput) {
     EXPECT_EQ(result.err, "") << args[0];
     for (const char* item : {"/s SEASON", "/e SEASON N", "/m SEASON GAME NAMES", "/c SEASON GAME NAMES",
                              "/n SEASON NAMES", "/?", "--export SEASON", "--import FILE SEASON", "--diff A B",
-                             "--sheet SEASON", "--fullscreen", "--window WxH", "--scale sharp|integer|smooth",
+                             "--sheet SEASON", "--palette SEASON", "--fullscreen", "--window WxH", "--scale sharp|integer|smooth",
                              "--no-confirm", "-h, --help", "--version", "VELMARIND_DATA", "velmarind.toml"}) {
       EXPECT_NE(result.out.find(item), std::string::npos) << item;
     }
