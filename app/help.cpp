@@ -30,7 +30,7 @@ constexpr HelpRow kRows[] = {
     {"velmarin --import FILE SEASON",  "check a text season (TOML or JSON; - is standard input) and only then write SEASON.vlm"},
     {"velmarin --diff A B",            "print the differences of two seasons (names, season files or text seasons), one a line; exit code 0 equal, 1 different, 2 trouble"},
     {"velmarin --sheet SEASON FILE.png", "draw all 18 teams as the editor shows them (4:3, as in the window) into one picture; --scale 2 to 8 enlarges it"},
-    {"velmarin --palette SEASON FILE.png", "draw the season's 256 colours, each with its number, to pick colours for a text season"},
+    {"velmarin --palette SEASON FILE", "draw the season's 256 colours, each with its number, into the PNG picture FILE (ending in .png), to pick colours for a text season"},
     {"velmarin /?",                    "the classic usage page (waits for a key)"},
     {"Editor options (for this run; the settings file keeps the rest):", ""},
     {"--fullscreen",                   "start fullscreen"},
