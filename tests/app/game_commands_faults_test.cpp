@@ -109,6 +109,31 @@ TEST(GameCommandFaults, EveryFailedWriteFlushOrRenameLeavesOldOrNewFiles) {
   }
 }
 
+// A game folder that takes no new file (the temporary copy refused as by a
+// folder without write permission): the report, and a line naming the folder.
+TEST(GameCommandFaults, AFolderThatRefusesTheNewGameIsNamed) {
+  const test::StdinFromNull no_keys;
+  bool reported = false;
+  for (int nth = 1; nth < 30 && !reported; ++nth) {
+    test::GameWorkplace w;
+    const auto before = Snapshot(w);
+    platform::ClearFaults();
+    platform::InjectFault(platform::FileOp::Open, nth, EACCES);
+    const Outcome run = RunInProcess(w, {"/m", "s", "game", "names.dat"});
+    platform::ClearFaults();
+    const std::string report = "Runtime error 5: creating " + (w / "game.exe").string() + "\n";
+    const auto at = run.err.find(report);
+    if (at == std::string::npos) continue;
+    reported = true;
+    EXPECT_EQ(run.exit_code, 5);
+    EXPECT_EQ(run.err.substr(at + report.size()),
+              "The folder " + std::filesystem::canonical(w.dir.path()).string() +
+                  " must be writable: the new file is written there first, then renamed over the old one.\n");
+    EXPECT_EQ(Snapshot(w), before);
+  }
+  EXPECT_TRUE(reported) << "no run failed at the game's new file";
+}
+
 // A shell's file-size limit (ulimit -f, in KiB) below what a command writes:
 // the write fails and is reported as such, instead of SIGXFSZ ending the
 // program with a hidden half-written copy beside the game.
