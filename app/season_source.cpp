@@ -50,7 +50,8 @@ bool ReadNamedSeason(const std::string& given, SeasonImage& image) {
     return false;
   }
   const std::string path = SeasonFilePath(*name);
-  if (!SeasonFileExists(path)) {
+  // Only read: a read-only season is fine.
+  if (!platform::CanOpenForReading(path)) {
     ReportTextError(path + " not found.");
     return false;
   }
@@ -76,7 +77,8 @@ bool ReadTextSeasonFile(const std::string& path, SeasonImage& image) {
 
 bool ReadAnySeason(const std::string& argument, SeasonImage& image) {
   const auto name = SeasonNameOf(argument);
-  if (argument != "-" && name && SeasonFileExists(SeasonFilePath(*name))) return ReadNamedSeason(argument, image);
+  if (argument != "-" && name && platform::CanOpenForReading(SeasonFilePath(*name)))
+    return ReadNamedSeason(argument, image);
   std::string content, error;
   if (!platform::ReadInputFile(argument, content, error)) {
     const std::string why = name ? SeasonFilePath(*name) + " not found" : "it holds a folder";

@@ -154,6 +154,8 @@ TEST_F(TextCommands, CommandLineMistakesAreReported) {
 TEST_F(TextCommands, SeasonsByPathAndPlainMessagesForFilesThatCannotBeWritten) {
   fs::create_directory(dir / "folder");
   fs::copy_file(dir / "data/fix.vlm", dir / "folder/copy.vlm");
+  fs::copy_file(dir / "data/fix.vlm", dir / "data/locked.vlm");
+  fs::permissions(dir / "data/locked.vlm", fs::perms::owner_read);
   const std::string folder = test::NativePath((dir / "folder").string());
   struct Case {
     std::vector<std::string> args;
@@ -164,6 +166,7 @@ TEST_F(TextCommands, SeasonsByPathAndPlainMessagesForFilesThatCannotBeWritten) {
   const Case cases[] = {
       {{"--export", (dir / "folder/copy.vlm").string(), "by_path.toml"}, 0, "", "by_path.toml"},
       {{"--export", "fix.vlm", "by_name.toml"}, 0, "", "by_name.toml"},
+      {{"--export", "locked", "read_only.toml"}, 0, "", "read_only.toml"},  // only read
       {{"--export", "fix", (dir / "folder").string()},
        1,
        "Error: " + (dir / "folder").string() + " is a folder; --export writes a file: give its name\n",
@@ -201,6 +204,7 @@ TEST_F(TextCommands, SeasonsByPathAndPlainMessagesForFilesThatCannotBeWritten) {
   }
   EXPECT_EQ(ReadText(dir / "by_path.toml"), FixtureText(TextFormat::Toml));
   EXPECT_EQ(ReadText(dir / "by_name.toml"), FixtureText(TextFormat::Toml));
+  EXPECT_EQ(ReadText(dir / "read_only.toml"), FixtureText(TextFormat::Toml));
   EXPECT_EQ(ReadBytes(dir / "data/again.vlm"), Fixture());
   EXPECT_FALSE(fs::exists(dir / "outside.vlm"));
   EXPECT_EQ(test::SortedEntries(dir / "folder"), std::vector<std::string>{"copy.vlm"});
