@@ -217,6 +217,7 @@ class Checker {
         std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
     if (beyond_ascii && ascii_) {
       name = ascii_(node.string);
+      if (name.empty()) Refuse(node, at + "\"" + node.string + "\" has no letter the game can show (ASCII)");
       Warn(node, at + "\"" + node.string + "\" is taken as \"" + name +
                      "\", its closest ASCII letters: the game and the editor show no others");
     }

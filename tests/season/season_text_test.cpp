@@ -240,6 +240,27 @@ TEST(SeasonText, ColourLinesSayTheirRedGreenAndBlue) {
   EXPECT_EQ(SeasonToText(image, TextFormat::Json).find("red 63"), std::string::npos);
 }
 
+// Letters beyond ASCII go through the rule handed in: taken with a warning,
+// refused where nothing is left of the name.
+std::string AsciiForTest(std::string_view utf8) {
+  return std::string(utf8) == "Velm\u00e4r" ? "Velmar" : std::string();
+}
+
+TEST(SeasonText, NamesBeyondAsciiGoThroughTheRuleHandedIn) {
+  const std::string taken = Edited(TextFormat::Toml, "name = \"Williams\"", "name = \"Velm\u00e4r\"");
+  const TextReading reading = ReadSeasonText(taken, AsciiForTest);
+  ASSERT_TRUE(reading.ok) << reading.error.text;
+  ASSERT_EQ(reading.warnings.size(), 1u);
+  EXPECT_EQ(reading.warnings[0].line, LineOf(taken, "name = \"Velm"));
+  EXPECT_EQ(std::string(reading.image.begin(), reading.image.begin() + 7), std::string("Velmar\0", 7));
+  EXPECT_FALSE(Read(taken).ok);  // without a rule: refused, as before
+  const TextReading nothing_left =
+      ReadSeasonText(Edited(TextFormat::Toml, "name = \"Williams\"", "name = \"\u674e\""), AsciiForTest);
+  EXPECT_FALSE(nothing_left.ok);
+  EXPECT_NE(nothing_left.error.text.find("has no letter the game can show"), std::string::npos)
+      << nothing_left.error.text;
+}
+
 TEST(SeasonText, OtherFilesAreNoSeason) {
   for (const std::string& text :
        std::vector<std::string>{"", "   \n", "title = \"some other program\"\n[server]\nport = 80\n",
