@@ -96,7 +96,7 @@ ActionOutcome WriteToGame(const GameTarget& target) {
       return {false, true};
     }
   } catch (const platform::IoFailure& failure) {
-    Report("Error:", Failure(failure), "Each file is as it was, or written whole.");
+    Report("Error:", Failure(failure), "The game and the names file are as they were.");
     return {false, true};
   }
   Report("Done:", exe + " updated.", target.names + " created.",

@@ -225,20 +225,21 @@ SeasonImage MakeRebuiltSeasonImage(const Season& season) {
 platform::ReplacementFile GameFileWithSeason(Season& season, const GameLayoutOffsets& layout, const std::string& path) {
   GameImage game = LoadGameImage(path, layout);
   WriteSeasonIntoImage(season, layout, game);
-  platform::DosError error = platform::DosError::DiskWrite;
-  auto file = platform::ReplacementFile::Create(path, &error);
-  if (!file) throw platform::IoFailure(error, "creating", path);
-  file->Write(game.bytes);
-  file->CopyFrom(path, static_cast<std::int64_t>(game.bytes.size()));
-  return std::move(*file);
+  platform::ReplacementFile file = platform::ReplacementFile::CreateOrFail(path);
+  file.Write(game.bytes);
+  file.CopyFrom(path, static_cast<std::int64_t>(game.bytes.size()));
+  return file;
 }
 
-void WriteSeasonToGame() { GameFileWithSeason(TheSeason, GameLayout, GamePath).Commit(); }
+platform::ReplacementFile PrepareGameReplacement() { return GameFileWithSeason(TheSeason, GameLayout, GamePath); }
+
+void WriteSeasonToGame() { PrepareGameReplacement().Commit(); }
 
 void ReadSeasonFromGame() {
   const NamesFileContents names = ReadNamesFile(NamesPath);
   const GameImage game = LoadGameImage(GamePath, GameLayout);
   ReadSeasonFromImage(TheSeason, names, game, GameLayout);
+  MakeDataFolder();
   platform::ReplaceWholeFile(SeasonPath, MakeRebuiltSeasonImage(TheSeason));
 }
 

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/dos/files.h"
 #include "platform/dos/replacement_file.h"
 #include "season/names_file.h"
 #include "season/season.h"
@@ -74,6 +73,9 @@ platform::ReplacementFile GameFileWithSeason(Season& season, const GameLayoutOff
 
 // The commands' forms: TheSeason, GameLayout, GamePath, NamesPath and SeasonPath.
 void WriteSeasonToGame();
+// The new game.exe of WriteSeasonToGame, written whole beside the old one
+// but not yet put in place (Commit, or CommitBoth with the names file).
+platform::ReplacementFile PrepareGameReplacement();
 void ReadSeasonFromGame();
 
 }  // namespace vlm

@@ -22,9 +22,8 @@ bool WriteSeasonIntoGameFiles(const Season& season, const GameLayoutOffsets& lay
   auto names_file = CreateNamesFile(names);
   if (!names_file) return false;
   platform::ReplacementFile game_file = GameFileWithSeason(stored, layout, game);
-  names_file->Write(MakeNamesFileImage(stored));
-  game_file.Commit();
-  names_file->Commit();
+  FillNamesFile(*names_file, stored);
+  platform::CommitBoth(game_file, *names_file);
   return true;
 }
 

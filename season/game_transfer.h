@@ -17,10 +17,10 @@ namespace vlm {
 Season SeasonAsStored(const Season& season);
 
 // Writes SeasonAsStored(season) into `game` and the names file `names`, as
-// /m writes a season file. Both new files are made whole beside the old ones
-// before either is put in place (game.exe first). False, with nothing
-// written, when the names file cannot be created; IoFailure on any other
-// failure (each file is then the old one or the new one).
+// /m writes a season file: both new files made whole beside the old ones,
+// then put in place together (both or neither). False, with nothing written,
+// when the names file cannot be created; IoFailure on any other failure
+// (both files are then as they were).
 bool WriteSeasonIntoGameFiles(const Season& season, const GameLayoutOffsets& layout, const std::string& game,
                               const std::string& names);
 

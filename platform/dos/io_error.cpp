@@ -41,9 +41,9 @@ const char* DosErrorText(DosError code) {
     case DosError::DiskRead:
       return "disk read error";
     case DosError::DiskWrite:
-      return "disk write error";
+      break;
   }
-  return "failed";
+  return "disk write error";
 }
 
 IoFailure::IoFailure(DosError code, std::string what_failed, std::string path)
@@ -52,6 +52,6 @@ IoFailure::IoFailure(DosError code, std::string what_failed, std::string path)
       what_failed_(std::move(what_failed)),
       path_(std::move(path)) {}
 
-std::string IoFailure::Report() const { return what(); }
+std::string IoFailure::Report() const { return note_.empty() ? std::string(what()) : what() + ("\n" + note_); }
 
 }  // namespace vlm::platform

@@ -1,8 +1,8 @@
 // Every open, write, flush, change of permission bits, rename and flush of a
 // folder of the Game panel's Write (the copy of the originals included) and
 // Restore made to fail in turn: each file is afterwards exactly the old one or
-// exactly the new one, a kept original is whole or not there, no temporary
-// file is left behind, and the editor goes on.
+// exactly the new one (after a Write, both old or both new), a kept original
+// is whole or not there, no temporary file is left behind, and the editor goes on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -84,6 +84,7 @@ TEST_F(GamePanelFaults, EveryFailedCallOfAWriteLeavesOldOrNewFiles) {
       platform::ClearFaults();
       ExpectOneOf(Game(), old_game, new_game);
       ExpectOneOf(Names(), old_names, new_names);
+      EXPECT_EQ(ReadBytes(Game()) == new_game, ReadBytes(Names()) == new_names) << "both are written, or neither";
       ExpectKeptWhole(old_game, old_names);
       EXPECT_EQ(Leftovers(), std::vector<std::string>{});
       if (ReadBytes(Game()) == old_game) ++failed;
