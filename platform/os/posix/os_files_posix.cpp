@@ -10,6 +10,17 @@
 
 #include "platform/os/os_files.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+// Emscripten's own mask starts at 0777, which would leave a new file without
+// any permission bits; node's is the process's real one, a page's the usual.
+EM_JS(int, velmarin_file_mode_mask, (), {
+  if (typeof process !== 'undefined' && process.umask) return process.umask();
+  return 18;  // 022
+});
+#endif
+
 namespace vlm::platform::os {
 
 const char PathSeparators[] = "/";
@@ -117,6 +128,9 @@ void SetOwnerLike(FileHandle handle, const FileStatus& like) {
 }
 
 std::uint32_t NewFilePermissions() {
+#ifdef __EMSCRIPTEN__
+  return 0666 & ~static_cast<std::uint32_t>(velmarin_file_mode_mask());
+#endif
   const mode_t mask = ::umask(0);
   ::umask(mask);
   return 0666 & ~mask;
