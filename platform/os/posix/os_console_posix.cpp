@@ -13,10 +13,12 @@
 
 // Emscripten takes all three standard streams for terminals; node knows the
 // real ones, and a page has none.
+// clang-format off
 EM_JS(int, velmarin_stream_is_terminal, (int fd), {
-  if (typeof process === 'undefined' || !process.versions || !process.versions.node) return 0;
+  if (typeof process == 'undefined' || !process.versions || !process.versions.node) return 0;
   return require('tty').isatty(fd) ? 1 : 0;
 });
+// clang-format on
 #endif
 
 namespace vlm::platform::os {
