@@ -3,6 +3,7 @@
 // a season file, and whether it has unsaved changes.
 #include <emscripten.h>
 
+#include <cstdio>
 #include <exception>
 
 #include "editor/session.h"
@@ -17,7 +18,8 @@ EMSCRIPTEN_KEEPALIVE int velmarin_web_save_current(const char* path) {
     vlm::Season season = vlm::TheSeason;
     vlm::WriteSeasonFile(season, path);
     return 0;
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "velmarin: %s\n", e.what());
     return 1;
   }
 }

@@ -102,6 +102,20 @@ var Module = {
   printErr: function (text) { console.info(text); },
 };
 
+// Calls one of the editor's own functions for the page (app/web/) with a
+// path. They are called directly, not through ccall, which takes the editor,
+// waiting for the next frame as it always is between two, for busy.
+function callEditor(name, path) {
+  const size = lengthBytesUTF8(path) + 1;
+  const text = Module._malloc(size);
+  stringToUTF8(path, text, size);
+  try {
+    return Module['_' + name](text);
+  } finally {
+    Module._free(text);
+  }
+}
+
 // Hands the editor a file as a drop onto its window: a season file is
 // loaded, a text season imported, a game opens the Game panel; with unsaved
 // changes the editor asks first.
@@ -109,13 +123,13 @@ function giveToEditor(name, bytes) {
   if (!editorRunning) return;
   const path = Incoming + '/' + baseName(name);
   FS.writeFile(path, bytes);
-  Module.ccall('velmarin_web_drop', 'number', ['string'], [path]);
+  callEditor('velmarin_web_drop', path);
   Module.canvas.focus();
 }
 
 function seasonNow() {
   const path = '/tmp/season.vlm';
-  if (Module.ccall('velmarin_web_save_current', 'number', ['string'], [path]) !== 0) {
+  if (callEditor('velmarin_web_save_current', path) !== 0) {
     throw new Error('the season could not be written');
   }
   const bytes = FS.readFile(path);
@@ -260,7 +274,7 @@ function collectShots(until) {
 
 // The quit question becomes the browser's own.
 window.addEventListener('beforeunload', (event) => {
-  if (editorRunning && Module.ccall('velmarin_web_unsaved', 'number', [], []) === 1) {
+  if (editorRunning && Module._velmarin_web_unsaved() === 1) {
     event.preventDefault();
     event.returnValue = '';
   }
@@ -387,6 +401,15 @@ $('game-read').addEventListener('click', async () => {
   $('game-dialog').close();
   giveToEditor(name + '.vlm', result.files['data/fromgame.vlm']);
 });
+
+// The canvas fills the space it has in the 4:3 shape, with sharp pixels.
+function fitCanvas() {
+  const stage = $('stage');
+  const width = Math.min(stage.clientWidth, Math.floor(stage.clientHeight * 4 / 3));
+  Module.canvas.style.width = width + 'px';
+  Module.canvas.style.height = Math.floor(width * 3 / 4) + 'px';
+}
+new ResizeObserver(fitCanvas).observe($('stage'));
 
 showGame();
 loadCommands();
