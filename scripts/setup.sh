@@ -4,6 +4,7 @@
 # configures and builds one tree.
 #   scripts/setup.sh BUILD_DIR [CMAKE_ARG ...]
 #   scripts/setup.sh --windows   (only what scripts/windows.sh needs; Debian)
+#   scripts/setup.sh --web       (only what scripts/web.sh needs; Debian)
 #
 # Every need is checked without a package tool (a command on PATH, a
 # pkg-config module, or a C++ header the compiler finds), so where everything is
@@ -56,6 +57,16 @@ windows_needs=(
   "zip                                    zip                         - - -"
   "Xvfb                                   xvfb                        - - -"
   "xdotool                                xdotool                     - - -"
+)
+# The web build and its tests in a real browser (scripts/web.sh).
+web_needs=(
+  "emcc                                   emscripten                  - - -"
+  "f:/usr/share/nodejs/acorn/package.json node-acorn                  - - -"
+  "node                                   nodejs                      - - -"
+  "npm                                    npm                         - - -"
+  "chromium                               chromium                    - - -"
+  "dpkg-source                            dpkg-dev                    - - -"
+  "gzip                                   gzip                        - - -"
 )
 
 # The package tool of this system, and its column in the tables above.
@@ -148,6 +159,10 @@ install_missing() {
 
 if [[ ${1-} == --windows ]]; then
   install_missing "${build_needs[@]}" "${windows_needs[@]}"
+  exit 0
+fi
+if [[ ${1-} == --web ]]; then
+  install_missing "${build_needs[@]}" "${web_needs[@]}"
   exit 0
 fi
 
