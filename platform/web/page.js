@@ -42,16 +42,22 @@ let syncAgain = false;
 
 // The browser's storage follows every file the editor writes (a season, the
 // settings) moments after it was written.
-function keepStored() {
+// `done` runs once the storage holds what the files hold now.
+let whenStored = [];
+function keepStored(done) {
+  if (done) whenStored.push(done);
   if (syncing) {
     syncAgain = true;
     return;
   }
   syncing = setTimeout(() => {
+    const waiting = whenStored;
+    whenStored = [];
     FS.syncfs(false, (error) => {
       syncing = null;
       if (error) report('The browser refused to keep the seasons: ' + error, true);
       listSeasons();
+      for (const callback of waiting) callback(error);
       if (syncAgain) {
         syncAgain = false;
         keepStored();
@@ -307,8 +313,8 @@ function listSeasons() {
     remove.addEventListener('click', () => {
       if (!confirm('Delete ' + name + ' from this browser?')) return;
       FS.unlink(Seasons + '/' + name);
-      keepStored();
       listSeasons();
+      keepStored((error) => { if (!error) report(name + ' was deleted from this browser.'); });
     });
     item.append(label, get, remove);
     list.appendChild(item);
