@@ -130,6 +130,7 @@ function giveToEditor(name, bytes) {
   const path = Incoming + '/' + baseName(name);
   FS.writeFile(path, bytes);
   callEditor('velmarin_web_drop', path);
+  window.dispatchEvent(new Event('velmarin-input'));  // the editor's wait for input ends
   Module.canvas.focus();
 }
 
