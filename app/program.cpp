@@ -6,6 +6,7 @@
 #include "app/long_options.h"
 #include "app/settings_file.h"
 #include "app/startup.h"
+#include "editor/game_panel.h"
 #include "editor/main_screen.h"
 #include "platform/dos/console.h"
 #include "platform/dos/io_error.h"
@@ -69,13 +70,19 @@ int RunEditor(const std::vector<std::string>& args, HostOpener open_host, const 
     platform::ConsoleWriteLine(e.what());
     return 1;
   }
+  // The Game panel opens on the game it last used; one that is gone is
+  // reported there, never here.
+  if (settings) RememberedGame() = {settings->game_exe, settings->game_names};
   try {
     RunMainScreen({dispatched.season_name, confirm_quit && (!settings || settings->confirm_quit)});
   } catch (const platform::WindowClosed&) {
     // A closed window ends the editor like a completed Quit.
   }
   CloseWindow();
-  if (settings) WriteSettingsFile(*settings, SettingsToKeep(stored, opened, the_window_settings, editor));
+  if (settings) {
+    WriteSettingsFile(*settings, SettingsToKeep(stored, opened, the_window_settings, editor),
+                      {RememberedGame().exe, RememberedGame().names});
+  }
   return Shutdown();
 }
 
@@ -86,10 +93,11 @@ platform::WindowSettings& EditorWindowSettings() { return the_window_settings; }
 int RunVelmarin(const std::vector<std::string>& command_line, HostOpener open_host, const RunOptions& options) {
   try {
     std::vector<std::string> args = command_line;
+    // A command line with long options (--help, --export, --fullscreen ...)
+    // is today's kind: the terminal is left as it is, and no key is waited for.
+    platform::ConsoleSetQuiet(HasLongOption(args));
     const bool no_confirm = TakeNoConfirm(args);
-    // The long-option commands write for scripts and pipes: the terminal is
-    // left as it is.
-    if (!IsLongOptionCommand(args)) platform::ConsoleClear();
+    platform::ConsoleClear();
     TheSeason.PlayerTeam = 1;
     const std::string executable = options.executable.empty() ? platform::os::ExecutablePath() : options.executable;
     const DispatchResult dispatched = DispatchCommandLine(args, executable);

@@ -4,18 +4,25 @@
 # configures and builds one tree.
 #   scripts/setup.sh BUILD_DIR [CMAKE_ARG ...]
 #   scripts/setup.sh --windows   (only what scripts/windows.sh needs; Debian)
+#   scripts/setup.sh --web       (only what scripts/web.sh needs; Debian)
+#   scripts/setup.sh --missing [--tests] [--windows] [--web]
+#                                (prints the packages that are missing, one a
+#                                line, and installs nothing)
 #
-# Every need is checked without a package tool (a command on PATH, a
-# pkg-config module, or a C++ header the compiler finds), so where everything is
-# there nothing is asked of apt-get, dnf, pacman or brew. Only a missing need is
-# installed, with the package tool of the system, as root or through sudo;
-# otherwise the exact command is printed.
+# Every need is checked without a package tool, by what the build and the tests
+# really call: a command that answers as the one meant (ImageMagick's `import`,
+# not any program of that name), a pkg-config module, or a C++ header through
+# the compiler's preprocessor. Where everything is there nothing is asked of
+# apt-get, dnf, pacman or brew. Only a missing need is installed, with the
+# package tool of the system, as root or through sudo; otherwise the exact
+# command is printed.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 
 # One need a line: CHECK, then its package for apt-get (Debian, Ubuntu), dnf
 # (Fedora), pacman (Arch) and brew (macOS); "-" where that system needs none or
-# has none. CHECK is a command name, pc:MODULE (pkg-config) or h:HEADER (C++).
+# has none. CHECK is a command name, pc:MODULE (pkg-config), h:HEADER (C++), or
+# v:COMMAND:OPTION:TEXT: COMMAND OPTION runs and its output holds TEXT.
 build_needs=(
   "c++                    g++                 gcc-c++                 gcc                 -"
   "cmake                  cmake               cmake                   cmake               cmake"
@@ -34,7 +41,9 @@ test_needs=(
   "openbox                openbox             openbox                 openbox             -"
   "xprop                  x11-utils           xprop                   xorg-xprop          -"
   "pc:xfixes              libxfixes-dev       libXfixes-devel         libxfixes           -"
-  "convert                imagemagick         ImageMagick             imagemagick         imagemagick"
+  # the window tests take their pictures with ImageMagick's import; another
+  # program called convert or import is no ImageMagick
+  "v:import:-version:ImageMagick imagemagick ImageMagick            imagemagick         imagemagick"
   "hyperfine              hyperfine           hyperfine               hyperfine           hyperfine"
   "/usr/bin/time          time                time                    time                -"
   # the install and package tests (tests/install/)
@@ -57,6 +66,16 @@ windows_needs=(
   "zip                                    zip                         - - -"
   "Xvfb                                   xvfb                        - - -"
   "xdotool                                xdotool                     - - -"
+)
+# The web build and its tests in a real browser (scripts/web.sh).
+web_needs=(
+  "emcc                                   emscripten                  - - -"
+  "f:/usr/share/nodejs/acorn/package.json node-acorn                  - - -"
+  "node                                   nodejs                      - - -"
+  "npm                                    npm                         - - -"
+  "chromium                               chromium                    - - -"
+  "dpkg-source                            dpkg-dev                    - - -"
+  "gzip                                   gzip                        - - -"
 )
 
 # The package tool of this system, and its column in the tables above.
@@ -89,6 +108,11 @@ present() {
     h:*) command -v c++ >/dev/null && printf '#include <%s>\n' "${1#h:}" |
       c++ -std=c++20 -E -x c++ - -o /dev/null 2>/dev/null ;;
     f:*) [[ -e ${1#f:} ]] ;;
+    v:*)
+      local command option text
+      IFS=: read -r _ command option text <<<"$1"
+      command -v "$command" >/dev/null && [[ $("$command" "$option" 2>&1 </dev/null) == *"$text"* ]]
+      ;;
     *) command -v "$1" >/dev/null ;;
   esac
 }
@@ -147,8 +171,30 @@ install_missing() {
   $as env DEBIAN_FRONTEND=noninteractive $command $missing >&2
 }
 
+if [[ ${1-} == --missing ]]; then
+  shift
+  needs=("${build_needs[@]}")
+  for purpose in "$@"; do
+    case "$purpose" in
+      --tests) needs+=("${test_needs[@]}") ;;
+      --windows) needs+=("${windows_needs[@]}") ;;
+      --web) needs+=("${web_needs[@]}") ;;
+      *)
+        echo "setup: --missing takes --tests, --windows and --web, not $purpose" >&2
+        exit 2
+        ;;
+    esac
+  done
+  missing_packages "$(system_tool)" "${needs[@]}" | sort -u
+  exit 0
+fi
+
 if [[ ${1-} == --windows ]]; then
   install_missing "${build_needs[@]}" "${windows_needs[@]}"
+  exit 0
+fi
+if [[ ${1-} == --web ]]; then
+  install_missing "${build_needs[@]}" "${web_needs[@]}"
   exit 0
 fi
 

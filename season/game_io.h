@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/dos/replacement_file.h"
 #include "season/names_file.h"
 #include "season/season.h"
 #include "tables/game_layouts.h"
@@ -66,8 +67,15 @@ void ReadSeasonFromImage(Season& season, const NamesFileContents& names, const G
 // record 20's second driver is always Drivers[40], which holds the custom colours.
 SeasonImage MakeRebuiltSeasonImage(const Season& season);
 
+// game.exe with the season written into it (WriteSeasonIntoImage), whole in
+// its replacement file beside `path`, for the caller to put in place.
+platform::ReplacementFile GameFileWithSeason(Season& season, const GameLayoutOffsets& layout, const std::string& path);
+
 // The commands' forms: TheSeason, GameLayout, GamePath, NamesPath and SeasonPath.
 void WriteSeasonToGame();
+// The new game.exe of WriteSeasonToGame, written whole beside the old one
+// but not yet put in place (Commit, or CommitBoth with the names file).
+platform::ReplacementFile PrepareGameReplacement();
 void ReadSeasonFromGame();
 
 }  // namespace vlm

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/module/window_services.h"
 #include "platform/pc/click_hold.h"
@@ -33,6 +34,7 @@ inline constexpr int IdleWaitMs = 2000;
 // are taken in and the picture checked only every PumpEveryPolls polls.
 inline constexpr int BusyPolls = 1024;  // a hit test of every control is 120
 inline constexpr int PumpEveryPolls = 64;
+inline constexpr int TitleNoteMs = 2000;  // how long F12's note stands in the title
 
 class SdlHost : public Host {
  public:
@@ -89,6 +91,11 @@ class SdlHost : public Host {
   void WaitForInput();
   void Busy() { busy_polls_ = BusyPolls; }
   void TakeScreenshot();
+  // F12's note in the window's title, in place of the program's title until
+  // TitleNoteMs have passed; and how long a wait may last before it is due.
+  void ShowTitleNote(const std::string& note);
+  void EndTitleNoteWhenDue();
+  int CapToTitleNote(int wait_ms);
   void WaitForEvent(int timeout_ms);
   bool HoldingNextButtonChange();
 
@@ -117,6 +124,8 @@ class SdlHost : public Host {
   // The real pointer in window coordinates as the events handled left it.
   int pointer_window_x_ = 0, pointer_window_y_ = 0;
   bool pointer_known_ = false;
+  std::string title_;                // the program's own title
+  std::uint64_t note_until_ms_ = 0;  // 0: no note shown
 };
 
 }  // namespace vlm::platform::window
