@@ -248,7 +248,9 @@ test('a save the storage refuses is shown on the editor\'s panel, and the editor
   }
   // The panel says so; a click goes back to the editor with the season as it was.
   const failed = await canvasPicture(page);
-  assert.ok(!nearlyBlack(pixelAt(failed, 20, 20)), 'the panel is shown');
+  // The panel's plain grey where the palette's swatches were.
+  const grey = pixelAt(failed, 60, 54);
+  for (const x of [100, 140, 180, 220]) assert.deepEqual(pixelAt(failed, x, 54), grey, 'the panel is shown');
   assert.match(await page.title(), /^\*/);
   await doStep(page, 'click 160 30');
   await page.evaluate(() => { FS.write = window.realWrite; });
