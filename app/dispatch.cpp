@@ -17,8 +17,8 @@ namespace vlm {
 
 namespace {
 
-DispatchResult EndWith(int exit_code) { return {true, exit_code, {}, {}}; }
-const DispatchResult kStartEditor{false, 0, {}, {}};
+DispatchResult EndWith(int exit_code) { return {true, exit_code, {}, {}, {}}; }
+const DispatchResult kStartEditor{false, 0, {}, {}, {}};
 
 // Reported errors end with exit code 1, so that scripts can tell them from
 // success.
@@ -89,7 +89,14 @@ DispatchResult DispatchCommandLine(const std::vector<std::string>& given, const 
     if (auto error = TakeEditorOptions(args, editor)) return OptionError(*error);
   }
   DispatchResult result = kStartEditor;
-  if (args.size() <= 1) {
+  if (args.size() > 1 && args[1] == "--open") {
+    // A season file or text season by any path, as a file manager's "open
+    // with" names it: the editor starts on the built-in season and opens it
+    // as a dropped file, so that what is wrong with it shows on its panel.
+    if (args.size() != 3) return OptionError("--open takes one FILE");
+    LoadBuiltInSeason(TheSeason);
+    result.open_path = args[2];
+  } else if (args.size() <= 1) {
     LoadBuiltInSeason(TheSeason);
   } else if (args.size() == 2) {
     result = OneArgument(args[1]);

@@ -1,6 +1,7 @@
 #include "app/game_commands.h"
 
 #include "app/command_errors.h"
+#include "app/season_source.h"
 #include "platform/console.h"
 #include "season/game_io.h"
 #include "season/game_layout.h"
@@ -39,6 +40,8 @@ int ModifyGameCommand(const std::vector<std::string>& args) {
 }
 
 int CreateSeasonCommand(const std::vector<std::string>& args) {
+  // The built-in season's name in the text commands stays free of a file.
+  if (IsBuiltInSeasonName(Argument(args, 2))) return ReportError(BuiltInNameRefused());
   SeasonPath = SeasonFilePath(Argument(args, 2));
   GamePath = Argument(args, 3) + ".exe";
   NamesPath = Argument(args, 4);

@@ -48,7 +48,18 @@ bool EndsWithVlm(const std::string& path) {
 
 std::string InputName(const std::string& path) { return path == "-" ? "standard input" : path; }
 
+std::string BuiltInNameRefused() {
+  return std::string(BuiltInSeasonName) + " is the name of the built-in 1994 season; choose another name.";
+}
+
 bool ReadNamedSeason(const std::string& name, SeasonImage& image) {
+  if (IsBuiltInSeasonName(name)) {
+    Season built_in;
+    LoadBuiltInSeason(built_in);
+    PackSeason(built_in);  // as a save of it would write it
+    image = MakeSeasonImage(built_in);
+    return true;
+  }
   const std::string path = SeasonFilePath(name);
   if (!SeasonFileExists(path)) {
     ReportTextError(path + " not found.");
@@ -75,6 +86,7 @@ bool ReadTextSeasonFile(const std::string& path, SeasonImage& image) {
 }
 
 bool ReadAnySeason(const std::string& argument, SeasonImage& image) {
+  if (IsBuiltInSeasonName(argument)) return ReadNamedSeason(argument, image);
   if (argument != "-" && SeasonFileExists(SeasonFilePath(argument))) return ReadNamedSeason(argument, image);
   std::string content, error;
   if (!platform::ReadInputFile(argument, content, error)) {

@@ -41,6 +41,10 @@ int ImportCommand(const LongOptions& options) {
     ReportTextError("--import takes a text season and a season name: --import FILE NAME");
     return 1;
   }
+  if (IsBuiltInSeasonName(options.operands[1])) {
+    ReportTextError(BuiltInNameRefused());
+    return 1;
+  }
   SeasonImage image{};
   if (!ReadTextSeasonFile(options.operands[0], image)) return 1;
   // Checked whole before anything is written; then through a temporary file

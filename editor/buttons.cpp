@@ -3,6 +3,7 @@
 #include "editor/buttons.h"
 
 #include <cstdlib>
+#include <string_view>
 
 #include "tables/button_table.h"
 #include "video/mouse.h"
@@ -29,16 +30,23 @@ void DrawCaption(const ButtonEntry& b, int shift) {
   DrawText(b.captionX + shift + 1, b.captionY + shift + 1, b.caption, CaptionColour);
 }
 
+void LayOut(ButtonEntry& b) {
+  const int w = TextWidth(b.caption);
+  b.captionX = b.left + (b.right - b.left - w) / 2;  // C++ division truncates towards zero
+  b.captionY = b.top + 2;
+  b.bottom = b.top + (b.bottom == 0 ? StandardHeight : b.bottom);
+}
+
 }  // namespace
 
 void LayoutButtons() {
-  for (int n = 1; n <= ButtonEntries; ++n) {
-    ButtonEntry& b = Button(n);
-    const int w = TextWidth(b.caption);
-    b.captionX = b.left + (b.right - b.left - w) / 2;  // C++ division truncates towards zero
-    b.captionY = b.top + 2;
-    b.bottom = b.top + (b.bottom == 0 ? StandardHeight : b.bottom);
-  }
+  for (int n = 1; n <= ButtonEntries; ++n) LayOut(Button(n));
+}
+
+ButtonEntry LaidOutButton(std::string_view caption, int left, int top, int right) {
+  ButtonEntry b{caption, left, top, right, PushButton, Up, 0};
+  LayOut(b);
+  return b;
 }
 
 namespace {
@@ -66,8 +74,9 @@ void DrawSunkenBox(int x1, int y1, int x2, int y2, int face) {
   DrawBevelledBox(x1, y1, x2, y2, face, LightEdge, DarkEdge);
 }
 
-void DrawButton(int n) {
-  const ButtonEntry& b = Button(n);
+void DrawButton(int n) { DrawEntry(Button(n)); }
+
+void DrawEntry(const ButtonEntry& b) {
   if (b.kind == PushButton && b.state == Down) {
     DrawSunkenBox(b.left, b.top, b.right, b.bottom, PressedFace);
     DrawCaption(b, 1);
@@ -90,26 +99,43 @@ void DrawHeldDown(int n) {
 int ButtonAt(int first) {
   // The pointer is read afresh for every entry tested.
   for (int a = first < 1 ? 1 : first; a <= ButtonEntries; ++a) {
-    const ButtonEntry& b = Button(a);
-    const int hw = (b.right - b.left) / 2;
-    const int hh = (b.bottom - b.top) / 2;
-    // Centre and half sizes truncate, so an odd-width box loses its rightmost column.
-    if (std::abs(MouseX() - (b.left + hw)) <= hw && std::abs(MouseY() - (b.top + hh)) <= hh) return a;
+    if (PointerOn(Button(a))) return a;
   }
   return 0;
 }
 
-bool PressButton(int n) {
-  Button(n).state = Down;
+bool PointerOn(const ButtonEntry& b) {
+  const int hw = (b.right - b.left) / 2;
+  const int hh = (b.bottom - b.top) / 2;
+  // Centre and half sizes truncate, so an odd-width box loses its rightmost column.
+  return std::abs(MouseX() - (b.left + hw)) <= hw && std::abs(MouseY() - (b.top + hh)) <= hh;
+}
+
+namespace {
+
+// The press shown down until every mouse button is up, then up again.
+void TrackPress(ButtonEntry& b) {
+  b.state = Down;
   HidePointer();
-  DrawButton(n);
+  DrawEntry(b);
   ShowPointer();
   WaitForNoButtons();
-  Button(n).state = Up;
+  b.state = Up;
   HidePointer();
-  DrawButton(n);
+  DrawEntry(b);
   ShowPointer();
+}
+
+}  // namespace
+
+bool PressButton(int n) {
+  TrackPress(Button(n));
   return ButtonAt(n) == n;
+}
+
+bool PressEntry(ButtonEntry& b) {
+  TrackPress(b);
+  return PointerOn(b);
 }
 
 void WaitForNoButtons() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "tables/button_table.h"
 
@@ -21,6 +22,12 @@ void DrawButton(int n);
 void DrawHeldDown(int n);
 int ButtonAt(int first);
 bool PressButton(int n);
+// A push button in the controls' look that is no entry of the table (the
+// quit question's Save), laid out, drawn, hit and pressed as an entry is.
+ButtonEntry LaidOutButton(std::string_view caption, int left, int top, int right);
+void DrawEntry(const ButtonEntry& b);
+bool PointerOn(const ButtonEntry& b);
+bool PressEntry(ButtonEntry& b);
 // Waits, polling the mouse, until no mouse button is down.
 void WaitForNoButtons();
 

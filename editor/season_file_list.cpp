@@ -35,11 +35,15 @@ std::vector<std::string> SortedSeasonFiles(std::vector<std::string> files) {
   return files;
 }
 
-std::string ShortenedToWidth(const std::string& name, int width) {
+std::string ShortenedInMiddle(const std::string& name, int width) {
   if (TextWidth(name) <= width) return name;
-  std::string cut = name;
-  while (cut.size() > 1 && TextWidth(cut + "..") > width) cut.pop_back();
-  return cut + "..";
+  // The end kept: its last two characters, where names that share their start
+  // differ ("season1950", "season1954").
+  const std::size_t kept_end = std::min<std::size_t>(2, name.size() - 1);
+  const std::string end = name.substr(name.size() - kept_end);
+  std::string start = name.substr(0, name.size() - kept_end);
+  while (start.size() > 1 && TextWidth(start + ".." + end) > width) start.pop_back();
+  return start + ".." + end;
 }
 
 std::string ShortenedAtLeft(const std::string& path, int width) {
@@ -65,7 +69,7 @@ void SeasonFileList::Draw() const {
   FillRectangle(2, 2, 246, 58);
   for (int slot = 1; slot <= ListedPerPage; ++slot) {
     if (const std::string* name = NameAt(slot))
-      DrawText(SlotX(slot), SlotY(slot), ShortenedToWidth(*name, ColumnWidth), 0);
+      DrawText(SlotX(slot), SlotY(slot), ShortenedInMiddle(*name, ColumnWidth), 0);
   }
   if (page_ > 0) DrawText(MarkerX, EarlierMarkerY, "<<", 0);
   if (page_ + 1 < Pages()) DrawText(MarkerX, LaterMarkerY, ">>", 0);

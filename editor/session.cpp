@@ -6,9 +6,12 @@
 #include <utility>
 
 #include "editor/alert.h"
+#include "editor/buttons.h"
+#include "editor/dialogs.h"
 #include "editor/history.h"
 #include "editor/main_screen.h"
 #include "editor/pictures.h"
+#include "editor/season_file_list.h"
 #include "editor/team_picture.h"
 #include "platform/host.h"
 #include "season/season.h"
@@ -23,7 +26,9 @@ struct Session {
   SeasonHistory history;
   std::array<std::uint8_t, SurfaceBytes> before{};  // the screen as the action found it
   Season saved;                                     // as last loaded or saved
-  std::string name;
+  std::string name;       // shown in the title
+  std::string save_name;  // proposed by the Save dialog
+  bool taken_in = false;  // a season no file holds: unsaved until saved
   bool confirm_quit = true;
   std::string title;  // as last set
 };
@@ -66,6 +71,8 @@ void StartSession(const EditorStart& start) {
   s.history.Start(TheSeason);
   s.saved = TheSeason;
   s.name = start.season_name;
+  s.save_name = start.season_name;
+  s.taken_in = false;
   s.confirm_quit = start.confirm_quit;
   s.title.clear();
   platform::SetCloseGuard(HoldClose);
@@ -92,34 +99,70 @@ void NoteAction() {
 }
 
 void SeasonStored(const std::string& name) {
-  TheSession().saved = TheSeason;
-  TheSession().name = name;
+  Session& s = TheSession();
+  s.saved = TheSeason;
+  s.name = name;
+  s.save_name = name;
+  s.taken_in = false;
+}
+
+void SeasonTakenIn(const std::string& shown_name, const std::string& save_name) {
+  Session& s = TheSession();
+  s.name = shown_name;
+  s.save_name = save_name;
+  s.taken_in = true;
+}
+
+std::string ProposedSaveName() { return TheSession().save_name; }
+
+void RestartHistory() {
+  TheSession().history.Start(TheSeason);
+  ShowTitle();
 }
 
 bool UndoChange() { return StepHistory(true); }
 bool RedoChange() { return StepHistory(false); }
 
-bool SeasonUnsaved() { return !SameSeasonData(TheSeason, TheSession().saved); }
+bool SeasonUnsaved() { return TheSession().taken_in || !SameSeasonData(TheSeason, TheSession().saved); }
 
 std::string WindowTitle() {
   const Session& s = TheSession();
   return (SeasonUnsaved() ? "*" : "") + (s.name.empty() ? std::string("1994 (built-in)") : s.name) + " - Velmarind";
 }
 
-bool MayQuit() {
+bool MayGiveUpSeason(const std::string& question) {
   Session& s = TheSession();
-  if (!s.confirm_quit || !SeasonUnsaved()) return true;
+  if (!SeasonUnsaved()) return true;
   const int x = MouseX(), y = MouseY();
   SetMouseArea(0, 0, 319, 60, 160, 30);
-  const bool quit = AskAlert(s.name.empty() ? "1994 (built-in)" : s.name, "Quit without saving?");
+  // The name stops short of the Save button.
+  const std::string name = ShortenedInMiddle(s.name.empty() ? "1994 (built-in)" : s.name, 238);
+  bool give_up = false;
+  switch (AskAlertWithSave(name, question)) {
+    case Answer::Ok:
+      give_up = true;
+      break;
+    case Answer::Save:
+      WaitForNoButtons();
+      SeasonFileDialog(button::Save);
+      give_up = !SeasonUnsaved();
+      break;
+    case Answer::Cancel:
+      break;
+  }
   SetMouseArea(0, 0, 319, 199, x, y);
-  if (!quit) {
+  if (!give_up) {
     HidePointer();
     DrawPaletteGrid();
     ShowPointer();
   }
-  return quit;
+  ShowTitle();
+  return give_up;
 }
+
+bool MayQuit() { return !TheSession().confirm_quit || MayGiveUpSeason("Quit without saving?"); }
+
+bool MayReplaceSeason() { return MayGiveUpSeason("Replace without saving?"); }
 
 std::size_t UndoStepsStored() { return TheSession().history.Steps(); }
 std::size_t UndoHistoryBytes() { return TheSession().history.Bytes(); }

@@ -8,7 +8,7 @@
 namespace vlm::platform {
 
 namespace scan {
-inline constexpr std::uint8_t F1 = 59, Home = 71, PageUp = 73, Left = 75, Right = 77, End = 79, PageDown = 81, Ins = 82,
+inline constexpr std::uint8_t F1 = 59, F2 = 60, F3 = 61, Home = 71, PageUp = 73, Left = 75, Right = 77, End = 79, PageDown = 81, Ins = 82,
                               Del = 83, CtrlLeft = 115, CtrlRight = 116;
 }
 

@@ -335,19 +335,24 @@ TEST_F(SeasonFileDialogTest, EscCancels) {
   EXPECT_FALSE(fs::exists(Data() / "xy.vlm"));
 }
 
-TEST(SeasonFileList, LongNamesAreShortenedWithAMark) {
+TEST(SeasonFileList, LongNamesAreCutInTheMiddleKeepingTheirEnd) {
   constexpr int Column = 71;
-  EXPECT_EQ(ShortenedToWidth("short", Column), "short");
+  EXPECT_EQ(ShortenedInMiddle("short", Column), "short");
+  // Names that differ only at their end stay apart.
+  EXPECT_EQ(ShortenedInMiddle("season1950", Column), "season..50");
+  EXPECT_EQ(ShortenedInMiddle("season1954", Column), "season..54");
   for (const std::string name : {"a_season_with_a_long_name", "WWWWWWWWWWWW", "abcdefghijklm"}) {
     SCOPED_TRACE(name);
-    const std::string shown = ShortenedToWidth(name, Column);
+    const std::string shown = ShortenedInMiddle(name, Column);
     ASSERT_GT(TextWidth(name), Column);
     EXPECT_LE(TextWidth(shown), Column);
-    ASSERT_GE(shown.size(), 3u);
-    EXPECT_EQ(shown.substr(shown.size() - 2), "..");
-    const std::string kept = shown.substr(0, shown.size() - 2);
+    const std::size_t mark = shown.find("..");
+    ASSERT_NE(mark, std::string::npos);
+    EXPECT_EQ(shown.substr(mark + 2), name.substr(name.size() - 2)) << "the end kept";
+    const std::string kept = shown.substr(0, mark);
     EXPECT_EQ(name.substr(0, kept.size()), kept);
-    EXPECT_GT(TextWidth(name.substr(0, kept.size() + 1) + ".."), Column) << "as much of the name as fits";
+    EXPECT_GT(TextWidth(name.substr(0, kept.size() + 1) + ".." + name.substr(name.size() - 2)), Column)
+        << "as much of the start as fits";
   }
 }
 
