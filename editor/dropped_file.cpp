@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "editor/alert.h"
 #include "editor/buttons.h"
@@ -13,6 +14,7 @@
 #include "season/season.h"
 #include "season/season_text.h"
 #include "video/mouse.h"
+#include "video/text.h"
 
 namespace vlm {
 
@@ -74,6 +76,23 @@ void OpenSeasonFile(const std::string& path) {
   SeasonStored(WithoutExtension(FileNameOf(path)));
 }
 
+// `text` in two lines of the panel, broken after a word; what does not fit
+// ends in "..".
+std::pair<std::string, std::string> TwoLines(const std::string& text) {
+  constexpr int Width = 310;
+  std::size_t cut = text.size();
+  while (TextWidth(text.substr(0, cut)) > Width) {
+    const std::size_t blank = text.rfind(' ', cut - 1);
+    cut = blank == std::string::npos || blank == 0 ? cut - 1 : blank;
+  }
+  std::string second = cut < text.size() ? text.substr(text[cut] == ' ' ? cut + 1 : cut) : std::string();
+  if (TextWidth(second) > Width) {
+    while (!second.empty() && TextWidth(second + "..") > Width) second.pop_back();
+    second += "..";
+  }
+  return {text.substr(0, cut), second};
+}
+
 std::string Place(const TextMessage& message) {
   if (message.line == 0) return {};
   return "line " + std::to_string(message.line) + (message.column > 0 ? ":" + std::to_string(message.column) : "") +
@@ -89,7 +108,8 @@ void OpenTextSeason(const std::string& path) {
     return;
   }
   if (!reading.ok) {
-    Report(path, "is not taken in: " + Place(reading.error), reading.error.text);
+    const auto [first, second] = TwoLines("is not taken in: " + Place(reading.error) + reading.error.text);
+    Report(path, first, second);
     return;
   }
   if (!MayReplaceSeason()) return;

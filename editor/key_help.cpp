@@ -27,7 +27,7 @@ using Page = std::array<KeyRow, 2 * Rows>;
 // Column by column, six rows each.
 constexpr std::array<Page, 2> kPages = {{
     {{{"Keys, page 1 of 2", ""},
-      {"F1", "colour probe"},
+      {"F1", "the probe"},
       {"F2, Ctrl+H", "these keys"},
       {"F3, Ctrl+G", "Game panel"},
       {"Ctrl+S", "Save"},
@@ -45,7 +45,7 @@ constexpr std::array<Page, 2> kPages = {{
       {"F11", "full screen"},
       {"F12", "screenshot"},
       {"Alt+Enter", "full screen"},
-      {"Esc", "Cancel, close"},
+      {"Esc", "Cancel"},
       {"Enter", "OK"},
       {"PgUp, PgDn", "list pages"},
       {"Wheel", "list pages"},

@@ -28,6 +28,11 @@ void NameField::Set(const std::string& text, bool selected) {
 }
 
 void NameField::KeepCursorSeen() {
+  // A selected name shows from its start.
+  if (selected_) {
+    first_ = 0;
+    return;
+  }
   if (cursor_ < first_) first_ = cursor_;
   // The cursor's own character (or the 2-pixel cursor after the text) must fit.
   const auto shown_to_cursor = [this] {

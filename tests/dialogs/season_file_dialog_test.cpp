@@ -49,10 +49,10 @@ class SeasonFileDialogTest : public DialogTest {
     WriteBytes(Data() / file, {image.begin(), image.end()});
   }
 
+  // The field takes keys from the start; the click on it changes nothing.
   void TypeName(const std::string& name) {
     host.Click(FieldX, FieldY);
     for (const char c : name) host.Key(static_cast<std::uint8_t>(c));
-    host.Key(13);
   }
 
   static std::string FirstTeam() { return FieldToText(TheSeason.Teams[1].TeamName); }
@@ -224,7 +224,8 @@ TEST_F(SeasonFileDialogTest, ExtensionInCapitalsIsTheSameFile) {
     const auto old_bytes = ReadBytes(Data() / "TEAM.VLM");
     TextToField("Edited", TheSeason.Teams[1].TeamName);
     host.Click(SlotX(1), SlotY(1)).Click(OkX, OkY);
-    if (mode == Save) host.Wait(100).Click(OkX, OkY);  // answers the overwrite question
+    // Answers the overwrite question, or before the load the one about the edit.
+    host.Wait(100).Click(OkX, OkY);
     ASSERT_TRUE(Run([mode] { SeasonFileDialog(mode); }));
     // (Windows' names are blind to case: there the two are one file anyway.)
     if (!OnWindows) {
@@ -319,8 +320,8 @@ TEST_F(SeasonFileDialogTest, LoadTakesATypedName) {
   EXPECT_EQ(FirstTeam(), unchanged);
 }
 
-// Esc is Cancel, except in the name field, where it clears the field.
-TEST_F(SeasonFileDialogTest, EscCancels) {
+// Esc is Cancel, also while a name is being typed; Enter is OK.
+TEST_F(SeasonFileDialogTest, EscCancelsAndEnterIsOk) {
   WriteSeason("one.vlm");
   const auto old_bytes = ReadBytes(Data() / "one.vlm");
   TextToField("Edited", TheSeason.Teams[1].TeamName);
@@ -329,10 +330,15 @@ TEST_F(SeasonFileDialogTest, EscCancels) {
   EXPECT_EQ(ReadBytes(Data() / "one.vlm"), old_bytes);
 
   SetUp();
-  host.Click(FieldX, FieldY).Key('x').Key(27).Key('y').Key(13).Click(OkX, OkY);
+  host.Key('x').Key(27).Key('y').Key(13);
+  ASSERT_TRUE(Run([] { SeasonFileDialog(Save); }));
+  EXPECT_FALSE(fs::exists(Data() / "y.vlm"));
+  EXPECT_FALSE(fs::exists(Data() / "xy.vlm"));
+
+  SetUp();
+  host.Key('y').Key(13);
   ASSERT_TRUE(Run([] { SeasonFileDialog(Save); }));
   EXPECT_TRUE(fs::exists(Data() / "y.vlm"));
-  EXPECT_FALSE(fs::exists(Data() / "xy.vlm"));
 }
 
 TEST(SeasonFileList, LongNamesAreCutInTheMiddleKeepingTheirEnd) {
@@ -412,7 +418,8 @@ TEST_F(SeasonFileDialogTest, FailuresAreShownAndChangeNothing) {
       host.Click(OkX, OkY);
       if (!c.remove_data) host.Click(OkX, OkY);  // answers the overwrite question
     } else {
-      host.Click(SlotX(1), SlotY(1)).Click(OkX, OkY);
+      // OK, then OK to the question about the edit.
+      host.Click(SlotX(1), SlotY(1)).Click(OkX, OkY).Wait(100).Click(OkX, OkY);
     }
     int title = -1;
     host.Wait(100).Call([&] { title = CountColour(5, 5, 40, 12, 2); }).Click(160, 30);

@@ -150,7 +150,7 @@ TEST(ReplayScript, ReportsTheFirstMalformedStepWithItsLine) {
       {"key"},
       {"key Enter Esc"},
       {"key enter"},
-      {"key F2"},
+      {"key F4"},
       {"type"},
       {"wait"},
       {"wait -5"},
