@@ -2,7 +2,7 @@
 
 #include "app/command_errors.h"
 #include "app/season_source.h"
-#include "platform/console.h"
+#include "platform/dos/console.h"
 #include "season/game_io.h"
 #include "season/game_layout.h"
 #include "season/names_file.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "platform/console.h"
+#include "platform/dos/console.h"
 
 namespace vlm {
 

@@ -3,8 +3,8 @@
 #include "editor/buttons.h"
 #include "editor/keys.h"
 #include "editor/season_file_list.h"
-#include "platform/keyboard.h"
-#include "platform/transliteration.h"
+#include "platform/pc/keyboard.h"
+#include "platform/pc/transliteration.h"
 #include "video/mouse.h"
 #include "video/text.h"
 

@@ -1,7 +1,7 @@
 #include "editor/name_field.h"
 
 #include "editor/keys.h"
-#include "platform/keyboard.h"
+#include "platform/pc/keyboard.h"
 #include "video/screen.h"
 #include "video/text.h"
 

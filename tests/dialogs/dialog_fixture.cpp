@@ -2,8 +2,8 @@
 
 #include "editor/buttons.h"
 #include "editor/session.h"
-#include "platform/host.h"
-#include "platform/machine.h"
+#include "platform/pc/host.h"
+#include "platform/pc/machine.h"
 #include "season/season.h"
 #include "tables/tables.h"
 #include "video/mouse.h"
