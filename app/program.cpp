@@ -70,7 +70,8 @@ int RunEditor(const std::vector<std::string>& args, HostOpener open_host, const 
     return 1;
   }
   try {
-    RunMainScreen({dispatched.season_name, confirm_quit && (!settings || settings->confirm_quit), dispatched.open_path});
+    RunMainScreen(
+        {dispatched.season_name, confirm_quit && (!settings || settings->confirm_quit), dispatched.open_path});
   } catch (const platform::WindowClosed&) {
     // A closed window ends the editor like a completed Quit.
   }

@@ -43,7 +43,8 @@ Answer Ask(const std::string& first, const std::string& second, bool offer_save)
         continue;
       }
       const int hit = ButtonAt(CancelEntry);
-      if ((hit == CancelEntry || hit == OkEntry) && PressButton(hit)) return hit == OkEntry ? Answer::Ok : Answer::Cancel;
+      if ((hit == CancelEntry || hit == OkEntry) && PressButton(hit))
+        return hit == OkEntry ? Answer::Ok : Answer::Cancel;
     }
   }
 }
@@ -65,9 +66,7 @@ void ShowPanelError(const std::string& path, const std::string& text, const std:
   WaitForPress();
 }
 
-bool AskAlert(const std::string& first, const std::string& second) {
-  return Ask(first, second, false) == Answer::Ok;
-}
+bool AskAlert(const std::string& first, const std::string& second) { return Ask(first, second, false) == Answer::Ok; }
 
 Answer AskAlertWithSave(const std::string& first, const std::string& second) { return Ask(first, second, true); }
 

@@ -6,9 +6,9 @@
 
 #include "editor/alert.h"
 #include "editor/buttons.h"
-#include "editor/team_view.h"
 #include "editor/pictures.h"
 #include "editor/session.h"
+#include "editor/team_view.h"
 #include "platform/dos/input_file.h"
 #include "platform/dos/places.h"
 #include "season/season.h"

@@ -25,9 +25,9 @@ struct Session {
   SeasonHistory history;
   std::array<std::uint8_t, SurfaceBytes> before{};  // the screen as the action found it
   Season saved;                                     // as last loaded or saved
-  std::string name;       // shown in the title
-  std::string save_name;  // proposed by the Save dialog
-  bool taken_in = false;  // a season no file holds: unsaved until saved
+  std::string name;                                 // shown in the title
+  std::string save_name;                            // proposed by the Save dialog
+  bool taken_in = false;                            // a season no file holds: unsaved until saved
   bool confirm_quit = true;
   std::string title;  // as last set
 };

@@ -48,7 +48,7 @@ struct ScriptStep {
   bool quick = false;           // click: released in the millisecond of the press
   std::vector<KeyStroke> keys;  // key: one, type: one per character
   int ms = 0;                   // wait: its length; wheel: the notches, down positive
-  std::string file;  // shot: the picture; drop: the path dropped
+  std::string file;             // shot: the picture; drop: the path dropped
 };
 
 struct Script {
