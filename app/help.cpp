@@ -21,6 +21,7 @@ struct HelpRow {
 constexpr HelpRow kRows[] = {
     {"Commands:", ""},
     {"velmarin [SEASON]",              "open the editor on SEASON, else on the built-in 1994 season"},
+    {"velmarin --open FILE",           "open the editor on a season file (.vlm) or text season (.toml, .json) at any path, as a file manager's \"Open with\" does; what cannot be opened is said in the editor"},
     {"velmarin /s SEASON",             "print the season's options, teams and drivers"},
     {"velmarin /e SEASON N",           "write team N's TEAM.car and its drivers' SURNAME.hel colour files (N is 1 to 18)"},
     {"velmarin /m SEASON GAME NAMES",  "write the season into GAME.exe and the names file NAMES"},
@@ -30,6 +31,7 @@ constexpr HelpRow kRows[] = {
     {"velmarin --import FILE SEASON",  "check a text season (TOML or JSON; - is standard input) and only then write SEASON.vlm"},
     {"velmarin --diff A B",            "print the differences of two seasons (names, season files or text seasons), one a line; exit code 0 equal, 1 different, 2 trouble"},
     {"velmarin --sheet SEASON FILE.png", "draw all 18 teams as the editor shows them into one picture; --scale 2 to 8 enlarges it"},
+    {":1994",                          "the built-in 1994 season as SEASON of --export and --sheet and as A or B of --diff; no season file of that name is made"},
     {"velmarin /?",                    "the classic usage page (waits for a key)"},
     {"Editor options (for this run; the settings file keeps the rest):", ""},
     {"--fullscreen",                   "start fullscreen"},
@@ -105,6 +107,7 @@ std::string HelpText(const DataFolderChoice& data, const std::string& settings_f
   text += "                  (" + WhyChosen(data) + ")\n";
   text += "  settings file:  " + (settings_file.empty() ? std::string("none (no home folder)") : settings_file) + "\n";
   text += "                  (window size, place, fullscreen, scale; screenshot folder)\n";
+  text += "  keys:           F2 (or Ctrl+H) in the editor shows every key\n";
   text += "  screenshots:    F12 in the editor writes velmarin-NNN.png (1280 x 960) into\n";
   text += "                  the folder the settings file names, else the pictures\n";
   text += "                  folder, else the current folder\n";
