@@ -93,9 +93,11 @@ DispatchResult DispatchCommandLine(const std::vector<std::string>& given, const 
     // A season file or text season by any path, as a file manager's "open
     // with" names it: the editor starts on the built-in season and opens it
     // as a dropped file, so that what is wrong with it shows on its panel.
-    if (args.size() != 3) return OptionError("--open takes one FILE");
+    // Without FILE (a menu entry's "--open %f" started with no file) it is
+    // the editor on the built-in season.
+    if (args.size() > 3) return OptionError("--open takes one FILE");
     LoadBuiltInSeason(TheSeason);
-    result.open_path = args[2];
+    if (args.size() == 3) result.open_path = args[2];
   } else if (args.size() <= 1) {
     LoadBuiltInSeason(TheSeason);
   } else if (args.size() == 2) {

@@ -237,8 +237,11 @@ TEST(OpenOption, StartsTheEditorOnAFileByAnyPath) {
     EXPECT_EQ(WindowTitle(), c.title);
     EXPECT_EQ(SeasonUnsaved(), c.unsaved);
   }
+  // A menu entry's "--open %f" started without a file: the built-in season.
   test::EditorSession session;
-  EXPECT_EQ(session.Run("wait 10\n", {"--open"}), 1) << "--open without a file";
+  ASSERT_EQ(session.Run("wait 10\n", {"--open"}), 0);
+  EXPECT_EQ(WindowTitle(), "1994 (built-in) - Velmarind");
+  EXPECT_EQ(session.Run("wait 10\n", {"--open", "a.vlm", "b.vlm"}), 1) << "one file at a time";
 }
 
 // F2 and Ctrl+H show the keys over the palette panel; Backspace (the same

@@ -16,7 +16,17 @@ desktop-file-validate "$installed/share/applications/velmarind.desktop" || fail 
 appstreamcli validate --no-net "$installed/share/metainfo/velmarind.metainfo.xml" >"$work/appstream" 2>&1 ||
   { cat "$work/appstream" >&2; fail "appstreamcli validate"; }
 # The entry starts the installed program and names the installed icon.
-grep -qx 'Exec=velmarin' "$installed/share/applications/velmarind.desktop" || fail "Exec is not velmarin"
+grep -qx 'Exec=velmarin --open %f' "$installed/share/applications/velmarind.desktop" || fail "Exec is not velmarin --open %f"
+grep -qx 'MimeType=application/x-velmarind-season;' "$installed/share/applications/velmarind.desktop" ||
+  fail "the desktop entry does not open season files"
+
+# The season file's type as shared-mime-info builds its database from it:
+# *.vlm is application/x-velmarind-season.
+mkdir -p "$work/mime/packages"
+cp "$installed/share/mime/packages/velmarind.xml" "$work/mime/packages/"
+update-mime-database "$work/mime" >"$work/mime.log" 2>&1 || { cat "$work/mime.log" >&2; fail "update-mime-database"; }
+grep -q '^50:application/x-velmarind-season:\*\.vlm$' "$work/mime/globs2" || fail "*.vlm is not application/x-velmarind-season"
+[[ -f "$work/mime/application/x-velmarind-season.xml" ]] || fail "the season type is not in the database"
 grep -qx 'Icon=velmarind' "$installed/share/applications/velmarind.desktop" || fail "Icon is not velmarind"
 
 # The manual page renders without a warning from groff.

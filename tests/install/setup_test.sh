@@ -26,7 +26,7 @@ for folder in "${folders[@]}"; do
 done
 
 # The tests' own tools are no business of ./run.
-for name in Xvfb xdotool openbox convert hyperfine lintian desktop-file-validate appstreamcli; do
+for name in Xvfb xdotool openbox convert hyperfine lintian desktop-file-validate appstreamcli update-mime-database; do
   rm -f "$tools/$name"
 done
 
