@@ -73,6 +73,23 @@ void EditorInWindow::Type(const std::string& text) {
   ASSERT_TRUE(x_.Xdotool({"key", "Return"}));
 }
 
+void EditorInWindow::Key(const std::string& key) {
+  ASSERT_TRUE(x_.Xdotool({"key", "--delay", "60", key}));
+  std::this_thread::sleep_for(200ms);
+}
+
+std::string EditorInWindow::Title() {
+  const auto name = x_.Xdotool({"getwindowname", window_});
+  if (!name) return "(no title)";
+  std::string title = *name;
+  while (!title.empty() && (title.back() == '\n' || title.back() == '\r')) title.pop_back();
+  return title;
+}
+
+bool EditorInWindow::TitleBecomes(const std::string& title) {
+  return WaitUntil([&] { return Title() == title; }, 5s);
+}
+
 Picture EditorInWindow::Capture() {
   std::optional<Picture> picture;
   EXPECT_TRUE(WaitUntil([&] {

@@ -14,20 +14,6 @@ namespace {
 
 class QuitAndTitleWindow : public EditorInWindow {
  protected:
-  std::string Title() {
-    const auto name = x_.Xdotool({"getwindowname", window_});
-    if (!name) return "(no title)";
-    std::string title = *name;
-    while (!title.empty() && (title.back() == '\n' || title.back() == '\r')) title.pop_back();
-    return title;
-  }
-  bool TitleBecomes(const std::string& title) {
-    return WaitUntil([&] { return Title() == title; }, 5s);
-  }
-  void Key(const std::string& key) {
-    ASSERT_TRUE(x_.Xdotool({"key", "--delay", "60", key}));
-    std::this_thread::sleep_for(200ms);
-  }
   void RenameTeam(const std::string& name) {
     Click(50, 68);
     Key("Escape");
