@@ -69,9 +69,11 @@ void EditorInWindow::QuickClick(int x, int y, int button) {
 }
 
 void EditorInWindow::Type(const std::string& text) {
-  ASSERT_TRUE(x_.Xdotool({"type", "--delay", "60", text}));
+  TypeText(text);
   ASSERT_TRUE(x_.Xdotool({"key", "Return"}));
 }
+
+void EditorInWindow::TypeText(const std::string& text) { ASSERT_TRUE(x_.Xdotool({"type", "--delay", "60", text})); }
 
 void EditorInWindow::Key(const std::string& key) {
   ASSERT_TRUE(x_.Xdotool({"key", "--delay", "60", key}));

@@ -31,10 +31,8 @@ TEST_F(QuitAndTitleWindow, TitleNamesTheSeasonAndMarksItUnsaved) {
   RenameTeam("Lotus");
   EXPECT_TRUE(TitleBecomes("*1994 (built-in) - Velmarind")) << Title();
 
-  Click(262, 70);  // "Save"
-  Click(282, 22);  // the name field
+  Click(262, 70);  // "Save": its field takes the name, Enter is OK
   Type("mine");
-  Click(282, 37);  // "OK"
   EXPECT_TRUE(TitleBecomes("mine - Velmarind")) << "saved: " << Title();
 
   RenameTeam("Brabham");
@@ -79,9 +77,7 @@ TEST_F(QuitAndTitleWindow, CtrlQAndTheCloseButtonAskBeforeDroppingChanges) {
 // is loaded, and the title names it.
 TEST_F(QuitAndTitleWindow, TheWheelTurnsTheSeasonList) {
   Click(262, 70);  // "Save" as "mine"
-  Click(282, 22);
   Type("mine");
-  Click(282, 37);
   ASSERT_TRUE(TitleBecomes("mine - Velmarind")) << Title();
   for (int n = 1; n <= 20; ++n) {
     const std::string name = (n < 10 ? "a0" : "a") + std::to_string(n);
