@@ -2,6 +2,7 @@
 #include <exception>
 
 #include "app/program.h"
+#include "platform/module/window_module.h"
 #include "platform/os/os_paths.h"
 
 namespace {

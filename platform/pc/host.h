@@ -9,8 +9,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/module/window_settings.h"
-
 namespace vlm::platform {
 
 // Thrown out of any poll or wait when the window was closed (or a replay
@@ -58,11 +56,5 @@ std::optional<std::string> TakeDroppedFile();
 // The host in use; none in text mode.
 void SetHost(Host* host);
 Host* CurrentHost();
-
-// The SDL host, loaded from the module beside the program. The window opens
-// as *settings says, and leaves there how it was when it closes (*settings
-// must outlive the host). Throws std::runtime_error with a readable message
-// when it cannot be loaded.
-Host* LoadWindowHost(const char* program_path, WindowSettings* settings);
 
 }  // namespace vlm::platform
