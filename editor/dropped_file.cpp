@@ -115,7 +115,7 @@ void OpenTextSeason(const std::string& path) {
   if (!MayReplaceSeason()) return;
   TakeImage(reading.image);
   const std::string name = FileNameOf(path);
-  SeasonTakenIn(name, WithoutExtension(name));
+  SeasonFromElsewhere(name, WithoutExtension(name));
 }
 
 // Where a dropped game.exe or game folder goes: the Game panel, opened on it.

@@ -27,7 +27,7 @@ struct Session {
   Season saved;                                     // as last loaded or saved
   std::string name;                                 // shown in the title
   std::string save_name;                            // proposed by the Save dialog
-  bool taken_in = false;                            // a season no file holds: unsaved until saved
+  bool from_elsewhere = false;                      // a season no file holds: unsaved until saved
   bool confirm_quit = true;
   std::string title;  // as last set
 };
@@ -71,7 +71,7 @@ void StartSession(const EditorStart& start) {
   s.saved = TheSeason;
   s.name = start.season_name;
   s.save_name = start.season_name;
-  s.taken_in = false;
+  s.from_elsewhere = false;
   s.confirm_quit = start.confirm_quit;
   s.title.clear();
   platform::SetCloseGuard(HoldClose);
@@ -102,14 +102,14 @@ void SeasonStored(const std::string& name) {
   s.saved = TheSeason;
   s.name = name;
   s.save_name = name;
-  s.taken_in = false;
+  s.from_elsewhere = false;
 }
 
-void SeasonTakenIn(const std::string& shown_name, const std::string& save_name) {
+void SeasonFromElsewhere(const std::string& title_name, const std::string& save_name) {
   Session& s = TheSession();
-  s.name = shown_name;
+  s.name = title_name;
   s.save_name = save_name;
-  s.taken_in = true;
+  s.from_elsewhere = true;
 }
 
 std::string ProposedSaveName() { return TheSession().save_name; }
@@ -122,7 +122,7 @@ void RestartHistory() {
 bool UndoChange() { return StepHistory(true); }
 bool RedoChange() { return StepHistory(false); }
 
-bool SeasonUnsaved() { return TheSession().taken_in || !SameSeasonData(TheSeason, TheSession().saved); }
+bool SeasonUnsaved() { return TheSession().from_elsewhere || !SameSeasonData(TheSeason, TheSession().saved); }
 
 std::string WindowTitle() {
   const Session& s = TheSession();

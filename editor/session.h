@@ -24,10 +24,10 @@ void BeginAction();
 void NoteAction();
 // A save or load of the season file `name` succeeded: TheSeason is saved.
 void SeasonStored(const std::string& name);
-// TheSeason was replaced by a season that no season file holds (a text season,
-// the game's): it is unsaved until saved, whatever its data. The title shows
-// `shown_name`; the Save dialog proposes `save_name`.
-void SeasonTakenIn(const std::string& shown_name, const std::string& save_name);
+// TheSeason now comes from elsewhere, from no season file (a text season, the
+// game): it is titled `title_name` and counts as unsaved until a save names
+// it; the Save dialog proposes `save_name`.
+void SeasonFromElsewhere(const std::string& title_name, const std::string& save_name = {});
 // The name the Save dialog proposes: the open season file's, empty for the
 // built-in season.
 std::string ProposedSaveName();
