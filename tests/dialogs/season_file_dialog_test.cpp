@@ -6,6 +6,7 @@
 #include "dialogs/dialog_fixture.h"
 #include "editor/dialogs.h"
 #include "editor/season_file_list.h"
+#include "editor/session.h"
 #include "platform/dos/files.h"
 #include "platform/pc/keyboard.h"
 #include "platform/pc/mouse_driver.h"
@@ -339,6 +340,50 @@ TEST_F(SeasonFileDialogTest, EscCancelsAndEnterIsOk) {
   host.Key('y').Key(13);
   ASSERT_TRUE(Run([] { SeasonFileDialog(Save); }));
   EXPECT_TRUE(fs::exists(Data() / "y.vlm"));
+}
+
+// Save proposes the open season's name, selected: a character replaces it,
+// Backspace or Del clears it, a move ends the selection; Ins brings the
+// proposed name back.
+TEST_F(SeasonFileDialogTest, TheProposedNameIsSelectedUntilAKeyEditsIt) {
+  namespace scan = platform::scan;
+  struct Key {
+    bool extended;
+    std::uint8_t code;
+  };
+  struct Case {
+    std::vector<Key> keys;
+    const char* saved;
+  };
+  const Key x{false, 'x'}, backspace{false, 8}, left{true, scan::Left}, end{true, scan::End}, home{true, scan::Home},
+      del{true, scan::Del}, ins{true, scan::Ins};
+  const Case cases[] = {
+      {{}, "mine"},
+      {{x}, "x"},
+      {{backspace, x}, "x"},
+      {{del, x}, "x"},
+      {{end, x}, "minex"},
+      {{left, left, x}, "minxe"},
+      {{end, backspace}, "min"},
+      {{home, del}, "ine"},
+      {{x, ins}, "mine"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.saved);
+    fs::remove_all(Data());
+    SetUp();
+    SeasonStored("mine");
+    for (const Key& key : c.keys) {
+      if (key.extended) {
+        host.ExtendedKey(key.code);
+      } else {
+        host.Key(key.code);
+      }
+    }
+    host.Key(13);
+    ASSERT_TRUE(Run([] { SeasonFileDialog(Save); }));
+    EXPECT_EQ(SortedEntries(Data()), std::vector<std::string>{std::string(c.saved) + ".vlm"});
+  }
 }
 
 TEST(SeasonFileList, LongNamesAreCutInTheMiddleKeepingTheirEnd) {
