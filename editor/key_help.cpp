@@ -1,5 +1,5 @@
 // The key help (F2, Ctrl+H): every key of the editor on the dialog area, in
-// two pages of two columns; a key or a click turns the page, Esc closes it.
+// three pages of two columns; a key or a click turns the page, Esc closes it.
 #include <array>
 #include <string_view>
 
@@ -25,8 +25,8 @@ struct KeyRow {
 using Page = std::array<KeyRow, 2 * Rows>;
 
 // Column by column, six rows each.
-constexpr std::array<Page, 2> kPages = {{
-    {{{"Keys, page 1 of 2", ""},
+constexpr std::array<Page, 3> kPages = {{
+    {{{"Keys, page 1 of 3", ""},
       {"F1", "the probe"},
       {"F2, Ctrl+H", "these keys"},
       {"F3, Ctrl+G", "Game panel"},
@@ -38,7 +38,7 @@ constexpr std::array<Page, 2> kPages = {{
       {"PgUp", "team <<"},
       {"PgDn", "team >>"},
       {"Any key: more", ""}}},
-    {{{"Keys, page 2 of 2", ""},
+    {{{"Keys, page 2 of 3", ""},
       {"Ctrl+Left", "team <<"},
       {"Ctrl+Right", "team >>"},
       {"Ctrl+Shift+Z", "redo"},
@@ -49,6 +49,18 @@ constexpr std::array<Page, 2> kPages = {{
       {"Enter", "OK"},
       {"PgUp, PgDn", "list pages"},
       {"Wheel", "list pages"},
+      {"Any key: more", ""}}},
+    {{{"Typing, page 3 of 3", ""},
+      {"Backspace", "erase left"},
+      {"Del", "erase"},
+      {"Left, Right", "move"},
+      {"Home, End", "to an end"},
+      {"Ins", "as it was"},
+      {"Esc", "clear"},
+      {"Enter", "done"},
+      {"In a question:", ""},
+      {"Enter, Esc", "OK, Cancel"},
+      {"Ctrl+S", "Save"},
       {"Any key: close", ""}}},
 }};
 

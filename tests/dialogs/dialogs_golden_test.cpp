@@ -93,6 +93,7 @@ TEST_F(DialogGoldenTest, DialogsLookAsStored) {
       {"quit_question", [](StepHost&) { TextToField("Edited", TheSeason.Teams[1].TeamName); }, [] { MayQuit(); }},
       {"key_help", [](StepHost&) {}, KeyHelpPanel},
       {"key_help_2", [](StepHost& h) { h.Key(' '); }, KeyHelpPanel},
+      {"key_help_3", [](StepHost& h) { h.Key(' ').Key(' '); }, KeyHelpPanel},
       {"drop_unknown", [](StepHost&) {}, [] { OpenDroppedFile("/home/someone/Downloads/notes.txt"); }},
       {"drop_text_error",
        [](StepHost&) {
