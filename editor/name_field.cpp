@@ -87,15 +87,6 @@ bool NameField::Key(int key) {
   return true;
 }
 
-void NameField::ClickAt(int x) {
-  KeepCursorSeen();
-  std::size_t at = first_;
-  for (int left = x_; at < text_.size() && left + CharWidth(text_[at]) / 2 < x; ++at) left += CharWidth(text_[at]);
-  cursor_ = at;
-  selected_ = false;
-  Draw();
-}
-
 void NameField::Draw() {
   KeepCursorSeen();
   SetPenColour(face_);

@@ -25,9 +25,6 @@ class NameField {
   // them), Backspace, Del, Left, Right, Home, End and Ins edit the field;
   // false for any other key, which the dialog handles.
   bool Key(int key);
-  // A click at screen column `x` in the box: the cursor to the character
-  // there (after the last one right of the text), the selection ended.
-  void ClickAt(int x);
   void Draw();
 
  private:

@@ -174,11 +174,6 @@ void SeasonFileDialog(int mode) {
     const int x = MouseX();
     const int y = MouseY();
     const int pressed = ButtonAt(NameEntry);
-    if (pressed == NameEntry) {
-      HidePointer();
-      field.ClickAt(x);
-      ShowPointer();
-    }
     if (pressed == CancelEntry && PressButton(CancelEntry)) hit = CancelEntry;
     if (pressed == OkEntry && PressButton(OkEntry) && !field.Text().empty()) hit = OkEntry;
     if (const std::string* name = list.NameAt(SlotAtPoint(x, y))) {

@@ -343,22 +343,20 @@ TEST_F(SeasonFileDialogTest, EscCancelsAndEnterIsOk) {
 }
 
 // Save proposes the open season's name, selected: a character replaces it,
-// Backspace or Del clears it, a move or a click in the field ends the
-// selection; Ins brings the proposed name back.
+// Backspace or Del clears it, a move ends the selection; Ins brings the
+// proposed name back.
 TEST_F(SeasonFileDialogTest, TheProposedNameIsSelectedUntilAKeyEditsIt) {
   namespace scan = platform::scan;
-  enum class Kind { Character, Extended, ClickAtTheLeft };
-  struct Input {
-    Kind kind;
-    std::uint8_t code = 0;
+  struct Key {
+    bool extended;
+    std::uint8_t code;
   };
   struct Case {
-    std::vector<Input> inputs;
+    std::vector<Key> keys;
     const char* saved;
   };
-  const Input x{Kind::Character, 'x'}, backspace{Kind::Character, 8}, left{Kind::Extended, scan::Left},
-      end{Kind::Extended, scan::End}, home{Kind::Extended, scan::Home}, del{Kind::Extended, scan::Del},
-      ins{Kind::Extended, scan::Ins}, click{Kind::ClickAtTheLeft};
+  const Key x{false, 'x'}, backspace{false, 8}, left{true, scan::Left}, end{true, scan::End}, home{true, scan::Home},
+      del{true, scan::Del}, ins{true, scan::Ins};
   const Case cases[] = {
       {{}, "mine"},
       {{x}, "x"},
@@ -369,20 +367,17 @@ TEST_F(SeasonFileDialogTest, TheProposedNameIsSelectedUntilAKeyEditsIt) {
       {{end, backspace}, "min"},
       {{home, del}, "ine"},
       {{x, ins}, "mine"},
-      {{click, x}, "xmine"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.saved);
     fs::remove_all(Data());
     SetUp();
     SeasonStored("mine");
-    for (const Input& input : c.inputs) {
-      if (input.kind == Kind::ClickAtTheLeft) {
-        host.Click(250, FieldY);
-      } else if (input.kind == Kind::Extended) {
-        host.ExtendedKey(input.code);
+    for (const Key& key : c.keys) {
+      if (key.extended) {
+        host.ExtendedKey(key.code);
       } else {
-        host.Key(input.code);
+        host.Key(key.code);
       }
     }
     host.Key(13);
