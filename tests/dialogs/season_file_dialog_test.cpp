@@ -343,13 +343,14 @@ TEST_F(SeasonFileDialogTest, EscCancelsAndEnterIsOk) {
 }
 
 // Save proposes the open season's name, selected: a character replaces it,
-// Backspace or Del clears it, a move ends the selection; Ins brings the
+// Backspace or Del clears it, a move ends the selection, a click on the field
+// leaves it (clicking the field before typing was once needed); Ins brings the
 // proposed name back.
 TEST_F(SeasonFileDialogTest, TheProposedNameIsSelectedUntilAKeyEditsIt) {
   namespace scan = platform::scan;
   struct Key {
     bool extended;
-    std::uint8_t code;
+    std::uint8_t code;  // extended 0: a click on the field
   };
   struct Case {
     std::vector<Key> keys;
@@ -367,6 +368,7 @@ TEST_F(SeasonFileDialogTest, TheProposedNameIsSelectedUntilAKeyEditsIt) {
       {{end, backspace}, "min"},
       {{home, del}, "ine"},
       {{x, ins}, "mine"},
+      {{{true, 0}, x}, "x"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.saved);
@@ -374,7 +376,9 @@ TEST_F(SeasonFileDialogTest, TheProposedNameIsSelectedUntilAKeyEditsIt) {
     SetUp();
     SeasonStored("mine");
     for (const Key& key : c.keys) {
-      if (key.extended) {
+      if (key.extended && key.code == 0) {
+        host.Click(FieldX, FieldY);
+      } else if (key.extended) {
         host.ExtendedKey(key.code);
       } else {
         host.Key(key.code);
