@@ -119,6 +119,8 @@ void OpenTextSeason(const std::string& path) {
 }
 
 // Where a dropped game.exe or game folder goes: the Game panel, opened on it.
+// Until the panel is part of the editor this says so; then its body becomes
+// GamePanel(path) (editor/game_panel.h).
 void OpenDroppedGame(const std::string& path) {
   Report(path, "is a game: the Game panel opens it", "once it is part of the editor.");
 }
