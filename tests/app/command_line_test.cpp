@@ -89,6 +89,7 @@ TEST_F(CommandLine, HelpListsEveryCommandAndOptionOnStandardOutput) {
                              "--import FILE SEASON",
                              "--diff A B",
                              "--sheet SEASON",
+                             "--palette SEASON",
                              "--fullscreen",
                              "--window WxH",
                              "--scale sharp|integer|smooth",
@@ -137,6 +138,9 @@ TEST_F(CommandLine, MalformedOrUnknownLongOptionsAreReported) {
       {{"--window", "800x"}, "--window wants WIDTHxHEIGHT, at least 320x240 (e.g. --window 1280x960), not '800x'"},
       {{"--fullscreen=yes"}, "unknown option --fullscreen=yes"},
       {{"--colour"}, "unknown option --colour"},
+      // Anywhere on the line, after a season name or the editor's options too.
+      {{"fix", "--bogus"}, "unknown option --bogus"},
+      {{"--fullscreen", "fix", "--bogus=1"}, "unknown option --bogus=1"},
   };
   for (const Case& c : cases) {
     const RunResult result = Run(c.args);
@@ -183,8 +187,10 @@ TEST_F(CommandLine, OneArgumentNamesASeasonFile) {
     const char* argument;
     std::string err;
   } cases[] = {
-      {"/s", " Error: " + Data("/s.vlm") + " not found.\n"},  // a switch alone is a season name
-      {"fix.vlm", " Error: " + Data("fix.vlm.vlm") + " not found.\n"},
+      // A season name holds no folder: a switch alone is none.
+      {"/s", " Error: /s is no valid season name (no folder, no extension).\n"},
+      {"../fix", " Error: ../fix is no valid season name (no folder, no extension).\n"},
+      {"missing.vlm", " Error: " + Data("missing.vlm") + " not found.\n"},
       {"missing", " Error: " + Data("missing.vlm") + " not found.\n"},
       {"locked", " Error: " + Data("locked.vlm") + " not found.\n"},
       {"short", " Error: " + Data("short.vlm") + " is no valid *.VLM file.\n"},
@@ -200,10 +206,12 @@ TEST_F(CommandLine, OneArgumentNamesASeasonFile) {
 TEST_F(CommandLine, ValidSeasonGoesOnToTheEditor) {
   // No window module sits beside this copy, so opening the window fails
   // after the season was accepted and the memory was checked.
-  const RunResult result = Run({"fix"});
-  EXPECT_EQ(result.exit_code, 1);
-  EXPECT_EQ(result.err.find("Error: "), std::string::npos) << result.err;
-  EXPECT_NE(result.err.find("window"), std::string::npos) << result.err;
+  for (const char* name : {"fix", "fix.VLM"}) {
+    const RunResult result = Run({name});
+    EXPECT_EQ(result.exit_code, 1) << name;
+    EXPECT_EQ(result.err.find("Error: "), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("window"), std::string::npos) << result.err;
+  }
 }
 
 TEST_F(CommandLine, SettingsReportGoesToStandardOutputWithCrLf) {

@@ -74,7 +74,9 @@ TEST_F(DialogGoldenTest, DialogsLookAsStored) {
        [] { SeasonFileDialog(2); }},
       {"save_failed",
        [](StepHost& h) {
+         // A missing data folder is made: a file in its place fails the save.
          fs::remove_all("data");
+         WriteBytes("data", {1});
          h.Key('x').Key(13);  // Enter is OK
        },
        [] { SeasonFileDialog(1); }},
@@ -120,6 +122,7 @@ TEST_F(DialogGoldenTest, DialogsLookAsStored) {
     ASSERT_EQ(picture.size(), static_cast<std::size_t>(platform::ScreenBytes));
 
     EXPECT_TRUE(MatchesGolden(GoldenPath("dialogs", c.name), picture));
+    if (fs::is_regular_file("data")) fs::remove("data");
     TearDown();
   }
 }

@@ -255,10 +255,11 @@ TEST(KeyHelp, F2AndCtrlHShowTheKeys) {
   for (const char* key : {"F2", "Ctrl+H"}) {
     SCOPED_TRACE(key);
     test::EditorSession session;
-    ASSERT_EQ(session.Run(std::string("wait 10\n") + kPark + "shot before.png\nkey " + key +
-                          "\nwait 200\nshot first.png\nkey x\nwait 200\nshot second.png\nkey x\nwait 200\nkey x\nwait 200\n"
-                          "shot closed.png\n"),
-              0);
+    ASSERT_EQ(
+        session.Run(std::string("wait 10\n") + kPark + "shot before.png\nkey " + key +
+                    "\nwait 200\nshot first.png\nkey x\nwait 200\nshot second.png\nkey x\nwait 200\nkey x\nwait 200\n"
+                    "shot closed.png\n"),
+        0);
     EXPECT_NE(session.ShotColours("first.png"), session.ShotColours("before.png"));
     EXPECT_NE(session.ShotColours("second.png"), session.ShotColours("first.png"));
     EXPECT_EQ(session.ShotColours("closed.png"), session.ShotColours("before.png"));
