@@ -25,7 +25,8 @@ void WaitForPress() {
 // The question's buttons: OK and Cancel of the table, and Save above them
 // when it is offered.
 Answer Ask(const std::string& first, const std::string& second, bool offer_save) {
-  ButtonEntry save = LaidOutButton("Save", 248, 16, 317);
+  ButtonEntry save{"Save", 248, 16, 317, 1, 0, 0};  // a push button, up
+  LayoutEntry(save);
   HidePointer();
   DrawPanelMessage("Alert:", first, second);
   if (offer_save) DrawEntry(save);

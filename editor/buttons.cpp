@@ -3,7 +3,6 @@
 #include "editor/buttons.h"
 
 #include <cstdlib>
-#include <string_view>
 
 #include "tables/button_table.h"
 #include "video/mouse.h"
@@ -30,23 +29,17 @@ void DrawCaption(const ButtonEntry& b, int shift) {
   DrawText(b.captionX + shift + 1, b.captionY + shift + 1, b.caption, CaptionColour);
 }
 
-void LayOut(ButtonEntry& b) {
+}  // namespace
+
+void LayoutEntry(ButtonEntry& b) {
   const int w = TextWidth(b.caption);
   b.captionX = b.left + (b.right - b.left - w) / 2;  // C++ division truncates towards zero
   b.captionY = b.top + 2;
   b.bottom = b.top + (b.bottom == 0 ? StandardHeight : b.bottom);
 }
 
-}  // namespace
-
 void LayoutButtons() {
-  for (int n = 1; n <= ButtonEntries; ++n) LayOut(Button(n));
-}
-
-ButtonEntry LaidOutButton(std::string_view caption, int left, int top, int right) {
-  ButtonEntry b{caption, left, top, right, PushButton, Up, 0};
-  LayOut(b);
-  return b;
+  for (int n = 1; n <= ButtonEntries; ++n) LayoutEntry(Button(n));
 }
 
 namespace {
@@ -96,6 +89,13 @@ void DrawHeldDown(int n) {
   b.state = Up;
 }
 
+bool PointerOn(const ButtonEntry& b) {
+  const int hw = (b.right - b.left) / 2;
+  const int hh = (b.bottom - b.top) / 2;
+  // Centre and half sizes truncate, so an odd-width box loses its rightmost column.
+  return std::abs(MouseX() - (b.left + hw)) <= hw && std::abs(MouseY() - (b.top + hh)) <= hh;
+}
+
 int ButtonAt(int first) {
   // The pointer is read afresh for every entry tested.
   for (int a = first < 1 ? 1 : first; a <= ButtonEntries; ++a) {
@@ -104,17 +104,7 @@ int ButtonAt(int first) {
   return 0;
 }
 
-bool PointerOn(const ButtonEntry& b) {
-  const int hw = (b.right - b.left) / 2;
-  const int hh = (b.bottom - b.top) / 2;
-  // Centre and half sizes truncate, so an odd-width box loses its rightmost column.
-  return std::abs(MouseX() - (b.left + hw)) <= hw && std::abs(MouseY() - (b.top + hh)) <= hh;
-}
-
-namespace {
-
-// The press shown down until every mouse button is up, then up again.
-void TrackPress(ButtonEntry& b) {
+bool PressEntry(ButtonEntry& b) {
   b.state = Down;
   HidePointer();
   DrawEntry(b);
@@ -124,18 +114,12 @@ void TrackPress(ButtonEntry& b) {
   HidePointer();
   DrawEntry(b);
   ShowPointer();
+  return PointerOn(b);
 }
-
-}  // namespace
 
 bool PressButton(int n) {
-  TrackPress(Button(n));
+  PressEntry(Button(n));
   return ButtonAt(n) == n;
-}
-
-bool PressEntry(ButtonEntry& b) {
-  TrackPress(b);
-  return PointerOn(b);
 }
 
 void WaitForNoButtons() {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <string_view>
 
 #include "tables/button_table.h"
 
@@ -21,13 +20,14 @@ void DrawButton(int n);
 // whose action runs while it is held.
 void DrawHeldDown(int n);
 int ButtonAt(int first);
-bool PressButton(int n);
-// A push button in the controls' look that is no entry of the table (the
-// quit question's Save), laid out, drawn, hit and pressed as an entry is.
-ButtonEntry LaidOutButton(std::string_view caption, int left, int top, int right);
+
+// The same for a control of a panel's own beside the table (laid out,
+// drawn, hit-tested and pressed as the table's entries are).
+void LayoutEntry(ButtonEntry& b);
 void DrawEntry(const ButtonEntry& b);
 bool PointerOn(const ButtonEntry& b);
 bool PressEntry(ButtonEntry& b);
+bool PressButton(int n);
 // Waits, polling the mouse, until no mouse button is down.
 void WaitForNoButtons();
 

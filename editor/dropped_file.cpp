@@ -6,6 +6,7 @@
 
 #include "editor/alert.h"
 #include "editor/buttons.h"
+#include "editor/game_panel.h"
 #include "editor/pictures.h"
 #include "editor/session.h"
 #include "editor/team_view.h"
@@ -118,13 +119,6 @@ void OpenTextSeason(const std::string& path) {
   SeasonFromElsewhere(name, WithoutExtension(name));
 }
 
-// Where a dropped game.exe or game folder goes: the Game panel, opened on it.
-// Until the panel is part of the editor this says so; then its body becomes
-// GamePanel(path) (editor/game_panel.h).
-void OpenDroppedGame(const std::string& path) {
-  Report(path, "is a game: the Game panel opens it", "once it is part of the editor.");
-}
-
 }  // namespace
 
 DroppedKind DroppedKindOf(const std::string& path) {
@@ -145,8 +139,8 @@ void OpenDroppedFile(const std::string& path) {
       OpenTextSeason(path);
       break;
     case DroppedKind::Game:
-      OpenDroppedGame(path);
-      break;
+      GamePanel(path);  // draws the main screen again itself
+      return;
     case DroppedKind::Unknown:
       Report(path, "is neither a season (.vlm), a text season", "(.toml, .json) nor a game (.exe).");
       break;

@@ -35,6 +35,13 @@ std::vector<std::string> SortedSeasonFiles(std::vector<std::string> files) {
   return files;
 }
 
+std::string ShortenedToWidth(const std::string& name, int width) {
+  if (TextWidth(name) <= width) return name;
+  std::string cut = name;
+  while (cut.size() > 1 && TextWidth(cut + "..") > width) cut.pop_back();
+  return cut + "..";
+}
+
 std::string ShortenedInMiddle(const std::string& name, int width) {
   if (TextWidth(name) <= width) return name;
   // The end kept: its last two characters, where names that share their start

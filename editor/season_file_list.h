@@ -15,6 +15,9 @@ inline constexpr int ListedPerPage = 18;
 // their byte order).
 std::vector<std::string> SortedSeasonFiles(std::vector<std::string> files);
 
+// A text cut to `width` pixels, with ".." at its end when it was cut.
+std::string ShortenedToWidth(const std::string& name, int width);
+
 // A name cut to `width` pixels in its middle, with ".." where it was cut:
 // as much of its start as fits, and its last two characters.
 std::string ShortenedInMiddle(const std::string& name, int width);

@@ -13,6 +13,7 @@
 #include "editor/season_file_list.h"
 #include "editor/team_picture.h"
 #include "platform/pc/host.h"
+#include "platform/pc/mouse_driver.h"
 #include "season/season.h"
 #include "video/mouse.h"
 #include "video/screen.h"
@@ -27,7 +28,14 @@ struct Session {
   Season saved;                                     // as last loaded or saved
   std::string name;                                 // shown in the title
   std::string save_name;                            // proposed by the Save dialog
-  bool from_elsewhere = false;                      // a season no file holds: unsaved until saved
+  bool from_elsewhere = false;                      // not saved since it came from elsewhere
+  // The names that undo and redo go back to: the one last loaded or saved,
+  // and the title (and proposed name) of the season that last came from
+  // elsewhere, as it came.
+  std::string saved_name;
+  std::string elsewhere_name;
+  std::string elsewhere_save_name;
+  Season elsewhere;
   bool confirm_quit = true;
   std::string title;  // as last set
 };
@@ -49,6 +57,22 @@ void ShowTitle() {
 // answered by the event loop instead of ending the editor at once.
 bool HoldClose() { return TheSession().confirm_quit && SeasonUnsaved(); }
 
+// After an undo or redo: the season as it came from elsewhere takes that
+// title again, the season as last saved its name.
+void FollowName() {
+  Session& s = TheSession();
+  if (s.elsewhere_name.empty()) return;
+  if (SameSeasonData(TheSeason, s.elsewhere)) {
+    s.name = s.elsewhere_name;
+    s.save_name = s.elsewhere_save_name;
+    s.from_elsewhere = true;
+  } else if (SameSeasonData(TheSeason, s.saved)) {
+    s.name = s.saved_name;
+    s.save_name = s.saved_name;
+    s.from_elsewhere = false;
+  }
+}
+
 bool StepHistory(bool back) {
   const SeasonHistory::Step step = back ? TheSession().history.Undo() : TheSession().history.Redo();
   if (step.season == nullptr) return false;
@@ -59,6 +83,7 @@ bool StepHistory(bool back) {
     SetPaletteEntry(colour.red, colour.green, colour.blue, entry);
   }
   ShowTeamView(step.team, *step.fixes);
+  FollowName();
   ShowTitle();
   return true;
 }
@@ -71,6 +96,8 @@ void StartSession(const EditorStart& start) {
   s.saved = TheSeason;
   s.name = start.season_name;
   s.save_name = start.season_name;
+  s.saved_name = s.name;
+  s.elsewhere_name.clear();
   s.from_elsewhere = false;
   s.confirm_quit = start.confirm_quit;
   s.title.clear();
@@ -102,6 +129,8 @@ void SeasonStored(const std::string& name) {
   s.saved = TheSeason;
   s.name = name;
   s.save_name = name;
+  s.saved_name = name;
+  s.elsewhere_name.clear();
   s.from_elsewhere = false;
 }
 
@@ -110,6 +139,9 @@ void SeasonFromElsewhere(const std::string& title_name, const std::string& save_
   s.name = title_name;
   s.save_name = save_name;
   s.from_elsewhere = true;
+  s.elsewhere_name = title_name;
+  s.elsewhere_save_name = save_name;
+  s.elsewhere = TheSeason;
 }
 
 std::string ProposedSaveName() { return TheSession().save_name; }
@@ -132,7 +164,11 @@ std::string WindowTitle() {
 bool MayGiveUpSeason(const std::string& question) {
   Session& s = TheSession();
   if (!SeasonUnsaved()) return true;
+  // The pointer's place and area as the caller had them (the main screen's,
+  // or a panel's in the dialog area) come back afterwards.
   const int x = MouseX(), y = MouseY();
+  const platform::MouseState& mouse = platform::TheMouse();
+  const int left = mouse.min_x / 2, right = mouse.max_x / 2, top = mouse.min_y, bottom = mouse.max_y;
   SetMouseArea(0, 0, 319, 60, 160, 30);
   // The name stops short of the Save button.
   const std::string name = ShortenedInMiddle(s.name.empty() ? "1994 (built-in)" : s.name, 238);
@@ -149,7 +185,7 @@ bool MayGiveUpSeason(const std::string& question) {
     case Answer::Cancel:
       break;
   }
-  SetMouseArea(0, 0, 319, 199, x, y);
+  SetMouseArea(left, top, right, bottom, x, y);
   if (!give_up) {
     HidePointer();
     DrawPaletteGrid();

@@ -26,7 +26,8 @@ void NoteAction();
 void SeasonStored(const std::string& name);
 // TheSeason now comes from elsewhere, from no season file (a text season, the
 // game): it is titled `title_name` and counts as unsaved until a save names
-// it; the Save dialog proposes `save_name`.
+// it; the Save dialog proposes `save_name`. Undo back to the season as last
+// saved gives back its name; redo, this title.
 void SeasonFromElsewhere(const std::string& title_name, const std::string& save_name = {});
 // The name the Save dialog proposes: the open season file's, empty for the
 // built-in season.

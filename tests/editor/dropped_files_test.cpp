@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "editor/game_panel.h"
 #include "editor/session.h"
 #include "season/season.h"
 #include "season/season_text.h"
 #include "support/built_in_image.h"
 #include "support/editor_session.h"
+#include "support/game_fixture.h"
 #include "support/test_support.h"
 
 namespace vlm {
@@ -117,7 +119,6 @@ TEST(DroppedFile, WhatCannotBeOpenedIsReportedAndChangesNothing) {
       {"season file of the wrong size", "short.vlm", "short"},
       {"text season with a wrong value", "bad.toml", "velmarind_season = 1\n[options]\nplayers_horsepower = \"x\"\n"},
       {"no season at all", "other.json", "{\"name\": 1}"},
-      {"a game (its panel is not yet in)", "GAME.EXE", "MZ"},
   };
   for (const BadCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -136,6 +137,32 @@ TEST(DroppedFile, WhatCannotBeOpenedIsReportedAndChangesNothing) {
     EXPECT_EQ(FirstTeam(), "Lotus");
     EXPECT_EQ(TheSeason.CurrentTeam, 1);
     EXPECT_TRUE(SeasonUnsaved());
+  }
+}
+
+// A game or its folder opens the Game panel on it; the panel's Read asks the
+// same question before it replaces unsaved changes.
+TEST(DroppedFile, AGameOrItsFolderOpensTheGamePanel) {
+  for (const bool folder : {true, false}) {
+    SCOPED_TRACE(folder ? "folder" : "game.exe");
+    test::EditorSession session;
+    RememberedGame() = {};
+    const fs::path game = session.Dir() / "f1";
+    fs::create_directories(game);
+    test::WriteBytes(game / "game.exe", test::MakeSyntheticGame({1}));
+    test::WriteBytes(game / "names.dat", test::PatternBytes(1484, 9));
+    const std::string drop = Drop(folder ? game : game / "game.exe");
+    // Read (282, 22), Esc to the question (the change stays) and Esc to the
+    // panel; then Read again and OK.
+    ASSERT_EQ(session.Run(std::string("wait 10\n") + kChange + drop +
+                          "click 282 22\nwait 200\nkey Esc\nwait 200\nkey Esc\nwait 200\n"),
+              0);
+    EXPECT_EQ(RememberedGame().exe, (game / "game.exe").string()) << "the panel found the game";
+    EXPECT_EQ(FirstTeam(), "Lotus");
+    ASSERT_EQ(session.Run(std::string("wait 10\n") + kChange + drop + "click 282 22\nwait 200\nkey Enter\nwait 300\n"),
+              0);
+    EXPECT_NE(FirstTeam(), "Lotus") << "read from the game after the question";
+    EXPECT_EQ(WindowTitle(), "*game (from the game) - Velmarind");
   }
 }
 
