@@ -57,6 +57,7 @@ class ReplacementFile {
  private:
   struct Keep {  // what the new file takes over from the old one
     std::uint32_t permissions = 0;
+    bool existed = false;  // false: a new file, with no bits of its own to keep
     bool owner_known = false;
     std::uint32_t owner = 0, group = 0;
   };

@@ -9,6 +9,19 @@
 
 namespace vlm::platform {
 
+namespace {
+
+// The answers of a file system that holds no permission bits of its own (or
+// lets nobody change them), as against a failure of the disk.
+bool RefusesModeChanges(int error_number) {
+  // ENOTSUP and EOPNOTSUPP are one number on some systems, two on others.
+  for (const int refusal : {ENOSYS, EPERM, ENOTSUP, EOPNOTSUPP})
+    if (error_number == refusal) return true;
+  return false;
+}
+
+}  // namespace
+
 std::optional<ReplacementFile> ReplacementFile::Create(const std::string& path, DosError* error) {
   auto refuse = [&](int error_number, const std::string& on) -> std::optional<ReplacementFile> {
     if (error) *error = ErrorFor(error_number, on, true);
@@ -22,7 +35,7 @@ std::optional<ReplacementFile> ReplacementFile::Create(const std::string& path, 
   Keep keep;
   if (os::Status(target, &status) == 0) {
     if (status.is_directory || (status.permissions & os::AnyWriteBit) == 0) return refuse(EACCES, path);
-    keep = Keep{status.permissions, true, status.owner, status.group};
+    keep = Keep{status.permissions, true, true, status.owner, status.group};
   } else {
     keep.permissions = os::NewFilePermissions();
   }
@@ -97,9 +110,12 @@ void ReplacementFile::Commit() {
   }
   // A file that would lose its permission bits is not put in place. Where the
   // system refuses to set them but the file has them anyway (some file systems
-  // hold one mode for all files), nothing is lost.
+  // hold one mode for all files), nothing is lost. A file that did not exist
+  // has no bits to lose: where the file system keeps no bits of its own (FAT
+  // has no change of mode at all), it takes the mode that file system gives.
   const int injected = FaultHits(FileOp::SetPermissions);
   int error = injected ? injected : os::SetPermissions(handle_, keep_.permissions);
+  if (error && !keep_.existed && RefusesModeChanges(error)) error = 0;
   if (error && !injected) {
     os::FileStatus now;
     if (os::Status(temp_path_, &now) == 0 && now.permissions == keep_.permissions) error = 0;
