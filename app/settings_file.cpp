@@ -12,6 +12,7 @@
 #include "platform/files.h"
 #include "platform/os_places.h"
 #include "platform/places.h"
+#include "season/toml_guard.h"
 
 // The library is used header-only and without exceptions, so that nothing of
 // it is loaded at run time and a bad file is an ordinary result.
@@ -110,6 +111,14 @@ toml::table& Section(toml::table& table, const char* key) {
   return *table.insert_or_assign(key, toml::table{}).first->second.as_table();
 }
 
+// A file that does not parse: reported, left as it is, the defaults used.
+SettingsFile Unparsed(SettingsFile file, const text::SyntaxError& why) {
+  file.writable = false;
+  Note(file.path + ":" + std::to_string(why.line) + ":" + std::to_string(why.column) + ": " + why.text +
+       "; settings file left as it is, defaults used");
+  return file;
+}
+
 }  // namespace
 
 std::string SettingsFilePath() {
@@ -134,14 +143,18 @@ SettingsFile ReadSettingsFile(const std::string& path) {
     return file;
   }
   file.text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  // What toml++ cannot take safely (deep nesting, some characters) is dealt
+  // with first, as for a text season.
+  text::SyntaxError refused;
+  std::string safe;
+  if (!text::GuardTomlText(file.text, safe, refused)) return Unparsed(std::move(file), refused);
+  file.text = std::move(safe);
   toml::parse_result parsed = toml::parse(file.text, path);
   if (!parsed) {
     const toml::parse_error& failure = parsed.error();
-    file.writable = false;
-    Note(path + ":" + std::to_string(failure.source().begin.line) + ":" +
-         std::to_string(failure.source().begin.column) + ": " + std::string(failure.description()) +
-         "; settings file left as it is, defaults used");
-    return file;
+    return Unparsed(std::move(file),
+                    {static_cast<int>(failure.source().begin.line), static_cast<int>(failure.source().begin.column),
+                     std::string(failure.description())});
   }
   const toml::table& table = parsed.table();
   if (const toml::table* window = table["window"].as_table()) ReadWindow(path, *window, file.stored);

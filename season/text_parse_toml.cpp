@@ -9,6 +9,7 @@
 #include <toml++/toml.h>
 
 #include "season/text_tree.h"
+#include "season/toml_guard.h"
 
 namespace vlm::text {
 
@@ -20,36 +21,6 @@ void Place(const toml::source_region& source, TextNode& node) {
 }
 
 TextNode Convert(const toml::node& node);
-
-// toml++ 3.3 runs into unreachable code (undefined behaviour) when it asks
-// whether some characters are white space: U+00A1..U+0499, U+2C5E..U+3057
-// but U+3000, and U+FB26..U+FEFE. None of them may stand anywhere in a season
-// but a comment, so each is replaced by a harmless character of the same
-// length before parsing: a comment stays a comment, and a string holding one
-// is still refused (not printable ASCII), at the same line and column.
-bool Troublesome(char32_t c) {
-  return (c >= 0xA1 && c <= 0x499) || (c >= 0x2C5E && c <= 0x3057 && c != 0x3000) || (c >= 0xFB26 && c <= 0xFEFE);
-}
-
-std::string WithoutTroublesomeCharacters(std::string_view text) {
-  std::string safe(text);
-  auto follows = [&](std::size_t at) {
-    return at < safe.size() && (static_cast<unsigned char>(safe[at]) & 0xC0) == 0x80;
-  };
-  auto bits = [&](std::size_t at) { return static_cast<char32_t>(static_cast<unsigned char>(safe[at]) & 0x3F); };
-  for (std::size_t i = 0; i < safe.size(); ++i) {
-    const auto lead = static_cast<unsigned char>(safe[i]);
-    if ((lead & 0xE0) == 0xC0 && follows(i + 1)) {
-      if (Troublesome(static_cast<char32_t>(lead & 0x1F) << 6 | bits(i + 1))) safe.replace(i, 2, "\xD4\x80");  // U+0500
-      i += 1;
-    } else if ((lead & 0xF0) == 0xE0 && follows(i + 1) && follows(i + 2)) {
-      if (Troublesome(static_cast<char32_t>(lead & 0x0F) << 12 | bits(i + 1) << 6 | bits(i + 2)))
-        safe.replace(i, 3, "\xE4\xB8\x80");  // U+4E00
-      i += 2;
-    }
-  }
-  return safe;
-}
 
 TextNode ConvertTable(const toml::table& table) {
   TextNode out;
@@ -112,7 +83,8 @@ TextNode Convert(const toml::node& node) {
 }  // namespace
 
 bool ParseToml(std::string_view text, TextNode& root, SyntaxError& error) {
-  const std::string safe = WithoutTroublesomeCharacters(text);
+  std::string safe;
+  if (!GuardTomlText(text, safe, error)) return false;
   const toml::parse_result result = toml::parse(safe);
   if (!result) {
     const toml::parse_error& e = result.error();

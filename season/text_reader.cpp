@@ -207,6 +207,8 @@ class Checker {
 }  // namespace
 
 bool LooksLikeJson(std::string_view text) {
+  // A byte-order mark says nothing of the form; both parsers skip it.
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   const std::size_t first = text.find_first_not_of(" \t\r\n");
   return first != std::string_view::npos && text[first] == '{';
 }

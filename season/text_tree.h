@@ -23,6 +23,11 @@ struct TextNode {
   int line = 0, column = 0;                               // 0: unknown
 };
 
+// Deeper than any season or settings file goes (a season needs 4), and shallow
+// enough for the parsers and every recursive reader of the tree.
+inline constexpr int MaxNesting = 64;
+inline std::string NestedTooDeep() { return "values nested more than " + std::to_string(MaxNesting) + " deep"; }
+
 // What went wrong while parsing, at its place.
 struct SyntaxError {
   int line = 0, column = 0;

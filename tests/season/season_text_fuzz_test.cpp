@@ -133,6 +133,16 @@ TEST(SeasonTextFuzz, RandomTextsAreRefusedCleanly) {
   ExpectCleanOutcome(std::string(100000, '['));
   ExpectCleanOutcome("velmarind_season = 1\nx = " + std::string(5000, '[') + std::string(5000, ']'));
   ExpectCleanOutcome("{\"velmarind_season\": 1, \"x\": " + std::string(100000, '['));
+  // A dotted key or table header of 20,000 parts (40 KB) used to crash toml++.
+  std::string parts = "a";
+  for (int k = 0; k < 20000; ++k) parts += ".a";
+  for (const std::string& text :
+       {"velmarind_season = 1\n" + parts + " = 1\n", "velmarind_season = 1\n[" + parts + "]\n",
+        "velmarind_season = 1\n[[" + parts + "]]\n", "x = {" + parts + " = 1}\n"}) {
+    const TextReading reading = ReadSeasonText(text);
+    EXPECT_FALSE(reading.ok);
+    EXPECT_EQ(reading.error.text, "syntax error: values nested more than 64 deep");
+  }
 }
 
 }  // namespace

@@ -166,6 +166,16 @@ TEST(SeasonText, BrokenTextsAreRefusedWithWhatAndWhere) {
   }
 }
 
+// Editors on Windows like to start a UTF-8 file with a byte-order mark.
+TEST(SeasonText, AByteOrderMarkIsSkippedInBothForms) {
+  for (const TextFormat format : {TextFormat::Toml, TextFormat::Json}) {
+    SCOPED_TRACE(format == TextFormat::Json ? "JSON" : "TOML");
+    const TextReading reading = Read("\xEF\xBB\xBF" + SeasonToText(BuiltInImage(), format));
+    EXPECT_TRUE(reading.ok) << reading.error.text;
+    EXPECT_EQ(reading.image, BuiltInImage());
+  }
+}
+
 TEST(SeasonText, OtherFilesAreNoSeason) {
   for (const std::string& text :
        std::vector<std::string>{"", "   \n", "title = \"some other program\"\n[server]\nport = 80\n",
