@@ -47,6 +47,7 @@ int ImportCommand(const LongOptions& options) {
   if (!ReadTextSeasonFile(options.operands[0], image)) return 1;
   // Checked whole before anything is written; then through a temporary file
   // and a rename, so the old season stays whole until the new one is.
+  MakeDataFolder();
   platform::ReplaceWholeFile(SeasonFilePath(options.operands[1]), image);
   return 0;
 }

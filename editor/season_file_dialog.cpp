@@ -116,6 +116,7 @@ bool IsSeasonName(const std::string& typed) {
 void Save(const std::string& path, const std::string& name) {
   try {
     if (SeasonFileExists(path) && !AskAlert(path, "already exists. Overwrite ?")) return;
+    MakeDataFolder();
     WriteSeasonFile(TheSeason, path);
     SeasonStored(name);
   } catch (const platform::IoFailure& failure) {

@@ -237,6 +237,7 @@ void ReadSeasonFromGame() {
   const NamesFileContents names = ReadNamesFile(NamesPath);
   const GameImage game = LoadGameImage(GamePath, GameLayout);
   ReadSeasonFromImage(TheSeason, names, game, GameLayout);
+  MakeDataFolder();
   platform::ReplaceWholeFile(SeasonPath, MakeRebuiltSeasonImage(TheSeason));
 }
 
