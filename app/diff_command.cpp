@@ -1,10 +1,12 @@
 // --diff A B: two seasons compared field by field, one difference a line on
 // standard output; exit code 0 when equal, 1 when they differ, 2 on trouble,
 // as diff has it.
+#include "app/diff_command.h"
+
 #include "app/long_options.h"
 #include "app/season_source.h"
-#include "platform/console.h"
-#include "platform/io_error.h"
+#include "platform/dos/console.h"
+#include "platform/dos/io_error.h"
 
 namespace vlm {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "platform/console.h"
+#include "platform/dos/console.h"
 
 namespace vlm {
 
@@ -103,6 +103,7 @@ std::string HelpText(const DataFolderChoice& data, const std::string& settings_f
   text += "\nFiles:\n";
   text += "  data folder:    " + ChosenFolder(data) + "\n";
   text += "                  (" + WhyChosen(data) + ")\n";
+  text += "                  made when a file is first written there\n";
   text += "  settings file:  " + (settings_file.empty() ? std::string("none (no home folder)") : settings_file) + "\n";
   text += "                  (window size, place, fullscreen, scale; screenshot folder)\n";
   text += "  screenshots:    F12 in the editor writes velmarin-NNN.png (1280 x 960) into\n";

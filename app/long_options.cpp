@@ -4,7 +4,10 @@
 #include <array>
 #include <string_view>
 
-#include "platform/console.h"
+#include "app/diff_command.h"
+#include "app/sheet_command.h"
+#include "app/text_commands.h"
+#include "platform/dos/console.h"
 
 namespace vlm {
 

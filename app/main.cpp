@@ -2,7 +2,8 @@
 #include <exception>
 
 #include "app/program.h"
-#include "platform/os_paths.h"
+#include "platform/module/window_module.h"
+#include "platform/os/os_paths.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <sstream>
 #include <string_view>
 
-#include "platform/console.h"
-#include "platform/files.h"
-#include "platform/os_places.h"
-#include "platform/places.h"
+#include "platform/dos/console.h"
+#include "platform/dos/places.h"
+#include "platform/dos/replacement_file.h"
+#include "platform/os/os_places.h"
 #include "season/toml_guard.h"
 
 // The library is used header-only and without exceptions, so that nothing of

@@ -1,10 +1,12 @@
 // --export NAME [FILE] and --import FILE NAME: a season to text and back.
+#include "app/text_commands.h"
+
 #include <span>
 
 #include "app/long_options.h"
 #include "app/season_source.h"
-#include "platform/console.h"
-#include "platform/files.h"
+#include "platform/dos/console.h"
+#include "platform/dos/replacement_file.h"
 #include "season/paths.h"
 
 namespace vlm {
@@ -45,6 +47,7 @@ int ImportCommand(const LongOptions& options) {
   if (!ReadTextSeasonFile(options.operands[0], image)) return 1;
   // Checked whole before anything is written; then through a temporary file
   // and a rename, so the old season stays whole until the new one is.
+  MakeDataFolder();
   platform::ReplaceWholeFile(SeasonFilePath(options.operands[1]), image);
   return 0;
 }

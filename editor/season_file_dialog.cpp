@@ -15,9 +15,9 @@
 #include "editor/keys.h"
 #include "editor/season_file_list.h"
 #include "editor/session.h"
-#include "platform/files.h"
-#include "platform/io_error.h"
-#include "platform/keyboard.h"
+#include "platform/dos/files.h"
+#include "platform/dos/io_error.h"
+#include "platform/pc/keyboard.h"
 #include "season/paths.h"
 #include "season/season_file.h"
 #include "video/mouse.h"
@@ -116,6 +116,7 @@ bool IsSeasonName(const std::string& typed) {
 void Save(const std::string& path, const std::string& name) {
   try {
     if (SeasonFileExists(path) && !AskAlert(path, "already exists. Overwrite ?")) return;
+    MakeDataFolder();
     WriteSeasonFile(TheSeason, path);
     SeasonStored(name);
   } catch (const platform::IoFailure& failure) {

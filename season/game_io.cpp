@@ -18,7 +18,8 @@
 #include <iterator>
 #include <utility>
 
-#include "platform/files.h"
+#include "platform/dos/files.h"
+#include "platform/dos/replacement_file.h"
 #include "season/game_layout.h"
 #include "season/paths.h"
 #include "tables/little_endian.h"
@@ -236,6 +237,7 @@ void ReadSeasonFromGame() {
   const NamesFileContents names = ReadNamesFile(NamesPath);
   const GameImage game = LoadGameImage(GamePath, GameLayout);
   ReadSeasonFromImage(TheSeason, names, game, GameLayout);
+  MakeDataFolder();
   platform::ReplaceWholeFile(SeasonPath, MakeRebuiltSeasonImage(TheSeason));
 }
 

@@ -8,7 +8,8 @@
 
 #include <algorithm>
 
-#include "platform/files.h"
+#include "platform/dos/files.h"
+#include "platform/dos/replacement_file.h"
 
 namespace vlm {
 

@@ -20,6 +20,13 @@ SdlHost::SdlHost(const WindowServices& services) : services_(services), shown_(s
   // The close button is a request the program may decline; SDL would follow
   // it with a quit event of its own, asking a second time.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  // The window's class is the desktop entry's StartupWMClass, so that docks
+  // and task bars put the window with its entry and icon (SDL would take the
+  // executable's name, velmarin). SDL reads the class from the environment
+  // when its video starts; a class the user set stays.
+  SDL_SetHint(SDL_HINT_APP_NAME, "velmarind");
+  SDL_setenv("SDL_VIDEO_X11_WMCLASS", "velmarind", 0);
+  SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", "velmarind", 0);
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     throw std::runtime_error(std::string("cannot start the window system: ") + SDL_GetError());
   }
@@ -148,7 +155,7 @@ void SdlHost::WaitForEvent(int timeout_ms) {
   if (SDL_WaitEventTimeout(nullptr, timeout_ms) != 0) HandlePendingEvents();
 }
 
-// A button change waits while the one before it is held (platform/click_hold.h).
+// A button change waits while the one before it is held (platform/pc/click_hold.h).
 bool SdlHost::HoldingNextButtonChange() {
   if (!click_hold_.Holding(services_.mouse(), NowMs())) return false;
   SDL_PumpEvents();

@@ -201,9 +201,12 @@ TEST(GameCommands, CheckTheirInputInOrderAndReportTheFirstProblem) {
   }
 }
 
-TEST(GameCommands, CreateSeasonWithoutDataDirectoryIsAFatalPathError) {
+// A missing data folder is made (tests/app/data_folder_test.cpp); a file in
+// its place is a path that cannot be.
+TEST(GameCommands, CreateSeasonWhereAFileStandsForTheDataFolderIsAFatalPathError) {
   test::GameWorkplace w;
   std::filesystem::remove_all(w / "data");
+  test::WriteBytes(w / "data", {1, 2, 3});
   const test::RunResult r = w.Run({"/c", "s", "game", "names.dat"});
   EXPECT_NE(r.err.find("Runtime error 3: "), std::string::npos) << r.err;
   EXPECT_EQ(r.exit_code, 3);

@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "platform/files.h"
+#include "platform/dos/files.h"
+#include "platform/dos/replacement_file.h"
 #include "support/io_failure.h"
 #include "support/test_support.h"
 

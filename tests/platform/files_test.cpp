@@ -1,6 +1,6 @@
 // The DOS-style file layer: existence as "opens for reading and writing",
 // DOS error numbers, whole-file replacement and injected failures.
-#include "platform/files.h"
+#include "platform/dos/files.h"
 
 #include <gtest/gtest.h>
 #ifndef _WIN32
@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "platform/dos/replacement_file.h"
 #include "support/io_failure.h"
 #include "support/test_support.h"
 
