@@ -44,6 +44,15 @@ bool EndsWithVlm(const std::string& path) {
   return end == ".vlm";
 }
 
+// No text season comes near the limit (an export is some 22 KB as TOML, 36 KB
+// as JSON); a larger input is refused before it is read whole.
+bool RefusedAsTooLarge(platform::InputRead read, const std::string& path) {
+  if (read != platform::InputRead::TooLarge) return false;
+  ReportTextError(InputName(path) + " is larger than " + platform::MegabytesText(MaxSeasonTextBytes) +
+                  ", too large for a season as text");
+  return true;
+}
+
 }  // namespace
 
 std::string InputName(const std::string& path) { return path == "-" ? "standard input" : path; }
@@ -67,7 +76,9 @@ bool ReadNamedSeason(const std::string& name, SeasonImage& image) {
 
 bool ReadTextSeasonFile(const std::string& path, SeasonImage& image) {
   std::string content, error;
-  if (!platform::ReadInputFile(path, content, error)) {
+  const platform::InputRead read = platform::ReadInputFile(path, MaxSeasonTextBytes, content, error);
+  if (RefusedAsTooLarge(read, path)) return false;
+  if (read == platform::InputRead::Failed) {
     ReportTextError("can't read " + InputName(path) + ": " + error);
     return false;
   }
@@ -77,7 +88,9 @@ bool ReadTextSeasonFile(const std::string& path, SeasonImage& image) {
 bool ReadAnySeason(const std::string& argument, SeasonImage& image) {
   if (argument != "-" && SeasonFileExists(SeasonFilePath(argument))) return ReadNamedSeason(argument, image);
   std::string content, error;
-  if (!platform::ReadInputFile(argument, content, error)) {
+  const platform::InputRead read = platform::ReadInputFile(argument, MaxSeasonTextBytes, content, error);
+  if (RefusedAsTooLarge(read, argument)) return false;
+  if (read == platform::InputRead::Failed) {
     ReportTextError(InputName(argument) + " is neither a season name (" + SeasonFilePath(argument) +
                     " not found) nor a file that can be read: " + error);
     return false;

@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string_view>
 
 #include "platform/dos/console.h"
+#include "platform/dos/input_file.h"
 #include "platform/dos/places.h"
 #include "platform/dos/replacement_file.h"
 #include "platform/os/os_places.h"
@@ -30,6 +30,9 @@ using platform::WindowSettings;
 constexpr std::string_view kScaleNames[] = {"sharp", "integer", "smooth"};
 constexpr std::int64_t kLargestSize = 16384;
 constexpr std::int64_t kFarthestPlace = 1 << 20;
+// Far above any settings file, so that a file grown by mistake (or an endless
+// one) is not read whole.
+constexpr std::size_t kLargestFile = std::size_t{1} << 20;
 
 void Note(const std::string& text) { platform::ConsoleWriteLine("velmarin: " + text); }
 
@@ -136,13 +139,18 @@ SettingsFile ReadSettingsFile(const std::string& path) {
   if (status.type() == std::filesystem::file_type::not_found || (error && error != std::errc::permission_denied)) {
     return file;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!std::filesystem::is_regular_file(status) || !in) {
+  std::string why;
+  const platform::InputRead read = std::filesystem::is_regular_file(status)
+                                       ? platform::ReadInputFile(path, kLargestFile, file.text, why)
+                                       : platform::InputRead::Failed;
+  if (read != platform::InputRead::Whole) {
     file.writable = false;
-    Note("settings file " + path + " cannot be read; left as it is, defaults used");
+    Note("settings file " + path +
+         (read == platform::InputRead::TooLarge ? " is larger than " + platform::MegabytesText(kLargestFile)
+                                                : " cannot be read") +
+         "; left as it is, defaults used");
     return file;
   }
-  file.text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   // What toml++ cannot take safely (deep nesting, some characters) is dealt
   // with first, as for a text season.
   text::SyntaxError refused;

@@ -104,7 +104,7 @@ TEST_F(SettingsFileTest, AFileThatDoesNotParseIsReportedOnceAndNeverWritten) {
   struct Case {
     const char* what;
     std::string text;
-    const char* place;  // line and column
+    const char* place;  // line and column, or what is said after the path
   } cases[] = {
       {"a syntax error", "[window]\nwidth = 1100\nheight = = 3\n\x01\xff garbage\n", ":3:"},
       {"a dotted key of 300,000 parts", "[window]\nwidth = 960\n" + parts("a", ".a", 300000) + " = 1\n", ":3:1:"},
@@ -113,6 +113,7 @@ TEST_F(SettingsFileTest, AFileThatDoesNotParseIsReportedOnceAndNeverWritten) {
        "[window]\nlist = " + parts("", "[{a = ", 40) + "1" + parts("", "}]", 40) + "\n", ":2:"},
       {"U+00A1 outside a string", "[window]\nwidth = 960 \xC2\xA1\n", ":2:"},
       {"U+3039 outside a string", "[window]\nwidth = 960\n\xE3\x80\xB9 = 1\n", ":3:"},
+      {"more than 1 MB", "[window]\nwidth = 960\n#" + std::string(1 << 20, '-') + "\n", " is larger than 1 MB"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -122,7 +123,8 @@ TEST_F(SettingsFileTest, AFileThatDoesNotParseIsReportedOnceAndNeverWritten) {
     WriteSettingsFile(file, Moved());
     const std::string said = err.Text();
     EXPECT_EQ(Lines(said), 1) << said;
-    EXPECT_EQ(said.rfind("velmarin: " + Path() + c.place, 0), 0u) << said.substr(0, 200);
+    const std::string where = c.place[0] == ':' ? Path() + c.place : "settings file " + Path() + c.place;
+    EXPECT_EQ(said.rfind("velmarin: " + where, 0), 0u) << said.substr(0, 200);
     EXPECT_NE(said.find("left as it is, defaults used"), std::string::npos) << said.substr(0, 200);
     EXPECT_FALSE(file.writable);
     EXPECT_EQ(file.stored.geometry, platform::WindowGeometry{});
