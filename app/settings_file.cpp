@@ -162,7 +162,7 @@ SettingsFile ReadSettingsFile(const std::string& path) {
     const toml::parse_error& failure = parsed.error();
     return Unparsed(std::move(file),
                     {static_cast<int>(failure.source().begin.line), static_cast<int>(failure.source().begin.column),
-                     std::string(failure.description())});
+                     text::Shortened(failure.description(), text::SyntaxErrorShown)});
   }
   const toml::table& table = parsed.table();
   if (const toml::table* window = table["window"].as_table()) ReadWindow(path, *window, file.stored);
@@ -219,7 +219,9 @@ void WriteSettingsFile(const SettingsFile& file, const WindowSettings& window) {
   try {
     platform::ReplaceWholeFile(file.path, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
   } catch (const platform::IoFailure& failure) {
-    Note("settings not saved: " + failure.what_failed() + " " + failure.path() + " failed");
+    const std::string why = failure.Reason();
+    Note("settings not saved: " + failure.what_failed() + " " + failure.path() + " failed" +
+         (why.empty() ? "" : ": " + why));
   }
 }
 

@@ -45,7 +45,7 @@ class TreeBuilder : public nlohmann::json_sax<nlohmann::json> {
   bool start_object(std::size_t) override { return Open(TextNode::Kind::Table); }
   bool key(string_t& value) override {
     if (!keys_.back().insert(value).second) {
-      error_.text = "the key \"" + value + "\" is given twice in one object";
+      error_.text = "the key " + Quoted(value) + " is given twice in one object";
       return false;
     }
     key_ = std::move(value);
@@ -58,7 +58,7 @@ class TreeBuilder : public nlohmann::json_sax<nlohmann::json> {
     // "[json.exception.parse_error.101] parse error at line 2, column 5: syntax error ..." without its prefix.
     const std::string what = e.what();
     const std::size_t colon = what.find(": ");
-    error_.text = colon == std::string::npos ? what : what.substr(colon + 2);
+    error_.text = Shortened(colon == std::string::npos ? what : what.substr(colon + 2), SyntaxErrorShown);
     PlaceAt(position == 0 ? 0 : position - 1);
     return false;
   }

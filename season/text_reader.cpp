@@ -85,7 +85,7 @@ class Checker {
       const bool known =
           key == text::VersionKey || std::any_of(text::RecordShapes().begin(), text::RecordShapes().end(),
                                                  [&](const RecordShape& s) { return s.section == key; });
-      if (!known) Refuse(node, "unknown key \"" + key + "\" at the top of the season");
+      if (!known) Refuse(node, "unknown key " + text::Quoted(key) + " at the top of the season");
     }
     for (const RecordShape& shape : text::RecordShapes()) Section(root, shape);
   }
@@ -115,7 +115,7 @@ class Checker {
     if (table.kind != TextNode::Kind::Table) Refuse(table, label_ + ": expected a table, found " + KindName(table));
     // The name, where there is one, goes into every message about the record.
     const TextNode* name = Member(table, "name");
-    if (number != 0 && name && name->kind == TextNode::Kind::String) label_ += " \"" + name->string + "\"";
+    if (number != 0 && name && name->kind == TextNode::Kind::String) label_ += " " + text::Quoted(name->string);
     if (number != 0) {
       const TextNode* given = Member(table, "number");
       if (!given) Refuse(table, label_ + ": the key \"number\" is missing");
@@ -148,10 +148,10 @@ class Checker {
           Refuse(node, label_ + ": " + key + ": expected a table, found " + KindName(node));
         for (const auto& [inner, inner_node] : node.members)
           if (!HasField(shape.fields, key, inner, hint))
-            Refuse(inner_node, label_ + ": unknown key \"" + key + "." + inner + "\"");
+            Refuse(inner_node, label_ + ": unknown key " + text::Quoted(key + "." + inner));
         continue;
       }
-      if (!HasField(shape.fields, "", key, hint)) Refuse(node, label_ + ": unknown key \"" + key + "\"");
+      if (!HasField(shape.fields, "", key, hint)) Refuse(node, label_ + ": unknown key " + text::Quoted(key));
     }
   }
 

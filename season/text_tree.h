@@ -28,6 +28,20 @@ struct TextNode {
 inline constexpr int MaxNesting = 64;
 inline std::string NestedTooDeep() { return "values nested more than " + std::to_string(MaxNesting) + " deep"; }
 
+// A message's piece of the text cut after `shown` bytes (never inside a
+// character) with "...", so that a hostile text of megabytes never comes back
+// whole in a message.
+inline std::string Shortened(std::string_view piece, std::size_t shown) {
+  if (piece.size() <= shown) return std::string(piece);
+  std::size_t cut = shown;
+  while (cut > 0 && (static_cast<unsigned char>(piece[cut]) & 0xC0) == 0x80) --cut;
+  return std::string(piece.substr(0, cut)) + "...";
+}
+// A key, a name or a value in double quotes as messages show it.
+inline std::string Quoted(std::string_view piece) { return "\"" + Shortened(piece, 60) + "\""; }
+// The parsers' own messages may quote the text too.
+inline constexpr std::size_t SyntaxErrorShown = 200;
+
 // What went wrong while parsing, at its place.
 struct SyntaxError {
   int line = 0, column = 0;

@@ -47,7 +47,7 @@ DosError ErrorFor(int error_number, const std::string& path, bool writing) {
 }
 
 void Fail(int error_number, const char* what, const std::string& path, bool writing) {
-  throw IoFailure(ErrorFor(error_number, path, writing), what, path);
+  throw IoFailure(ErrorFor(error_number, path, writing), what, path, error_number);
 }
 
 namespace {
@@ -110,6 +110,17 @@ void CloseAndFail(os::FileHandle handle, int error_number, const std::string& pa
 bool CanOpenReadWrite(const std::string& path) {
   os::FileHandle handle = os::NoFile;
   if (OpenReadWrite(path, &handle) != 0) return false;
+  os::Close(handle);
+  return true;
+}
+
+bool OpensForReadWrite(const std::string& path) {
+  os::FileHandle handle = os::NoFile;
+  if (const int error = OpenReadWrite(path, &handle)) {
+    const DosError code = ErrorFor(error, path, false);
+    if (code == DosError::DiskRead || code == DosError::TooManyOpenFiles) throw IoFailure(code, "opening", path, error);
+    return false;
+  }
   os::Close(handle);
   return true;
 }

@@ -22,6 +22,10 @@ namespace vlm::platform {
 
 // Whether the file can be opened for reading and writing. Never throws.
 bool CanOpenReadWrite(const std::string& path);
+// The same, where a failure that does not say the file is missing or
+// read-only (a disk error, too many open files) is fatal instead (IoFailure
+// "opening"), so that it is never reported as a missing file.
+bool OpensForReadWrite(const std::string& path);
 
 // Size in bytes of an existing file, opened for reading and writing (fatal on failure).
 std::int64_t FileSizeOf(const std::string& path);

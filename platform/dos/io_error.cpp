@@ -1,6 +1,7 @@
 #include "platform/dos/io_error.h"
 
 #include <cerrno>
+#include <cstring>
 #include <utility>
 
 namespace vlm::platform {
@@ -28,11 +29,15 @@ DosError DosErrorFromErrno(int error_number, bool writing) {
   }
 }
 
-IoFailure::IoFailure(DosError code, std::string what_failed, std::string path)
-    : std::runtime_error("Runtime error " + std::to_string(static_cast<int>(code)) + ": " + what_failed + " " + path),
+IoFailure::IoFailure(DosError code, std::string what_failed, std::string path, int error_number, std::string note)
+    : std::runtime_error("Runtime error " + std::to_string(static_cast<int>(code)) + ": " + what_failed + " " + path +
+                         (note.empty() ? "" : "; " + note)),
       code_(code),
       what_failed_(std::move(what_failed)),
-      path_(std::move(path)) {}
+      path_(std::move(path)),
+      error_number_(error_number) {}
+
+std::string IoFailure::Reason() const { return error_number_ == 0 ? std::string() : std::strerror(error_number_); }
 
 std::string IoFailure::Report() const { return what(); }
 

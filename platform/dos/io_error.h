@@ -24,18 +24,23 @@ DosError DosErrorFromErrno(int error_number, bool writing);
 
 class IoFailure : public std::runtime_error {
  public:
-  // what_failed: a short phrase such as "reading" or "writing"; path: the file.
-  IoFailure(DosError code, std::string what_failed, std::string path);
+  // what_failed: a short phrase such as "reading" or "writing"; path: the file;
+  // error_number: the system's <cerrno> number where one is known (else 0);
+  // note: what the user should know beyond the failure itself.
+  IoFailure(DosError code, std::string what_failed, std::string path, int error_number = 0, std::string note = "");
   DosError code() const { return code_; }
   const std::string& what_failed() const { return what_failed_; }
   const std::string& path() const { return path_; }
-  // "Runtime error N: <what_failed> <path>"
+  // Why, in the system's words ("No space left on device"); empty when unknown.
+  std::string Reason() const;
+  // "Runtime error N: <what_failed> <path>", then "; <note>" when there is one.
   std::string Report() const;
 
  private:
   DosError code_;
   std::string what_failed_;
   std::string path_;
+  int error_number_;
 };
 
 }  // namespace vlm::platform

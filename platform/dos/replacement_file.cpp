@@ -24,9 +24,10 @@ bool RefusesModeChanges(int error_number) {
 
 }  // namespace
 
-std::optional<ReplacementFile> ReplacementFile::Create(const std::string& path, DosError* error) {
-  auto refuse = [&](int error_number, const std::string& on) -> std::optional<ReplacementFile> {
-    if (error) *error = ErrorFor(error_number, on, true);
+std::optional<ReplacementFile> ReplacementFile::Create(const std::string& path, DosError* error, int* error_number) {
+  auto refuse = [&](int failed, const std::string& on) -> std::optional<ReplacementFile> {
+    if (error) *error = ErrorFor(failed, on, true);
+    if (error_number) *error_number = failed;
     return std::nullopt;
   };
   if (const int injected = FaultHits(FileOp::Open)) return refuse(injected, path);
@@ -136,13 +137,18 @@ void ReplacementFile::Commit() {
   // loss cannot bring the old file back.
   error = FaultHits(FileOp::FlushFolder);
   if (!error) error = os::FlushFolder(FolderPrefixOf(target_path_));
-  if (error) Fail(error, "writing", path_, true);
+  // Still a failed write, though the new content is in place.
+  if (error) {
+    throw IoFailure(ErrorFor(error, path_, true), "flushing the folder of", path_, error,
+                    "the file was written but may not survive a power cut");
+  }
 }
 
 void ReplaceWholeFile(const std::string& path, std::span<const std::uint8_t> bytes) {
   DosError error = DosError::DiskWrite;
-  auto file = ReplacementFile::Create(path, &error);
-  if (!file) throw IoFailure(error, "creating", path);
+  int error_number = 0;
+  auto file = ReplacementFile::Create(path, &error, &error_number);
+  if (!file) throw IoFailure(error, "creating", path, error_number);
   file->Write(bytes);
   file->Commit();
 }

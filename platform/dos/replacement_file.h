@@ -19,7 +19,9 @@ class ReplacementFile {
  public:
   // Creates the temporary file. Returns nothing (and sets *error) when the
   // file cannot be created there, for example in a missing directory.
-  static std::optional<ReplacementFile> Create(const std::string& path, DosError* error = nullptr);
+  // *error_number, where given, gets the system's <cerrno> number of it.
+  static std::optional<ReplacementFile> Create(const std::string& path, DosError* error = nullptr,
+                                               int* error_number = nullptr);
 
   ReplacementFile(ReplacementFile&& other) noexcept;
   ReplacementFile& operator=(ReplacementFile&&) = delete;

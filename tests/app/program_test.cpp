@@ -70,9 +70,8 @@ TEST_F(Program, FatalIoFailureEndsWithItsDosNumber) {
     int exit_code;
     const char* what;
   } cases[] = {
-      {3, EIO, 100, "opening"},
-      {3, EMFILE, 4, "opening"},
-      {2, EACCES, 5, "opening"},
+      {1, EIO, 100, "opening"},  // not "not found": the file may well be there
+      {1, EMFILE, 4, "opening"}, {3, EIO, 100, "opening"}, {3, EMFILE, 4, "opening"}, {2, EACCES, 5, "opening"},
   };
   for (const Case& c : cases) {
     platform::InjectFault(platform::FileOp::Open, c.nth_open, c.error_number);

@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 
 #include "app/capture.h"
+#include "platform/dos/files.h"
 #include "support/test_support.h"
 
 namespace vlm {
@@ -189,6 +191,18 @@ TEST_F(SettingsFileTest, AFolderThatCannotBeMadeIsReportedInOneLine) {
   const std::string said = err.Text();
   EXPECT_EQ(said, "velmarin: settings not saved: " + (dir / "config/velmarind").string() + ": Not a directory\n");
   EXPECT_EQ(test::ReadText(dir / "config/velmarind"), "not a folder");
+}
+
+// A failed write says why, in one line, and leaves the old file.
+TEST_F(SettingsFileTest, AFailedWriteSaysWhy) {
+  WriteText(Path(), "[window]\nwidth = 640\nheight = 480\n");
+  const SettingsFile file = ReadSettingsFile(Path());
+  test::OutputCapture err;
+  platform::InjectFault(platform::FileOp::Write, 1, ENOSPC);
+  WriteSettingsFile(file, Moved());
+  platform::ClearFaults();
+  EXPECT_EQ(err.Text(), "velmarin: settings not saved: writing " + Path() + " failed: " + std::strerror(ENOSPC) + "\n");
+  EXPECT_EQ(test::ReadText(Path()), "[window]\nwidth = 640\nheight = 480\n");
 }
 
 TEST(SettingsFilePath, FollowsXdgConfigHomeElseTheHomeFolder) {

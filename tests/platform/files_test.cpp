@@ -171,11 +171,14 @@ TEST_F(FilesTest, ARefusedChangeOfModeStopsOnlyTheReplacementOfAnExistingFile) {
 }
 
 // Once the new file is in place, a failed flush of its folder is still a
-// failed write: the content may not have reached the disk.
+// failed write: the content may not have reached the disk. The report says
+// that the file was written.
 TEST_F(FilesTest, FailedFlushOfTheFolderIsAFailedWrite) {
   WriteBytes(dir / "f", kOld);
   InjectFault(FileOp::FlushFolder, 1, EIO);
-  EXPECT_EQ(CodeOf([&] { ReplaceWholeFile(Path("f"), kNew); }), DosError::DiskWrite);
+  EXPECT_EQ(test::ReportOf([&] { ReplaceWholeFile(Path("f"), kNew); }),
+            "Runtime error 101: flushing the folder of " + Path("f") +
+                "; the file was written but may not survive a power cut");
   EXPECT_EQ(ReadBytes(dir / "f"), kNew);
   EXPECT_EQ(test::SortedEntries(dir.path()), std::vector<std::string>{"f"});
 }
