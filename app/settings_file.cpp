@@ -162,7 +162,7 @@ SettingsFile ReadSettingsFile(const std::string& path) {
     const toml::parse_error& failure = parsed.error();
     return Unparsed(std::move(file),
                     {static_cast<int>(failure.source().begin.line), static_cast<int>(failure.source().begin.column),
-                     text::Shortened(failure.description(), text::SyntaxErrorShown)});
+                     text::ParserMessage(failure.description())});
   }
   const toml::table& table = parsed.table();
   if (const toml::table* window = table["window"].as_table()) ReadWindow(path, *window, file.stored);

@@ -58,7 +58,7 @@ class TreeBuilder : public nlohmann::json_sax<nlohmann::json> {
     // "[json.exception.parse_error.101] parse error at line 2, column 5: syntax error ..." without its prefix.
     const std::string what = e.what();
     const std::size_t colon = what.find(": ");
-    error_.text = Shortened(colon == std::string::npos ? what : what.substr(colon + 2), SyntaxErrorShown);
+    error_.text = ParserMessage(colon == std::string::npos ? what : what.substr(colon + 2));
     PlaceAt(position == 0 ? 0 : position - 1);
     return false;
   }

@@ -90,7 +90,7 @@ bool ParseToml(std::string_view text, TextNode& root, SyntaxError& error) {
     const toml::parse_error& e = result.error();
     error.line = static_cast<int>(e.source().begin.line);
     error.column = static_cast<int>(e.source().begin.column);
-    error.text = Shortened(e.description(), SyntaxErrorShown);
+    error.text = ParserMessage(e.description());
     return false;
   }
   root = ConvertTable(result.table());

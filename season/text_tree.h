@@ -37,10 +37,31 @@ inline std::string Shortened(std::string_view piece, std::size_t shown) {
   while (cut > 0 && (static_cast<unsigned char>(piece[cut]) & 0xC0) == 0x80) --cut;
   return std::string(piece.substr(0, cut)) + "...";
 }
+// The same with its control characters written as TOML and JSON escape
+// them (\n, \r, \t, \u0001), so that a message stays one line.
+inline std::string OneLine(std::string_view piece, std::size_t shown) {
+  static const char hex[] = "0123456789abcdef";
+  std::string line;
+  for (const char c : Shortened(piece, shown)) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\n') {
+      line += "\\n";
+    } else if (c == '\r') {
+      line += "\\r";
+    } else if (c == '\t') {
+      line += "\\t";
+    } else if (byte < 0x20 || byte == 0x7F) {
+      line += std::string("\\u00") + hex[byte >> 4] + hex[byte & 15];
+    } else {
+      line += c;
+    }
+  }
+  return line;
+}
 // A key, a name or a value in double quotes as messages show it.
-inline std::string Quoted(std::string_view piece) { return "\"" + Shortened(piece, 60) + "\""; }
-// The parsers' own messages may quote the text too.
-inline constexpr std::size_t SyntaxErrorShown = 200;
+inline std::string Quoted(std::string_view piece) { return "\"" + OneLine(piece, 60) + "\""; }
+// A parser's own message, which may quote the text too (even a line end).
+inline std::string ParserMessage(std::string_view said) { return OneLine(said, 200); }
 
 // What went wrong while parsing, at its place.
 struct SyntaxError {

@@ -136,13 +136,19 @@ class Scan {
 
   // The parts of a dotted key or a header's name, up to (not over) whichever
   // of `ends` comes first, or the end of the line.
+  // A quote opens a string only where a part starts (toml++ reads one
+  // anywhere else as part of a bare word, character by character).
   int Parts(std::string_view ends) {
     int parts = 1;
+    bool part_start = true;
     while (i_ < text_.size() && text_[i_] != '\n' && ends.find(text_[i_]) == std::string_view::npos) {
-      if (text_[i_] == '"' || text_[i_] == '\'') {
+      const char c = text_[i_];
+      if ((c == '"' || c == '\'') && part_start) {
         SkipString();
+        part_start = false;
       } else {
-        if (text_[i_] == '.') ++parts;
+        if (c == '.') ++parts;
+        if (c != ' ' && c != '\t') part_start = c == '.';
         Step(false);
       }
     }
@@ -161,14 +167,9 @@ class Scan {
     return true;
   }
 
+  // Nothing but a comment may follow a header: no string either.
   void SkipRestOfLine() {
-    while (i_ < text_.size() && text_[i_] != '\n') {
-      if (text_[i_] == '"' || text_[i_] == '\'') {
-        SkipString();
-      } else {
-        Step(false);
-      }
-    }
+    while (i_ < text_.size() && text_[i_] != '\n') Step(false);
   }
 
   bool Key() {
@@ -180,6 +181,7 @@ class Scan {
       return true;  // no value follows: toml++ reports what is wrong
     }
     ++i_;
+    value_start_ = true;
     if (inline_table) {
       Open& table = open_.back();
       table.expects_key = false;
@@ -190,14 +192,19 @@ class Scan {
     return Within(top_value_depth_, start);
   }
 
+  // A quote opens a string only where a value starts (toml++ reads one
+  // anywhere else as part of a bare value, character by character).
   bool Value() {
     const char c = text_[i_];
-    if (c == '"' || c == '\'') {
+    const bool starts = value_start_;
+    value_start_ = false;
+    if ((c == '"' || c == '\'') && starts) {
       SkipString();
     } else if (c == '[') {
       const int items = Current() + 1;
       if (!Within(items, i_)) return false;
       open_.push_back({false, items, items, false});
+      value_start_ = true;
       ++i_;
     } else if (c == '{') {
       const int depth = Current();
@@ -207,7 +214,10 @@ class Scan {
       if (!open_.empty()) open_.pop_back();
       ++i_;
     } else if (c == ',') {
-      if (!open_.empty() && open_.back().table) open_.back().expects_key = true;
+      if (!open_.empty()) {
+        open_.back().expects_key = open_.back().table;
+        value_start_ = !open_.back().table;
+      }
       ++i_;
     } else {
       Step(false);
@@ -223,6 +233,7 @@ class Scan {
   std::size_t line_start_ = 0;
   int header_depth_ = 0;
   int top_value_depth_ = 0;
+  bool value_start_ = false;  // at the start of a value: after '=', '[' or an array's ','
   std::vector<Open> open_;
 };
 

@@ -119,6 +119,8 @@ TEST_F(SettingsFileFuzz, OnceCrashingFilesAreLeftAlone) {
       "[window]\nwidth = 960 \xe3\x80\xb9\n",
       "[window]\nwidth = 960\n" + parts + " = 1\n",
       "[" + parts + "]\n",
+      "\nfullscreen = 960'''\xe3\x80\xb9height = [[[[[[[[960\n",
+      "[editor]\nconfirm_quit = fal\n",  // toml++'s message quoted the line end
       "x = " + std::string(100000, '['),
       "x = " + std::string(100000, '{') + "a = ",
   };

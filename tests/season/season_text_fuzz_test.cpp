@@ -105,6 +105,9 @@ TEST(SeasonTextFuzz, RandomTextsAreRefusedCleanly) {
   ExpectCleanOutcome(std::string(100000, '['));
   ExpectCleanOutcome("velmarind_season = 1\nx = " + std::string(5000, '[') + std::string(5000, ']'));
   ExpectCleanOutcome("{\"velmarind_season\": 1, \"x\": " + std::string(100000, '['));
+  // Found by a longer run: a key holding a line end once made a message of two lines.
+  ExpectCleanOutcome("velmarind_season = 1\n[options]\n\"driv\\ng_aid\" = true\n");
+  ExpectCleanOutcome("{\"velmarind_season\": 1, \"options\": {\"a\\nb\\u0001\": 1}}");
   // A dotted key or table header of 20,000 parts (40 KB) used to crash toml++.
   std::string parts = "a";
   for (int k = 0; k < 20000; ++k) parts += ".a";

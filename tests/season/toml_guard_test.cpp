@@ -81,6 +81,13 @@ TEST(TomlGuard, TroublesomeCharactersAreSwappedOutsideStringsOnly) {
       {"\xC2\xA5 = 1\n", "\xD4\x80 = 1\n"},
       {"k = \"\xC2\xA1 \xC3\xA9\" # \xC3\xA9\n", "k = \"\xC2\xA1 \xC3\xA9\" # \xD4\x80\n"},
       {"k = '''\n\xC2\xB3'''\n", "k = '''\n\xC2\xB3'''\n"},
+      // Quotes inside a bare value or key open no string (found by the fuzz test).
+      {"k = 960'''\xE3\x80\xB9\n", "k = 960'''\xE4\xB8\x80\n"},
+      {"k = [1\"\xC2\xA1\"]\n", "k = [1\"\xD4\x80\"]\n"},
+      {"k\"\xC2\xA1\" = 1\n", "k\"\xD4\x80\" = 1\n"},
+      {"[a] \"\xC2\xA1\"\n", "[a] \"\xD4\x80\"\n"},
+      {"k = [ \"\xC2\xA1\", '\xC2\xA1' ]\n", "k = [ \"\xC2\xA1\", '\xC2\xA1' ]\n"},
+      {"a . \"\xC2\xA1\" = 1\n", "a . \"\xC2\xA1\" = 1\n"},
       {"k = \"\xE3\x80\x80\" # \xE3\x80\x80 U+3000 is fine\n", "k = \"\xE3\x80\x80\" # \xE3\x80\x80 U+3000 is fine\n"},
   };
   for (const Case& c : cases) {
