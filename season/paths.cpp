@@ -1,5 +1,6 @@
 #include "season/paths.h"
 
+#include "platform/dos/file_names.h"
 #include "platform/dos/places.h"
 #include "platform/os/os_paths.h"
 #include "platform/os/os_places.h"
@@ -71,7 +72,11 @@ void UseDataFolder(const DataFolderChoice& choice) {
 void MakeDataFolder() {
   std::string folder = DataDirectory();
   if (!folder.empty() && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
-  if (!folder.empty() && !platform::IsDirectory(folder)) platform::MakeDirectories(folder, nullptr);
+  // A folder of the name in other letters (DATA) is the data folder, as the
+  // files in it are found whatever their case.
+  if (!folder.empty() && !platform::IsDirectory(platform::FindExisting(folder))) {
+    platform::MakeDirectories(folder, nullptr);
+  }
 }
 
 std::string ChosenFolder(const DataFolderChoice& choice) {

@@ -11,13 +11,19 @@ namespace {
 
 // toml++ 3.3 runs into unreachable code (undefined behaviour) when it asks
 // whether some characters are white space: U+00A1..U+0499, U+2C5E..U+3057
-// but U+3000, and U+FB26..U+FEFE. Outside a string they can only stand in a
-// comment (anywhere else the text is refused anyway), so each is replaced by a
-// harmless character of the same length: a comment stays a comment, at the
-// same lines and columns.
+// but U+3000, and U+FB26..U+FEFE. It asks outside strings, and in a basic
+// string after a backslash (a line-ending one too), never in a literal
+// string. So none reaches it there as it is: in a basic string ("...",
+// """...""") each becomes its escape \uXXXX, which gives the same string
+// (a name such as "Velm\u00e4r", a folder's name); elsewhere (a comment, a
+// bare key, right after a backslash, where no such letter is valid) it
+// becomes a harmless character of the same length, so that places stay.
 bool Troublesome(char32_t c) {
   return (c >= 0xA1 && c <= 0x499) || (c >= 0x2C5E && c <= 0x3057 && c != 0x3000) || (c >= 0xFB26 && c <= 0xFEFE);
 }
+
+// Where a character stands, for what becomes of it.
+enum class In { Text, BasicString, LiteralString };
 
 class Scan {
  public:
@@ -83,31 +89,39 @@ class Scan {
     line_start_ = i_;
   }
 
-  // One character outside a string (or, by `in_string`, inside one), made
-  // safe where it has to be; steps over it whole.
-  void Step(bool in_string) {
+  // One character, made safe where it stands (`in`); steps over it whole.
+  void Step(In in) {
     const auto lead = static_cast<unsigned char>(text_[i_]);
     auto follows = [&](std::size_t at) {
       return at < text_.size() && (static_cast<unsigned char>(text_[at]) & 0xC0) == 0x80;
     };
     auto bits = [&](std::size_t at) { return static_cast<char32_t>(static_cast<unsigned char>(text_[at]) & 0x3F); };
+    std::size_t length = 1;
+    char32_t code = 0;
     if ((lead & 0xE0) == 0xC0 && follows(i_ + 1)) {
-      if (!in_string && Troublesome(static_cast<char32_t>(lead & 0x1F) << 6 | bits(i_ + 1)))
-        safe_.replace(i_, 2, "\xD4\x80");  // U+0500
-      i_ += 2;
+      length = 2;
+      code = static_cast<char32_t>(lead & 0x1F) << 6 | bits(i_ + 1);
     } else if ((lead & 0xF0) == 0xE0 && follows(i_ + 1) && follows(i_ + 2)) {
-      if (!in_string && Troublesome(static_cast<char32_t>(lead & 0x0F) << 12 | bits(i_ + 1) << 6 | bits(i_ + 2)))
-        safe_.replace(i_, 3, "\xE4\xB8\x80");  // U+4E00
-      i_ += 3;
+      length = 3;
+      code = static_cast<char32_t>(lead & 0x0F) << 12 | bits(i_ + 1) << 6 | bits(i_ + 2);
     } else if (lead == '\n') {
       NewLine();
-    } else {
-      ++i_;
+      return;
     }
+    if (length > 1 && Troublesome(code) && in != In::LiteralString) {
+      static const char hex[] = "0123456789ABCDEF";
+      const std::string escape = {'\\',          'u', hex[code >> 12], hex[(code >> 8) & 15], hex[(code >> 4) & 15],
+                                  hex[code & 15]};
+      const std::string swap = length == 2 ? "\xD4\x80" : "\xE4\xB8\x80";  // U+0500, U+4E00
+      const std::string& with = in == In::BasicString ? escape : swap;
+      safe_.replace(i_ + grown_, length, with);
+      grown_ += with.size() - length;
+    }
+    i_ += length;
   }
 
   void SkipComment() {
-    while (i_ < text_.size() && text_[i_] != '\n') Step(false);
+    while (i_ < text_.size() && text_[i_] != '\n') Step(In::Text);
   }
 
   // A string from its opening quote: basic ("...", with escapes), literal
@@ -120,7 +134,7 @@ class Scan {
       const char c = text_[i_];
       if (c == '\\' && quote == '"') {
         ++i_;  // an escape, never the end
-        if (i_ < text_.size()) Step(true);
+        if (i_ < text_.size()) Step(In::Text);
         continue;
       }
       if (c == quote && (!multi || text_.compare(i_, 3, std::string(3, quote)) == 0)) {
@@ -130,7 +144,7 @@ class Scan {
         return;
       }
       if (c == '\n' && !multi) return;  // unterminated: toml++ reports it
-      Step(true);
+      Step(quote == '"' ? In::BasicString : In::LiteralString);
     }
   }
 
@@ -149,7 +163,7 @@ class Scan {
       } else {
         if (c == '.') ++parts;
         if (c != ' ' && c != '\t') part_start = c == '.';
-        Step(false);
+        Step(In::Text);
       }
     }
     return parts;
@@ -169,7 +183,7 @@ class Scan {
 
   // Nothing but a comment may follow a header: no string either.
   void SkipRestOfLine() {
-    while (i_ < text_.size() && text_[i_] != '\n') Step(false);
+    while (i_ < text_.size() && text_[i_] != '\n') Step(In::Text);
   }
 
   bool Key() {
@@ -220,7 +234,7 @@ class Scan {
       }
       ++i_;
     } else {
-      Step(false);
+      Step(In::Text);
     }
     return true;
   }
@@ -229,6 +243,7 @@ class Scan {
   std::string& safe_;
   SyntaxError& error_;
   std::size_t i_ = 0;
+  std::size_t grown_ = 0;  // how much longer safe_ is than text_ so far (escapes)
   int line_ = 1;
   std::size_t line_start_ = 0;
   int header_depth_ = 0;

@@ -13,10 +13,11 @@
 
 namespace vlm::text {
 
-// The text as toml++ may be given it: each character it cannot handle outside
-// a string replaced by a harmless one of the same length. False, with `error`
-// at the place where the text goes deeper than MaxNesting of text_tree.h (parts of a table
-// header or a key, arrays and inline tables together), when it does.
+// The text as toml++ may be given it: each character it cannot handle made
+// its escape in a basic string (the same string), else a harmless character of
+// the same length. False, with `error` at the place where the text goes
+// deeper than MaxNesting of text_tree.h (parts of a table header or a key,
+// arrays and inline tables together), when it does.
 bool GuardTomlText(std::string_view text, std::string& safe, SyntaxError& error);
 
 }  // namespace vlm::text

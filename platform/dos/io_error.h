@@ -22,22 +22,31 @@ enum class DosError : int {
 // picks the fallback for errors without a closer match (101, else 100).
 DosError DosErrorFromErrno(int error_number, bool writing);
 
+// What the number means, in a few words: "path not found", "access denied".
+const char* DosErrorText(DosError code);
+
 class IoFailure : public std::runtime_error {
  public:
   // what_failed: a short phrase such as "reading" or "writing"; path: the file;
-  // error_number: the system's <cerrno> number where one is known (else 0);
-  // note: what the user should know beyond the failure itself.
-  IoFailure(DosError code, std::string what_failed, std::string path, int error_number = 0, std::string note = "");
+  // error_number: the system's <cerrno> number where one is known (else 0).
+  IoFailure(DosError code, std::string what_failed, std::string path, int error_number = 0);
   DosError code() const { return code_; }
   const std::string& what_failed() const { return what_failed_; }
   const std::string& path() const { return path_; }
   // Why, in the system's words ("No space left on device"); empty when unknown.
   std::string Reason() const;
-  // "Runtime error N: <what_failed> <path>", then "; <note>" when there is one.
+  // "Runtime error N: <what_failed> <path>", and the note on a line of its own
+  // when there is one.
   std::string Report() const;
+  // A line that says what to do about it ("The folder ... must be writable ...").
+  IoFailure& WithNote(std::string note) {
+    note_ = std::move(note);
+    return *this;
+  }
 
  private:
   DosError code_;
+  std::string note_;
   std::string what_failed_;
   std::string path_;
   int error_number_;

@@ -8,6 +8,7 @@
 #include "platform/dos/file_support.h"
 #include "platform/dos/files.h"
 #include "platform/os/os_files.h"
+#include "platform/os/os_places.h"
 
 namespace vlm::platform {
 
@@ -22,15 +23,23 @@ bool RefusesModeChanges(int error_number) {
   return false;
 }
 
+// The new content is in place once the rename is done; a failed flush of
+// the folder is still a failed write, as it may not have reached the disk.
+[[noreturn]] void FailFolderFlush(int error_number, const std::string& path) {
+  IoFailure failure(ErrorFor(error_number, path, true), "flushing the folder of", path, error_number);
+  failure.WithNote("The file was written but may not survive a power cut.");
+  throw failure;
+}
+
 }  // namespace
 
-std::optional<ReplacementFile> ReplacementFile::Create(const std::string& path, DosError* error, int* error_number) {
+std::optional<ReplacementFile> ReplacementFile::Create(const std::string& path, DosError* error,
+                                                       std::string* unwritable_folder, int* error_number) {
   auto refuse = [&](int failed, const std::string& on) -> std::optional<ReplacementFile> {
     if (error) *error = ErrorFor(failed, on, true);
     if (error_number) *error_number = failed;
     return std::nullopt;
   };
-  if (const int injected = FaultHits(FileOp::Open)) return refuse(injected, path);
   std::string target;
   if (const int failed = ReplacementTarget(path, &target)) return refuse(failed, path);
   // Creating over a read-only file or a directory is refused, as DOS does.
@@ -38,7 +47,7 @@ std::optional<ReplacementFile> ReplacementFile::Create(const std::string& path, 
   Keep keep;
   if (os::Status(target, &status) == 0) {
     if (status.is_directory || (status.permissions & os::AnyWriteBit) == 0) return refuse(EACCES, path);
-    keep = Keep{status.permissions, true, true, status.owner, status.group};
+    keep = Keep{status.permissions, true, status.owner, status.group};
   } else {
     keep.permissions = os::NewFilePermissions();
   }
@@ -47,8 +56,32 @@ std::optional<ReplacementFile> ReplacementFile::Create(const std::string& path, 
   const std::string base = target.substr(folder.size());
   os::FileHandle handle = os::NoFile;
   std::string temp;
-  if (const int failed = os::CreateUniqueFile(folder + "." + base + ".", &handle, &temp)) return refuse(failed, target);
-  return ReplacementFile(path, target, temp, handle, keep);
+  int failed = FaultHits(FileOp::Open);
+  if (!failed) failed = os::CreateUniqueFile(folder + "." + base + ".", &handle, &temp);
+  if (failed) {
+    if (unwritable_folder && (failed == EACCES || failed == EPERM || failed == EROFS))
+      *unwritable_folder = folder.empty() ? "." : folder;
+    return refuse(failed, target);
+  }
+  ReplacementFile file(path, target, temp, handle, keep);
+  file.target_existed_ = keep.owner_known;
+  return file;
+}
+
+ReplacementFile ReplacementFile::CreateOrFail(const std::string& path) {
+  DosError error = DosError::DiskWrite;
+  std::string folder;
+  int error_number = 0;
+  auto file = Create(path, &error, &folder, &error_number);
+  if (file) return std::move(*file);
+  IoFailure failure(error, "creating", path, error_number);
+  if (!folder.empty()) {
+    // The new file is written beside the old one, so its folder must take new files.
+    const std::string real = os::RealPath(folder);
+    failure.WithNote("The folder " + (real.empty() ? folder : real) +
+                     " must be writable: the new file is written there first, then renamed over the old one.");
+  }
+  throw failure;
 }
 
 ReplacementFile::ReplacementFile(std::string path, std::string target_path, std::string temp_path, std::intptr_t handle,
@@ -64,7 +97,8 @@ ReplacementFile::ReplacementFile(ReplacementFile&& other) noexcept
       target_path_(std::move(other.target_path_)),
       temp_path_(std::move(other.temp_path_)),
       handle_(std::exchange(other.handle_, os::NoFile)),
-      keep_(other.keep_) {
+      keep_(other.keep_),
+      target_existed_(other.target_existed_) {
   other.temp_path_.clear();
 }
 
@@ -104,6 +138,12 @@ void ReplacementFile::CopyFrom(const std::string& source, std::int64_t offset) {
 }
 
 void ReplacementFile::Commit() {
+  Prepare();
+  PutInPlace();
+}
+
+void ReplacementFile::Prepare() {
+  if (handle_ == os::NoFile) return;  // prepared already
   // The owner first: a change of owner may clear the set-id bits.
   if (keep_.owner_known) {
     os::FileStatus owner;
@@ -118,7 +158,7 @@ void ReplacementFile::Commit() {
   // has no change of mode at all), it takes the mode that file system gives.
   const int injected = FaultHits(FileOp::SetPermissions);
   int error = injected ? injected : os::SetPermissions(handle_, keep_.permissions);
-  if (error && !keep_.existed && RefusesModeChanges(error)) error = 0;
+  if (error && !target_existed_ && RefusesModeChanges(error)) error = 0;
   if (error && !injected) {
     os::FileStatus now;
     if (os::Status(temp_path_, &now) == 0 && now.permissions == keep_.permissions) error = 0;
@@ -128,7 +168,10 @@ void ReplacementFile::Commit() {
   if (!error) error = os::Flush(handle_);
   if (error) Fail(error, "writing", path_, true);
   if (const int closing = os::Close(std::exchange(handle_, os::NoFile))) Fail(closing, "closing", path_, true);
-  error = FaultHits(FileOp::Rename);
+}
+
+void ReplacementFile::PutInPlace() {
+  int error = FaultHits(FileOp::Rename);
   if (!error) error = os::Rename(temp_path_, target_path_);
   if (error) Fail(error, "renaming", path_, true);
   os::ReleaseUniqueFile(temp_path_);
@@ -137,20 +180,65 @@ void ReplacementFile::Commit() {
   // loss cannot bring the old file back.
   error = FaultHits(FileOp::FlushFolder);
   if (!error) error = os::FlushFolder(FolderPrefixOf(target_path_));
-  // Still a failed write, though the new content is in place.
+  if (error) FailFolderFlush(error, path_);
+}
+
+void CommitBoth(ReplacementFile& first, ReplacementFile& second) {
+  first.Prepare();
+  second.Prepare();
+  // The first file's old content under a second name, for as long as the
+  // second rename may still fail.
+  std::string kept;
+  if (first.target_existed_) {
+    os::FileHandle handle = os::NoFile;
+    const std::string folder = FolderPrefixOf(first.target_path_);
+    if (os::CreateUniqueFile(folder + "." + first.target_path_.substr(folder.size()) + ".", &handle, &kept) == 0) {
+      os::Close(handle);
+      os::Remove(kept);
+      if (os::Link(first.target_path_, kept) != 0) {
+        os::ReleaseUniqueFile(kept);
+        kept.clear();
+      }
+    }
+  }
+  auto drop_kept = [&] {
+    if (kept.empty()) return;
+    os::Remove(kept);
+    os::ReleaseUniqueFile(kept);
+  };
+  int error = FaultHits(FileOp::Rename);
+  if (!error) error = os::Rename(first.temp_path_, first.target_path_);
   if (error) {
-    throw IoFailure(ErrorFor(error, path_, true), "flushing the folder of", path_, error,
-                    "the file was written but may not survive a power cut");
+    drop_kept();
+    Fail(error, "renaming", first.path_, true);
+  }
+  os::ReleaseUniqueFile(first.temp_path_);
+  first.temp_path_.clear();
+  error = FaultHits(FileOp::Rename);
+  if (!error) error = os::Rename(second.temp_path_, second.target_path_);
+  if (error) {
+    // The first file back as it was.
+    if (!kept.empty() && os::Rename(kept, first.target_path_) == 0) {
+      os::ReleaseUniqueFile(kept);
+      kept.clear();
+    }
+    drop_kept();
+    Fail(error, "renaming", second.path_, true);
+  }
+  os::ReleaseUniqueFile(second.temp_path_);
+  second.temp_path_.clear();
+  drop_kept();
+  for (const ReplacementFile* file : {&first, &second}) {
+    error = FaultHits(FileOp::FlushFolder);
+    if (!error) error = os::FlushFolder(FolderPrefixOf(file->target_path_));
+    if (error) FailFolderFlush(error, file->path_);
   }
 }
 
 void ReplaceWholeFile(const std::string& path, std::span<const std::uint8_t> bytes) {
-  DosError error = DosError::DiskWrite;
-  int error_number = 0;
-  auto file = ReplacementFile::Create(path, &error, &error_number);
-  if (!file) throw IoFailure(error, "creating", path, error_number);
-  file->Write(bytes);
-  file->Commit();
+  ReplacementFile file = ReplacementFile::CreateOrFail(path);
+  file.Write(bytes);
+  file.Commit();
 }
 
 }  // namespace vlm::platform

@@ -200,6 +200,9 @@ TEST(DataFolderMissing, EveryWriterMakesItFirst) {
     EXPECT_EQ(result.exit_code, 0) << result.err;
     EXPECT_EQ(test::ReadBytes(data / c.written).size(), 2920u);
   }
+  // On Windows the program directory is the runner's own folder, whatever
+  // --argv0 says: the editor's save is checked on Unix.
+  if (test::OnWindows) return;
   fs::remove_all(data);
   const RunResult saved = test::RunProgram(VELMARIN_REPLAY_BINARY,
                                            {"--argv0", place.Argv0(), (place / "save.txt").string()}, place.dir.path());

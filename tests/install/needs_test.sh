@@ -51,12 +51,12 @@ PATH=$tools "$setup" --missing >|"$work/out"
 # A pkg-config that finds no module: the modules' packages are missing.
 script_for pkg-config "exit 1"
 missing >|"$work/out"
-grep -qx libsdl2-dev "$work/out" && grep -qx libpng-dev "$work/out" ||
+{ grep -qx libsdl2-dev "$work/out" && grep -qx libpng-dev "$work/out"; } ||
   fail "modules pkg-config does not find were not missing: $(cat "$work/out")"
 
 # A header the preprocessor does not find: a compiler that finds none.
 script_for c++ "exit 1"
 missing >|"$work/out"
-grep -qx libtomlplusplus-dev "$work/out" && grep -qx nlohmann-json3-dev "$work/out" ||
+{ grep -qx libtomlplusplus-dev "$work/out" && grep -qx nlohmann-json3-dev "$work/out"; } ||
   fail "headers the compiler does not find were not missing: $(cat "$work/out")"
 echo "needs test passed"

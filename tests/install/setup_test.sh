@@ -43,7 +43,7 @@ echo old >"$tree/build/data/Hill.hel"
 echo old >"$tree/build/data/taken.vlm"
 echo new >"$per_user/taken.vlm"
 PATH=$tools "$tree/run" --version >"$work/out" 2>"$work/err" || fail "./run --version with build/data"
-[[ $(wc -l <"$work/err") -eq 1 ]] && grep -q "^run: moved 2 files from $tree/build/data to $per_user; left taken.vlm" "$work/err" ||
+{ [[ $(wc -l <"$work/err") -eq 1 ]] && grep -q "^run: moved 2 files from $tree/build/data to $per_user; left taken.vlm" "$work/err"; } ||
   fail "./run said: $(cat "$work/err")"
 [[ $(cat "$per_user/mine.vlm") == old && $(cat "$per_user/Hill.hel") == old && $(cat "$per_user/taken.vlm") == new ]] ||
   fail "the per-user folder holds: $(head "$per_user"/*)"

@@ -70,25 +70,33 @@ TEST(TomlGuard, BracketsAndDotsInStringsAndCommentsAreNotNesting) {
 }
 
 // U+00A1 and U+3039 (among others) lead toml++ into undefined behaviour
-// outside a string: swapped for characters of the same length there, so that
-// every place stays where it was; in a string they are the user's and kept.
-TEST(TomlGuard, TroublesomeCharactersAreSwappedOutsideStringsOnly) {
+// outside a string and after a backslash in a basic string: in a basic
+// string each becomes its escape (the same string), in a literal string it
+// is kept (toml++ never asks there), anywhere else it is swapped for a
+// character of the same length, so that places stay.
+TEST(TomlGuard, TroublesomeCharactersAreEscapedKeptOrSwapped) {
   struct Case {
     std::string text, safe;
   } cases[] = {
       {"# \xC2\xA1\n", "# \xD4\x80\n"},
       {"k = 1 \xE3\x80\xB9\n", "k = 1 \xE4\xB8\x80\n"},
       {"\xC2\xA5 = 1\n", "\xD4\x80 = 1\n"},
-      {"k = \"\xC2\xA1 \xC3\xA9\" # \xC3\xA9\n", "k = \"\xC2\xA1 \xC3\xA9\" # \xD4\x80\n"},
+      {"k = \"\xC2\xA1 \xC3\xA9\" # \xC3\xA9\n", "k = \"\\u00A1 \\u00E9\" # \xD4\x80\n"},
+      // after a line-ending backslash
+      {"k = \"\"\"a\\\n\xE3\x80\xB9"
+       "b\"\"\"\n",
+       "k = \"\"\"a\\\n\\u3039b\"\"\"\n"},
+      // an escape that is none stays none
+      {"k = \"\\\xC2\xA1\"\n", "k = \"\\\xD4\x80\"\n"},
       {"k = '''\n\xC2\xB3'''\n", "k = '''\n\xC2\xB3'''\n"},
+      {"k = \"\xE3\x80\x80\" # \xE3\x80\x80 U+3000 is fine\n", "k = \"\xE3\x80\x80\" # \xE3\x80\x80 U+3000 is fine\n"},
+      {"k = [ \"\xC2\xA1\", '\xC2\xA1' ]\n", "k = [ \"\\u00A1\", '\xC2\xA1' ]\n"},
+      {"a . \"\xC2\xA1\" = 1\n", "a . \"\\u00A1\" = 1\n"},
       // Quotes inside a bare value or key open no string (found by the fuzz test).
       {"k = 960'''\xE3\x80\xB9\n", "k = 960'''\xE4\xB8\x80\n"},
       {"k = [1\"\xC2\xA1\"]\n", "k = [1\"\xD4\x80\"]\n"},
       {"k\"\xC2\xA1\" = 1\n", "k\"\xD4\x80\" = 1\n"},
       {"[a] \"\xC2\xA1\"\n", "[a] \"\xD4\x80\"\n"},
-      {"k = [ \"\xC2\xA1\", '\xC2\xA1' ]\n", "k = [ \"\xC2\xA1\", '\xC2\xA1' ]\n"},
-      {"a . \"\xC2\xA1\" = 1\n", "a . \"\xC2\xA1\" = 1\n"},
-      {"k = \"\xE3\x80\x80\" # \xE3\x80\x80 U+3000 is fine\n", "k = \"\xE3\x80\x80\" # \xE3\x80\x80 U+3000 is fine\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
