@@ -84,6 +84,16 @@ TEST_F(Program, FatalIoFailureEndsWithItsDosNumber) {
     EXPECT_EQ(out.Text(), "");
     platform::ClearFaults();
   }
+  // The long options only read a season: a disk error there is no missing file either.
+  for (const char* command : {"--export", "--sheet"}) {
+    SCOPED_TRACE(command);
+    platform::InjectFault(platform::FileOp::Open, 1, EIO);
+    test::OutputCapture out(1);
+    test::OutputCapture err;
+    EXPECT_EQ(RunVelmarin({Argv0(), command, "fix", "out.png"}, RefusingOpener), 100);
+    EXPECT_NE(err.Text().find("Runtime error 100: opening " + Data("fix.vlm")), std::string::npos);
+    platform::ClearFaults();
+  }
 }
 
 // Whatever step of writing the .car file fails, the old file stays whole and
