@@ -35,8 +35,10 @@ if [[ ! -x $linux_build/velmarin || ! -x $linux_build/velmarin-replay ]]; then
 fi
 
 step "build"
+# Built for size: the page's download (the editor and the text commands) is
+# then some 0.94 MB gzipped, against 1.02 MB at -O3.
 cmake -S "$here" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$here/scripts/web/toolchain.cmake" \
-  -DVELMARIN_WEB_PREFIX="$prefix" -DCMAKE_BUILD_TYPE=Release -DVELMARIN_TESTS=ON -DVELMARIN_WERROR=ON \
+  -DVELMARIN_WEB_PREFIX="$prefix" -DCMAKE_BUILD_TYPE=MinSizeRel -DVELMARIN_TESTS=ON -DVELMARIN_WERROR=ON \
   -DVELMARIN_NATIVE_BUILD="$linux_build" -Wno-dev >&2
 cmake --build "$build" -j "$jobs" 2>&1 |
   { grep -v -E '^(\[ *[0-9]+%\] )?Built target |^g?make(\[[0-9]+\])?: (Entering|Leaving) directory' || true; } >&2

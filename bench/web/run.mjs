@@ -86,16 +86,21 @@ const firstFrameMs = Date.now() - started;
 await editor.page.waitForTimeout(2000);  // past the title box
 const editorIdle = await idle(editor.page, editor.session, 10);
 
-const box = await editor.page.locator('#canvas').boundingBox();
-const cpuBefore = await taskSeconds(editor.session);
-const moveStart = Date.now();
-for (let i = 0; i < 300; ++i) {
-  await editor.page.mouse.move(box.x + 50 + (i % 100) * 5, box.y + 250 + (i % 7) * 10);
-  const next = moveStart + (i + 1) * 10;
-  await new Promise((resolve) => setTimeout(resolve, Math.max(0, next - Date.now())));
+// The pointer moved 100 times a second for 3 s over the page: the share of a
+// core its processing took.
+async function pointerCost({ page, session }, box) {
+  const cpuBefore = await taskSeconds(session);
+  const moveStart = Date.now();
+  for (let i = 0; i < 300; ++i) {
+    await page.mouse.move(box.x + 50 + (i % 100) * 5, box.y + 250 + (i % 7) * 10);
+    const next = moveStart + (i + 1) * 10;
+    await new Promise((resolve) => setTimeout(resolve, Math.max(0, next - Date.now())));
+  }
+  return (await taskSeconds(session) - cpuBefore) / ((Date.now() - moveStart) / 1000);
 }
-const moveSeconds = (Date.now() - moveStart) / 1000;
-const moveCpu = (await taskSeconds(editor.session) - cpuBefore) / moveSeconds;
+const box = await editor.page.locator('#canvas').boundingBox();
+const moveCpu = await pointerCost(editor, box);
+const blankMoveCpu = await pointerCost(blank, box);
 
 // A click on ">>": the time until the canvas shows the next team.
 const before = await canvasShot(editor.page);
@@ -115,7 +120,7 @@ console.log(`download, gzipped:            ${(gzipped / 1e6).toFixed(2)} MB (tar
 console.log(`load to the first frame:      ${firstFrameMs} ms (target under 1000 ms)`);
 console.log(`idle 10 s, blank page:        ${blankIdle.cpuMs.toFixed(0)} ms of processor time, ${blankIdle.wakeUpsPerSecond.toFixed(1)} wake-ups a second`);
 console.log(`idle 10 s, editor:            ${editorIdle.cpuMs.toFixed(0)} ms of processor time, ${editorIdle.wakeUpsPerSecond.toFixed(1)} wake-ups a second (target: at most 50 ms more than blank, at most 2 a second)`);
-console.log(`pointer at 100 events/s:      ${(moveCpu * 100).toFixed(1)} % of a core`);
+console.log(`pointer at 100 events/s:      ${(moveCpu * 100).toFixed(1)} % of a core (blank page: ${(blankMoveCpu * 100).toFixed(1)} %)`);
 console.log(`click to the canvas showing:  ${clickMs} ms (a screenshot's time included)`);
 await browser.close();
 await blank.site.close();

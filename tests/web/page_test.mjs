@@ -115,7 +115,11 @@ async function doStep(page, step) {
   } else if (command === 'key') {
     await page.keyboard.press(args[0].replace('Ctrl+', 'Control+'));
   }
-  await waitForPicture(page, (after) => !after.pixels.equals(before.pixels));
+  try {
+    await waitForPicture(page, (after) => !after.pixels.equals(before.pixels));
+  } catch (error) {
+    throw new Error(`after "${step}": ${error.message}`);
+  }
 }
 
 function nativeReplay(script, data) {
@@ -145,23 +149,19 @@ test('a session of clicks and keys saves the season the native program saves', a
   const script = [
     'click 300 117',  // ">>": the second team
     'click 150 147',  // the first driver's first rating up
-    'click 60 20',    // a colour of the grid
+    'click 64 20',    // a colour of the grid (the inner pixels of swatch 70)
     'click 60 100',   // painted on the car
-    'click 262 70',   // "Save"
-    'click 282 22',   // its name field
+    'click 262 70',   // "Save": its name field takes the keys
     'type mine',
-    'key Enter',
+    'key Enter',      // OK
   ];
   for (const step of script) await doStep(page, step);
-  if (!(await page.evaluate(() => FS.analyzePath('/home/player/seasons/mine.vlm').exists))) {
-    await doStep(page, 'click 282 37');  // "OK", where Enter only ended the field
-  }
   const button = await seasonButton(page, 'Download mine.vlm');
   await button.waitFor();
   const saved = await downloadOf(page, () => button.click());
 
   const data = temporaryFolder();
-  nativeReplay([...script, 'click 282 37'], data);
+  nativeReplay(script, data);
   assert.equal(saved.name, 'mine.vlm');
   assert.ok(saved.bytes.equals(fs.readFileSync(path.join(data, 'mine.vlm'))), 'the same season file as natively');
   assert.match(await page.title(), /^mine - Velmarind$/);
@@ -172,12 +172,8 @@ test('a session of clicks and keys saves the season the native program saves', a
 test('the season is kept in the browser between visits', async (t) => {
   const { page } = await openPage(t);
   await doStep(page, 'click 262 70');
-  await doStep(page, 'click 282 22');
   await doStep(page, 'type kept');
   await doStep(page, 'key Enter');
-  if (!(await page.evaluate(() => FS.analyzePath('/home/player/seasons/kept.vlm').exists))) {
-    await doStep(page, 'click 282 37');
-  }
   await (await seasonButton(page, 'Download kept.vlm')).waitFor();
   await page.reload();
   await (await seasonButton(page, 'Download kept.vlm')).waitFor();
@@ -240,12 +236,8 @@ test('a save the storage refuses is shown on the editor\'s panel, and the editor
     FS.write = () => { throw new FS.ErrnoError(28); };  // ENOSPC
   });
   await doStep(page, 'click 262 70');
-  await doStep(page, 'click 282 22');
   await doStep(page, 'type full');
   await doStep(page, 'key Enter');
-  if (await page.evaluate(() => !FS.analyzePath('/home/player/seasons/full.vlm').exists)) {
-    await doStep(page, 'click 282 37');
-  }
   // The panel says so; a click goes back to the editor with the season as it was.
   const failed = await canvasPicture(page);
   // The panel's plain grey where the palette's swatches were.
@@ -256,12 +248,8 @@ test('a save the storage refuses is shown on the editor\'s panel, and the editor
   await page.evaluate(() => { FS.write = window.realWrite; });
   assert.equal(await page.evaluate(() => FS.analyzePath('/home/player/seasons/full.vlm').exists), false);
   await doStep(page, 'click 262 70');
-  await doStep(page, 'click 282 22');
   await doStep(page, 'type full');
   await doStep(page, 'key Enter');
-  if (await page.evaluate(() => !FS.analyzePath('/home/player/seasons/full.vlm').exists)) {
-    await doStep(page, 'click 282 37');
-  }
   // Saved: the title names the season, with nothing unsaved.
   await page.waitForFunction(() => document.title === 'full - Velmarind');
   assert.equal(await page.evaluate(() => FS.analyzePath('/home/player/seasons/full.vlm').exists), true);
