@@ -264,3 +264,64 @@ test('F12 downloads the screenshot', async (t) => {
   assert.deepEqual([picture.width, picture.height], [1280, 960]);
   assert.deepEqual(problems, []);
 });
+
+// A season file picked with Open season comes into the editor as a file
+// dropped onto its window does; a text season dropped onto the page too, as
+// an unsaved season; New brings the built-in one back as text.
+test('seasons come in by the Open control, by a drop onto the page and by New', async (t) => {
+  const { page, problems, site, requestsAtLoad } = await openPage(t);
+  const folder = temporaryFolder();
+  const data = path.join(folder, 'data');
+  fs.mkdirSync(data);
+  // A season of the native program's own making: the built-in one, paged and changed.
+  nativeReplay(['click 300 117', 'click 150 147', 'click 262 70', 'type picked', 'key Enter'], data);
+  const picked = path.join(data, 'picked.vlm');
+  await page.setInputFiles('#open', picked);
+  await page.waitForFunction(() => document.title === 'picked - Velmarind');
+  const opened = await downloadOf(page, () => page.click('#save'));
+  assert.ok(opened.bytes.equals(fs.readFileSync(picked)), 'the editor has the picked season');
+
+  const text = execFileSync(path.join(nativeBuild, 'velmarin'), ['--export', picked], { stdio: 'pipe' });
+  await page.evaluate((content) => {
+    const transfer = new DataTransfer();
+    transfer.items.add(new File([content], 'shared.toml', { type: 'application/toml' }));
+    document.getElementById('stage').dispatchEvent(new DragEvent('drop', { dataTransfer: transfer, bubbles: true }));
+  }, text.toString('utf8'));
+  await page.waitForFunction(() => document.title === '*shared.toml - Velmarind');
+  const dropped = await downloadOf(page, () => page.click('#save'));
+  assert.ok(dropped.bytes.equals(fs.readFileSync(picked)), 'the text season is the same season');
+
+  // New: the season has unsaved changes, so the editor asks first (OK).
+  await page.click('#new');
+  await waitForPicture(page, (picture) => {
+    const grey = pixelAt(picture, 60, 54);
+    return [100, 140, 180].every((x) => pixelAt(picture, x, 54).join() === grey.join());
+  });
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => document.title === '*1994.toml - Velmarind');
+  const fresh = await downloadOf(page, () => page.click('#save'));
+  const builtIn = path.join(folder, 'built-in.vlm');
+  execFileSync(path.join(nativeBuild, 'velmarin'), ['--export', ':1994', path.join(folder, '1994.toml')]);
+  execFileSync(path.join(nativeBuild, 'velmarin'), ['--import', path.join(folder, '1994.toml'), 'built-in'],
+    { env: { ...process.env, VELMARIND_DATA: folder }, stdio: 'pipe' });
+  assert.ok(fresh.bytes.equals(fs.readFileSync(builtIn)), 'the built-in season');
+  assert.deepEqual(problems, []);
+  assert.deepEqual(site.requests.slice(requestsAtLoad), [], 'no request after loading');
+});
+
+test('Read makes the season of the game as /c does', async (t) => {
+  const { page, problems } = await openPage(t);
+  const game = temporaryFolder();
+  execFileSync('bash', [path.join(sourceDir, 'bench/make_synthetic_game.sh'), game]);
+  await page.click('#game');
+  await page.setInputFiles('#game-exe', path.join(game, 'game.exe'));
+  await page.setInputFiles('#game-names', path.join(game, 'names.dat'));
+  await page.locator('#game-read:not([disabled])').waitFor();
+  await page.click('#game-read');
+  await page.waitForFunction(() => /^game - Velmarind$/.test(document.title));
+  const read = await downloadOf(page, () => page.click('#save'));
+  execFileSync(path.join(nativeBuild, 'velmarin'), ['/c', 'fromgame', 'game', 'names.dat'],
+    { cwd: game, env: { ...process.env, VELMARIND_DATA: path.join(game, 'data') }, stdio: 'pipe' });
+  assert.ok(read.bytes.equals(fs.readFileSync(path.join(game, 'data', 'fromgame.vlm'))), 'the season /c makes');
+  assert.deepEqual(problems, []);
+});
