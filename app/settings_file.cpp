@@ -1,16 +1,16 @@
 #include "app/settings_file.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string_view>
 
 #include "platform/dos/console.h"
+#include "platform/dos/input_file.h"
 #include "platform/dos/places.h"
 #include "platform/dos/replacement_file.h"
+#include "platform/os/os_files.h"
 #include "platform/os/os_places.h"
 
 // The library is used header-only and without exceptions, so that nothing of
@@ -121,19 +121,16 @@ SettingsFile ReadSettingsFile(const std::string& path) {
   SettingsFile file;
   file.path = path;
   if (path.empty()) return file;
-  std::error_code error;
-  const auto status = std::filesystem::status(path, error);
+  platform::os::FileStatus status;
+  const int missing = platform::os::Status(path, &status);
   // A missing file, or a missing folder on the way to it: the defaults.
-  if (status.type() == std::filesystem::file_type::not_found || (error && error != std::errc::permission_denied)) {
-    return file;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!std::filesystem::is_regular_file(status) || !in) {
+  if (missing != 0 && missing != EACCES) return file;
+  if (missing != 0 || !status.is_regular || platform::ReadFileToEnd(path, file.text) != 0) {
+    file.text.clear();
     file.writable = false;
     Note("settings file " + path + " cannot be read; left as it is, defaults used");
     return file;
   }
-  file.text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   toml::parse_result parsed = toml::parse(file.text, path);
   if (!parsed) {
     const toml::parse_error& failure = parsed.error();

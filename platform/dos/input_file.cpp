@@ -1,38 +1,39 @@
 #include "platform/dos/input_file.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
+
+#include "platform/os/os_files.h"
 
 namespace vlm::platform {
 
 namespace {
 
-bool ReadAll(std::FILE* file, std::string& content) {
+int ReadAll(os::FileHandle file, std::string& content) {
   char buffer[65536];
-  std::size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) content.append(buffer, got);
-  return std::ferror(file) == 0;
+  for (;;) {
+    std::size_t got = 0;
+    if (const int error = os::ReadNext(file, buffer, sizeof buffer, &got)) return error;
+    if (got == 0) return 0;
+    content.append(buffer, got);
+  }
 }
 
 }  // namespace
 
+int ReadFileToEnd(const std::string& path, std::string& content) {
+  content.clear();
+  os::FileHandle file = os::NoFile;
+  if (const int error = os::OpenRead(path, &file)) return error;
+  const int error = ReadAll(file, content);
+  os::Close(file);
+  return error;
+}
+
 bool ReadInputFile(const std::string& path, std::string& content, std::string& error) {
   content.clear();
-  if (path == "-") {
-    if (ReadAll(stdin, content)) return true;
-    error = std::strerror(errno);
-    return false;
-  }
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) {
-    error = std::strerror(errno);
-    return false;
-  }
-  const bool read = ReadAll(file, content);
-  if (!read) error = std::strerror(errno);
-  std::fclose(file);
-  return read;
+  const int failure = path == "-" ? ReadAll(os::StandardInput(), content) : ReadFileToEnd(path, content);
+  if (failure != 0) error = std::strerror(failure);
+  return failure == 0;
 }
 
 }  // namespace vlm::platform

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <utility>
 
+#include "platform/dos/input_file.h"
 #include "platform/pc/adapter.h"
 #include "platform/pc/keyboard.h"
 #include "platform/pc/transliteration.h"
@@ -213,13 +212,12 @@ ParsedScript ParseScript(std::string_view text) {
 }
 
 ParsedScript ParseScriptFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  std::string text;
+  if (ReadFileToEnd(path, text) != 0) {
     ParsedScript parsed;
     parsed.error = ScriptError{0, "cannot read the script " + path};
     return parsed;
   }
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   return ParseScript(text);
 }
 
