@@ -298,18 +298,18 @@ int LeftClick() {
 
 // The main screen's keys; returns whether the editor is to end.
 bool ReadKeyboard() {
-  namespace scan = platform::scan;
+  using platform::Key;
   const int key = PollKey();
   switch (key) {
-    case ExtendedKey + scan::F1:
+    case KeyCode(Key::F1):
       ProbeMode();
       break;
-    case ExtendedKey + scan::PageUp:
-    case ExtendedKey + scan::CtrlLeft:
+    case KeyCode(Key::PageUp):
+    case KeyCode(Key::CtrlLeft):
       StepTeam(-1);
       break;
-    case ExtendedKey + scan::PageDown:
-    case ExtendedKey + scan::CtrlRight:
+    case KeyCode(Key::PageDown):
+    case KeyCode(Key::CtrlRight):
       StepTeam(1);
       break;
     case platform::ControlCode('Z'):

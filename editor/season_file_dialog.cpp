@@ -185,8 +185,8 @@ void SeasonFileDialog(int mode) {
       hit = CancelEntry;  // Esc is Cancel
       break;
     }
-    if (key == ExtendedKey + platform::scan::PageUp) TurnPage(list, -1);
-    if (key == ExtendedKey + platform::scan::PageDown) TurnPage(list, 1);
+    if (key == KeyCode(platform::Key::PageUp)) TurnPage(list, -1);
+    if (key == KeyCode(platform::Key::PageDown)) TurnPage(list, 1);
     if (const int notches = platform::MouseTakeWheel()) TurnPage(list, notches);
     if (MouseButtons() != 1) continue;
     const int x = MouseX();

@@ -14,28 +14,6 @@ namespace vlm::platform {
 
 namespace {
 
-struct NamedKey {
-  std::string_view name;
-  KeyStroke key;
-};
-
-constexpr NamedKey kNamedKeys[] = {
-    {"Enter", {13, 0}},
-    {"Esc", {27, 0}},
-    {"Backspace", {8, 0}},
-    {"Left", {0, scan::Left}},
-    {"Right", {0, scan::Right}},
-    {"Home", {0, scan::Home}},
-    {"End", {0, scan::End}},
-    {"Del", {0, scan::Del}},
-    {"Ins", {0, scan::Ins}},
-    {"F1", {0, scan::F1}},
-    {"PageUp", {0, scan::PageUp}},
-    {"PageDown", {0, scan::PageDown}},
-    {"Ctrl+Left", {0, scan::CtrlLeft, shift::Ctrl}},
-    {"Ctrl+Right", {0, scan::CtrlRight, shift::Ctrl}},
-};
-
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 // Ctrl+LETTER and Ctrl+Shift+LETTER (either case): the letter's control code.
@@ -182,8 +160,9 @@ std::optional<std::string> ParseStep(std::string_view command, std::string_view 
 
 std::optional<KeyStroke> KeyFromName(std::string_view name) {
   if (name.size() == 1) return KeyStroke{static_cast<std::uint8_t>(name.front()), 0};
-  for (const NamedKey& named : kNamedKeys) {
-    if (named.name == name) return named.key;
+  if (const std::optional<Key> key = KeyNamed(name)) {
+    const KeyRow& row = RowOf(*key);
+    return KeyStroke{row.code, row.scan, row.flags};
   }
   return ControlKeyFromName(name);
 }

@@ -112,7 +112,7 @@ TEST_F(SeasonFileDialogTest, ListsSortedByNameAndPages) {
       markers(0);
       for (int page = 1; page < c.pages; ++page) {
         if (by_key) {
-          host.ExtendedKey(platform::scan::PageDown);
+          host.ExtendedKey(platform::ScanOf(platform::Key::PageDown));
         } else {
           host.Wheel(1);
         }
@@ -120,7 +120,7 @@ TEST_F(SeasonFileDialogTest, ListsSortedByNameAndPages) {
       }
       // One more page on stays on the last; then the last slot shown is loaded.
       if (by_key) {
-        host.ExtendedKey(platform::scan::PageDown);
+        host.ExtendedKey(platform::ScanOf(platform::Key::PageDown));
       } else {
         host.Wheel(3);
       }
@@ -139,7 +139,7 @@ TEST_F(SeasonFileDialogTest, ListsSortedByNameAndPages) {
     for (int slot = 1; slot <= 18 && slot <= c.files; slot += 17) {
       SetUp();
       for (int page = 1; page < c.pages; ++page) host.Wheel(1);
-      for (int page = 0; page < c.pages; ++page) host.ExtendedKey(platform::scan::PageUp);
+      for (int page = 0; page < c.pages; ++page) host.ExtendedKey(platform::ScanOf(platform::Key::PageUp));
       host.Wheel(-2).Click(SlotX(slot), SlotY(slot)).Click(OkX, OkY);
       ASSERT_TRUE(Run([] { SeasonFileDialog(Load); }));
       EXPECT_EQ(FirstTeam(), MixedCaseName(slot));
