@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <string>
-#include <thread>
 
 #include "window/editor_in_window.h"
 
@@ -24,13 +23,13 @@ class QuitAndTitleWindow : public EditorInWindow {
   bool TitleBecomes(const std::string& title) {
     return WaitUntil([&] { return Title() == title; }, 5s);
   }
-  void Key(const std::string& key) {
-    ASSERT_TRUE(x_.Xdotool({"key", "--delay", "60", key}));
-    std::this_thread::sleep_for(200ms);
-  }
+  // Every key is followed by a wait for what it does (the title, the
+  // question, the main screen, the editor's end).
+  void Key(const std::string& key) { ASSERT_TRUE(x_.Xdotool({"key", "--delay", "60", key})); }
   void RenameTeam(const std::string& name) {
     Click(50, 68);
-    Key("Escape");
+    // Esc empties the field being edited.
+    EXPECT_TRUE(Changes({6, 65, 114, 73}, [&] { Key("Escape"); })) << "the team name is not being edited";
     Type(name);
   }
   // The alert panel covers the palette grid: colour 111's swatch shows the panel's face.
@@ -103,8 +102,8 @@ TEST_F(QuitAndTitleWindow, TheWheelTurnsTheSeasonList) {
   }
   Click(301, 70);  // "Load"
   MoveTo(100, 30);
-  ASSERT_TRUE(x_.Xdotool({"click", "5"}));  // the wheel towards the user
-  std::this_thread::sleep_for(300ms);
+  // The wheel towards the user: the next page of names shows.
+  ASSERT_TRUE(Changes({0, 0, 240, 60}, [&] { ASSERT_TRUE(x_.Xdotool({"click", "5"})); })) << "no next page";
   Click(12, 8);    // the first name shown
   Click(282, 37);  // "OK"
   EXPECT_TRUE(TitleBecomes("a19 - Velmarind")) << Title();
