@@ -23,7 +23,7 @@ int ReadAll(os::FileHandle file, std::string& content) {
 int ReadFileToEnd(const std::string& path, std::string& content) {
   content.clear();
   os::FileHandle file = os::NoFile;
-  if (const int error = os::OpenRead(path, &file)) return error;
+  if (const int error = os::OpenForReading(path, &file)) return error;
   const int error = ReadAll(file, content);
   os::Close(file);
   return error;

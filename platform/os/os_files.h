@@ -39,8 +39,8 @@ int LinkTarget(const std::string& path, std::string* target);
 
 // Opens an existing file for reading and writing.
 int OpenReadWrite(const std::string& path, FileHandle* handle);
-// Opens an existing file for reading only.
-int OpenRead(const std::string& path, FileHandle* handle);
+// Opens an existing file for reading only (a read-only file too).
+int OpenForReading(const std::string& path, FileHandle* handle);
 // Opens `path` for writing, made with NewFilePermissions when missing. An
 // existing file is emptied (Existing::Emptied) or left alone with EEXIST
 // (Existing::Refused, which claims a free name even against another program).
@@ -81,6 +81,9 @@ int Rename(const std::string& from, const std::string& to);
 // system keeps no such thing to flush.
 int FlushFolder(const std::string& folder);
 int Remove(const std::string& path);
+// A second name `link` for the existing file `existing` (a hard link), in
+// the same folder; fails where the file system has no such links.
+int Link(const std::string& existing, const std::string& link);
 
 // The names in a directory ("" is the current one) in the order it gives
 // them, without "." and "..".

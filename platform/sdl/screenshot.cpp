@@ -21,20 +21,29 @@ std::vector<std::uint32_t> ScaleForScreenshot(const std::uint32_t* argb) {
   return scaled;
 }
 
-void SaveScreenshot(const std::string& folder, const std::uint32_t* argb, ScreenshotWriter write) {
+namespace {
+
+std::string NotWritten(const std::string& reason) {
+  std::fprintf(stderr, "velmarin: screenshot not written: %s\n", reason.c_str());
+  return "Screenshot not written: " + reason;
+}
+
+}  // namespace
+
+std::string SaveScreenshot(const std::string& folder, const std::uint32_t* argb, ScreenshotWriter write) {
   std::vector<std::uint8_t> png;
   std::string error;
   if (!EncodePngWith(png_image_write_to_memory, png_image_free, ScaleForScreenshot(argb).data(), ScreenshotWidth,
                      ScreenshotHeight, png, &error)) {
-    std::fprintf(stderr, "velmarin: screenshot not written: %s\n", error.c_str());
-    return;
+    return NotWritten(error);
   }
   std::array<char, 1024> said{};
-  if (write(folder.c_str(), png.data(), png.size(), said.data(), static_cast<int>(said.size()))) {
-    std::fprintf(stderr, "velmarin: screenshot written to %s\n", said.data());
-  } else {
-    std::fprintf(stderr, "velmarin: screenshot not written: %s\n", said.data());
+  if (!write(folder.c_str(), png.data(), png.size(), said.data(), static_cast<int>(said.size()))) {
+    return NotWritten(said.data());
   }
+  const std::string path = said.data();
+  std::fprintf(stderr, "velmarin: screenshot written to %s\n", path.c_str());
+  return "Screenshot saved: " + path.substr(path.find_last_of("/\\") + 1);
 }
 
 }  // namespace vlm::platform::window

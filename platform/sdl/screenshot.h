@@ -25,7 +25,8 @@ using ScreenshotWriter = bool (*)(const char* folder, const std::uint8_t* png, s
 
 // F12: `argb` (320 x 200 pixels, 0xAARRGGBB) scaled, encoded and written by
 // `write` into `folder`, and one line on standard error that says which
-// file was written, or why none was.
-void SaveScreenshot(const std::string& folder, const std::uint32_t* argb, ScreenshotWriter write);
+// file was written, or why none was. Returns the short form of that line for
+// the window's title ("Screenshot saved: velmarin-001.png").
+std::string SaveScreenshot(const std::string& folder, const std::uint32_t* argb, ScreenshotWriter write);
 
 }  // namespace vlm::platform::window

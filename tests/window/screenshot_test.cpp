@@ -33,9 +33,11 @@ TEST(Screenshot, NamesCountUpWithThreeDigits) {
 }
 
 // What F12 does: the picture encoded here, written by the program's side.
-std::string SaveAndSay(const std::string& folder, const std::vector<std::uint32_t>& argb) {
+// What it says on standard error; the note for the window's title in *note.
+std::string SaveAndSay(const std::string& folder, const std::vector<std::uint32_t>& argb, std::string* note = nullptr) {
   testing::internal::CaptureStderr();
-  SaveScreenshot(folder, argb.data(), WriteScreenshotService);
+  const std::string title_note = SaveScreenshot(folder, argb.data(), WriteScreenshotService);
+  if (note != nullptr) *note = title_note;
   return testing::internal::GetCapturedStderr();
 }
 
@@ -73,12 +75,15 @@ TEST(Screenshot, WritesThePictureUnderTheFirstFreeNameLeavingOthersAlone) {
 TEST(Screenshot, SavingMakesAMissingFolderAndSaysWhatItWrote) {
   test::TempDir dir;
   const std::vector<std::uint32_t> argb = Gradient();
-  const std::string said = SaveAndSay((dir / "shots/velmarind").string(), argb);
+  std::string note;
+  const std::string said = SaveAndSay((dir / "shots/velmarind").string(), argb, &note);
+  EXPECT_EQ(note, "Screenshot saved: velmarin-000.png");
   EXPECT_TRUE(std::filesystem::exists(dir / "shots/velmarind/velmarin-000.png"));
   EXPECT_EQ(said, Written(dir / "shots/velmarind/velmarin-000.png"));
 
   test::WriteBytes(dir / "file", {1});
-  const std::string refused = SaveAndSay((dir / "file/below").string(), argb);
+  const std::string refused = SaveAndSay((dir / "file/below").string(), argb, &note);
+  EXPECT_EQ(note.rfind("Screenshot not written: ", 0), 0u) << note;
   EXPECT_EQ(refused.rfind("velmarin: screenshot not written: " + (dir / "file/below").string(), 0), 0u) << refused;
   EXPECT_EQ(std::count(refused.begin(), refused.end(), '\n'), 1);
 }
