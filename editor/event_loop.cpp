@@ -8,6 +8,7 @@
 
 #include "editor/buttons.h"
 #include "editor/dialogs.h"
+#include "editor/game_panel.h"
 #include "editor/keys.h"
 #include "editor/main_actions.h"
 #include "editor/pictures.h"
@@ -189,6 +190,10 @@ bool ReadKeyboard() {
       BeginAction();
       OpenDialogFromKey(key == platform::ControlCode('S') ? button::Save : button::Load);
       NoteAction();
+      break;
+    case KeyCode(Key::F3):
+    case platform::ControlCode('G'):
+      GamePanel();
       break;
     case platform::ControlCode('Q'):
       return MayQuit();
