@@ -8,6 +8,7 @@
 
 #include "editor/buttons.h"
 #include "editor/dialogs.h"
+#include "editor/dropped_file.h"
 #include "editor/game_panel.h"
 #include "editor/keys.h"
 #include "editor/main_actions.h"
@@ -167,6 +168,13 @@ bool ReadKeyboard() {
     case KeyCode(Key::F1):
       ProbeMode();
       break;
+    case KeyCode(Key::F2):
+      KeyHelpPanel();
+      break;
+    case platform::ControlCode('H'):
+      // Ctrl+H types the code of Backspace, which the main screen has no use for.
+      if ((platform::ShiftFlagsOfLastKey() & platform::shift::Ctrl) != 0) KeyHelpPanel();
+      break;
     case KeyCode(Key::PageUp):
     case KeyCode(Key::CtrlLeft):
       PageTeam(-1);
@@ -219,6 +227,11 @@ void RunEventLoop() {
       const int last = LeftClick();
       NoteAction();
       if (last == button::Quit && MayQuit()) return;
+    }
+    if (const auto dropped = platform::TakeDroppedFile()) {
+      BeginAction();
+      OpenDroppedFile(*dropped);
+      NoteAction();
     }
     if (platform::TakeCloseRequest() && MayQuit()) return;
   }

@@ -105,6 +105,7 @@ Host* LoadWindowHost(const char* program_path, WindowSettings* settings) {
   services.set_shift_flags = SetShiftFlags;
   services.mouse_wheel_moved = MouseWheelMoved;
   services.window_closed = RequestClose;
+  services.file_dropped = FileDropped;
   services.module_failed = ModuleFailedService;
   services.write_screenshot = WriteScreenshotService;
   module_failure.clear();

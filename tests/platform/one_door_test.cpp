@@ -44,7 +44,7 @@ const Case Cases[] = {
      [](const std::string& folder) {
        test::WriteBytes(test::FsPath(folder + "/season.toml"), {'x', '=', '1'});
        std::string content, error;
-       return ReadInputFile(folder + "/season.toml", content, error) && content == "x=1";
+       return ReadInputFile(folder + "/season.toml", 100, content, error) == InputRead::Whole && content == "x=1";
      }},
     {"a replay script read",
      [](const std::string& folder) {
@@ -86,7 +86,7 @@ TEST(OneDoor, EveryFileOpensInAFolderWithANameBeyondAscii) {
 TEST(OneDoor, ReadingSaysWhyItCannot) {
   test::TempDir dir;
   std::string content, error;
-  EXPECT_FALSE(ReadInputFile(Utf8(dir / "missing.toml"), content, error));
+  EXPECT_EQ(ReadInputFile(Utf8(dir / "missing.toml"), 100, content, error), InputRead::Failed);
   EXPECT_EQ(error, "No such file or directory");
   std::string script_text;
   EXPECT_EQ(ReadFileToEnd(Utf8(dir / "missing"), script_text), ENOENT);
