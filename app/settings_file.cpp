@@ -1,9 +1,8 @@
 #include "app/settings_file.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
-#include <iterator>
 #include <sstream>
 #include <string_view>
 #include <utility>
@@ -12,6 +11,7 @@
 #include "platform/dos/input_file.h"
 #include "platform/dos/places.h"
 #include "platform/dos/replacement_file.h"
+#include "platform/os/os_files.h"
 #include "platform/os/os_places.h"
 #include "season/toml_guard.h"
 
@@ -134,14 +134,12 @@ SettingsFile ReadSettingsFile(const std::string& path) {
   SettingsFile file;
   file.path = path;
   if (path.empty()) return file;
-  std::error_code error;
-  const auto status = std::filesystem::status(path, error);
+  platform::os::FileStatus status;
+  const int missing = platform::os::Status(path, &status);
   // A missing file, or a missing folder on the way to it: the defaults.
-  if (status.type() == std::filesystem::file_type::not_found || (error && error != std::errc::permission_denied)) {
-    return file;
-  }
+  if (missing != 0 && missing != EACCES) return file;
   std::string why;
-  const platform::InputRead read = std::filesystem::is_regular_file(status)
+  const platform::InputRead read = missing == 0 && status.is_regular
                                        ? platform::ReadInputFile(path, kLargestFile, file.text, why)
                                        : platform::InputRead::Failed;
   if (read != platform::InputRead::Whole) {

@@ -1,12 +1,15 @@
-// What the window benchmarks read: a running process's figures from /proc,
-// and the screen of an Xvfb that keeps it in a file.
+// What the window benchmarks share: a running process's figures from /proc,
+// the screen of an Xvfb that keeps it in a file, and the measuring steps
+// (start until shown, an idle period, the end).
 #pragma once
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -84,6 +87,58 @@ bool WaitUntilShown(pid_t pid, Shown shown) {
     std::this_thread::sleep_for(std::chrono::microseconds(250));
   }
   return false;
+}
+
+// A program started under measurement, and how long it took to show.
+struct Started {
+  pid_t pid = -1;
+  double shown_ms = 0;  // from the start until `shown` held
+  bool shown = false;
+};
+
+// Starts argv[0] with its arguments and waits until `shown` holds; a program
+// that never shows is killed (with `what` on standard error).
+template <typename Shown>
+Started StartUntilShown(char** argv, Shown shown, const char* what) {
+  Started started;
+  const auto start = std::chrono::steady_clock::now();
+  started.pid = fork();
+  if (started.pid == 0) {
+    execvp(argv[0], argv);
+    _exit(127);
+  }
+  started.shown = WaitUntilShown(started.pid, shown);
+  started.shown_ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  if (!started.shown) {
+    std::fprintf(stderr, "%s\n", what);
+    kill(started.pid, SIGKILL);
+    waitpid(started.pid, nullptr, 0);
+  }
+  return started;
+}
+
+// What an idle program costs over a period.
+struct Idle {
+  double cpu_ms = 0;
+  double wakeups_per_second = 0;
+};
+
+// Half a second for start-up work to finish, then `seconds` of idling.
+inline Idle MeasureIdle(pid_t pid, int seconds) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  const long long cpu_before = CpuNanoseconds(pid);
+  const long long switches_before = VoluntarySwitches(pid);
+  std::this_thread::sleep_for(std::chrono::seconds(seconds));
+  Idle idle;
+  idle.cpu_ms = static_cast<double>(CpuNanoseconds(pid) - cpu_before) / 1e6;
+  idle.wakeups_per_second = static_cast<double>(VoluntarySwitches(pid) - switches_before) / seconds;
+  return idle;
+}
+
+// Ends a measured program.
+inline void Stop(pid_t pid, int signal_number = SIGTERM) {
+  kill(pid, signal_number);
+  waitpid(pid, nullptr, 0);
 }
 
 }  // namespace bench

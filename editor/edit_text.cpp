@@ -13,7 +13,9 @@ namespace vlm {
 
 namespace {
 
-constexpr std::uint8_t Enter = 13, Backspace = 8, Esc = 27;
+constexpr std::uint8_t Enter = platform::RowOf(platform::Key::Enter).code;
+constexpr std::uint8_t Backspace = platform::RowOf(platform::Key::Backspace).code;
+constexpr std::uint8_t Esc = platform::RowOf(platform::Key::Esc).code;
 
 // One call's working state. pos is 1-based: the cursor stands under character
 // pos, or after the last one when pos = length + 1.
@@ -68,34 +70,35 @@ struct Field {
   }
 
   void Extended(std::uint8_t scan) {
-    namespace scan_code = platform::scan;
+    using platform::Key;
+    using platform::ScanOf;
     switch (scan) {
-      case scan_code::Left:
+      case ScanOf(Key::Left):
         if (pos > 1) {
           --pos;
           DrawEditCursor();
         }
         break;
-      case scan_code::Right:
+      case ScanOf(Key::Right):
         if (Length() >= pos) {
           pos = MinInt(pos + 1, limit);
           DrawEditCursor();
         }
         break;
-      case scan_code::Home:
+      case ScanOf(Key::Home):
         pos = 1;
         DrawEditCursor();
         break;
-      case scan_code::End:
+      case ScanOf(Key::End):
         pos = MinInt(Length() + 1, limit);
         DrawEditCursor();
         break;
-      case scan_code::Del:
+      case ScanOf(Key::Del):
         EraseFrom(x);
         DeleteAt(pos);
         Redraw();
         break;
-      case scan_code::Ins:
+      case ScanOf(Key::Ins):
         EraseFrom(x);
         text = kept;
         DrawText(x, y, text, textColour);

@@ -163,7 +163,6 @@ std::size_t StepRight(const std::string& text, std::size_t at) {
 // or a press anywhere, ends it. Esc on an empty field gives nothing: the
 // panel is to close, as Esc elsewhere.
 std::optional<std::string> EditField(Field field, std::string text) {
-  namespace scan = platform::scan;
   const std::string kept = text;
   std::size_t at = text.size();
   bool redraw = true;
@@ -187,17 +186,17 @@ std::optional<std::string> EditField(Field field, std::string text) {
       at = from;
     } else if (key >= 32 && key < 127 && text.size() < static_cast<std::size_t>(MaxPathLength)) {
       text.insert(at++, 1, static_cast<char>(key));
-    } else if (key == ExtendedKey + scan::Left) {
+    } else if (key == KeyCode(platform::Key::Left)) {
       at = StepLeft(text, at);
-    } else if (key == ExtendedKey + scan::Right) {
+    } else if (key == KeyCode(platform::Key::Right)) {
       at = StepRight(text, at);
-    } else if (key == ExtendedKey + scan::Home) {
+    } else if (key == KeyCode(platform::Key::Home)) {
       at = 0;
-    } else if (key == ExtendedKey + scan::End) {
+    } else if (key == KeyCode(platform::Key::End)) {
       at = text.size();
-    } else if (key == ExtendedKey + scan::Del && at < text.size()) {
+    } else if (key == KeyCode(platform::Key::Del) && at < text.size()) {
       text.erase(at, StepRight(text, at) - at);
-    } else if (key == ExtendedKey + scan::Ins) {
+    } else if (key == KeyCode(platform::Key::Ins)) {
       text = kept;
       at = text.size();
     } else {
@@ -268,8 +267,8 @@ void RunPanel(const std::string& initial_path) {
     }
     const int key = PollKey();
     if (key == EscKey) return;
-    if (key == ExtendedKey + platform::scan::PageUp) TurnPage(p, -1);
-    if (key == ExtendedKey + platform::scan::PageDown) TurnPage(p, 1);
+    if (key == KeyCode(platform::Key::PageUp)) TurnPage(p, -1);
+    if (key == KeyCode(platform::Key::PageDown)) TurnPage(p, 1);
     if (const int notches = platform::MouseTakeWheel()) TurnPage(p, notches);
     if (MouseButtons() != 1) continue;
     const int x = MouseX(), y = MouseY();

@@ -2,11 +2,19 @@
 // key (0 and its scan code) as one number.
 #pragma once
 
+#include "platform/pc/key_table.h"
+
 namespace vlm {
 
 inline constexpr int NoKey = -1;
 inline constexpr int ExtendedKey = 0x100;  // plus the scan code
-inline constexpr int EnterKey = 13, EscKey = 27;
+
+// The number PollKey gives for a key of the key table.
+constexpr int KeyCode(platform::Key key) {
+  const platform::KeyRow& row = platform::RowOf(key);
+  return row.code != 0 ? row.code : ExtendedKey + row.scan;
+}
+inline constexpr int EnterKey = KeyCode(platform::Key::Enter), EscKey = KeyCode(platform::Key::Esc);
 
 // The next key press when one is waiting, else NoKey.
 int PollKey();

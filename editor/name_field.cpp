@@ -55,11 +55,11 @@ void NameField::Insert(char c) {
 }
 
 bool NameField::Key(int key) {
-  namespace scan = platform::scan;
+  using platform::Key;
   const bool editing_all = selected_;
   if (key >= 32 && key <= 122) {
     Insert(static_cast<char>(key));
-  } else if (key == Backspace || key == ExtendedKey + scan::Del) {
+  } else if (key == Backspace || key == KeyCode(Key::Del)) {
     if (editing_all) {
       text_.clear();
       cursor_ = 0;
@@ -68,15 +68,15 @@ bool NameField::Key(int key) {
     } else if (key != Backspace && cursor_ < text_.size()) {
       text_.erase(cursor_, 1);
     }
-  } else if (key == ExtendedKey + scan::Left) {
+  } else if (key == KeyCode(Key::Left)) {
     if (!editing_all && cursor_ > 0) --cursor_;
-  } else if (key == ExtendedKey + scan::Right) {
+  } else if (key == KeyCode(Key::Right)) {
     if (!editing_all && cursor_ < text_.size()) ++cursor_;
-  } else if (key == ExtendedKey + scan::Home) {
+  } else if (key == KeyCode(Key::Home)) {
     cursor_ = 0;
-  } else if (key == ExtendedKey + scan::End) {
+  } else if (key == KeyCode(Key::End)) {
     cursor_ = text_.size();
-  } else if (key == ExtendedKey + scan::Ins) {
+  } else if (key == KeyCode(Key::Ins)) {
     text_ = initial_;
     cursor_ = text_.size();
   } else {

@@ -12,7 +12,7 @@ namespace vlm {
 
 namespace {
 
-constexpr int EscKey = 27;
+constexpr int EscKey = platform::RowOf(platform::Key::Esc).code;
 
 // The colour of the picture part under (x, y), in the regions painting uses;
 // -1 where there is none.

@@ -143,8 +143,8 @@ void SeasonFileDialog(int mode) {
     const int key = PollKey();
     if (key == EscKey) hit = CancelEntry;  // Esc is Cancel
     if (key == EnterKey && !field.Text().empty()) hit = OkEntry;
-    if (key == ExtendedKey + platform::scan::PageUp) TurnPage(list, -1);
-    if (key == ExtendedKey + platform::scan::PageDown) TurnPage(list, 1);
+    if (key == KeyCode(platform::Key::PageUp)) TurnPage(list, -1);
+    if (key == KeyCode(platform::Key::PageDown)) TurnPage(list, 1);
     if (key != NoKey && hit == 0) {
       HidePointer();
       field.Key(key);

@@ -17,17 +17,6 @@ namespace {
 
 constexpr int PanelFace = 12;
 
-// Where a driver slot of the team view draws: slot 2 is slot 1 moved right.
-struct SlotPlace {
-  int numberX;  // x of the car box's first column plus one
-  int nameX;
-  int ratingX;  // left edge of the rating arrows
-  int helmetLeft;
-  HelmetPlace place;
-};
-constexpr SlotPlace FirstSlot{1, 3, 104, 28, HelmetPlace::Left};
-constexpr SlotPlace SecondSlot{163, 164, 266, 190, HelmetPlace::Right};
-
 void DrawSlot(int car, const SlotPlace& at) {
   if (car == 0) {
     SetPenColour(PanelFace);
@@ -37,9 +26,9 @@ void DrawSlot(int car, const SlotPlace& at) {
   const std::string number = NumberToText(car);
   DrawText((22 - TextWidth(number)) / 2 + at.numberX, 144, number, 0);
   const DriverEntry& driver = TheSeason.DriverOfCar(car);
-  DrawText(at.nameX, 130, FieldToText(driver.DriverName), 0);
-  DrawRatingValue(driver.RatingA, at.ratingX, 144);
-  DrawRatingValue(driver.RatingB, at.ratingX, 158);
+  DrawText(at.nameX, DriverNameY, FieldToText(driver.DriverName), 0);
+  DrawRatingValue(driver.RatingA, at.ratingX, RatingY[0]);
+  DrawRatingValue(driver.RatingB, at.ratingX, RatingY[1]);
   DrawHelmet(driver.HelmetColours, at.place);
 }
 
@@ -64,9 +53,9 @@ void RedrawTeam(int team) {
   const TeamEntry& t = TheSeason.Teams.at(static_cast<std::size_t>(team));
   DrawButton(button::NameField);
   DrawButton(button::HorsepowerField);
-  DrawText(6, 65, FieldToText(t.TeamName), 0);
-  DrawText(106, 65, FieldToText(t.EngineName), 0);
-  DrawText(214, 65, NumberToText(t.Horsepower), 0);
+  DrawText(TeamNameText.x, TeamNameText.y, FieldToText(t.TeamName), 0);
+  DrawText(EngineNameText.x, EngineNameText.y, FieldToText(t.EngineName), 0);
+  DrawText(HorsepowerText.x, HorsepowerText.y, NumberToText(t.Horsepower), 0);
   DrawSideView(t.CarColours);
   DrawSuitFigure(t.SuitColours);
   DrawButton(button::FirstCarSwitch);

@@ -27,8 +27,6 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 using bench::CpuNanoseconds;
 using bench::PeakKilobytes;
 
@@ -83,26 +81,12 @@ int main(int argc, char** argv) {
   const int idle_seconds = std::atoi(argv[2]);
   const int hold_seconds = std::atoi(argv[3]);
 
-  const Clock::time_point start = Clock::now();
-  const pid_t pid = fork();
-  if (pid == 0) {
-    execl(argv[4], argv[4], static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  const bool shown = bench::WaitUntilShown(pid, [&] { return ShowsYellow(screen, size); });
-  const double main_screen_ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-  if (!shown) {
-    std::fprintf(stderr, "the main screen was not shown\n");
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-    return 1;
-  }
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
-  const long long idle_before = CpuNanoseconds(pid);
-  const long long switches_before = bench::VoluntarySwitches(pid);
-  std::this_thread::sleep_for(std::chrono::seconds(idle_seconds));
-  const long long idle_after = CpuNanoseconds(pid);
-  const double main_wakeups = static_cast<double>(bench::VoluntarySwitches(pid) - switches_before) / idle_seconds;
+  char* program[] = {argv[4], nullptr};
+  const bench::Started started = bench::StartUntilShown(
+      program, [&] { return ShowsYellow(screen, size); }, "the main screen was not shown");
+  if (!started.shown) return 1;
+  const pid_t pid = started.pid;
+  const bench::Idle idle = bench::MeasureIdle(pid, idle_seconds);
 
   // Each dialog opened, left alone for a while (after a second for it to
   // settle), and closed.
@@ -119,8 +103,7 @@ int main(int argc, char** argv) {
   // ">>" is picture pixel (300, 117): window pixel (901, 423) in the 960 x 720 window.
   if (!Run("xdotool mousemove --window " + kWindow + " 901 423 mousedown 1")) {
     std::fprintf(stderr, "xdotool failed\n");
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
+    bench::Stop(pid, SIGKILL);
     return 1;
   }
   const long long hold_before = CpuNanoseconds(pid);
@@ -128,17 +111,15 @@ int main(int argc, char** argv) {
   const long long hold_after = CpuNanoseconds(pid);
   Run("xdotool mouseup 1");
   const long long peak_kb = PeakKilobytes(pid);
-  kill(pid, SIGTERM);
-  waitpid(pid, nullptr, 0);
+  bench::Stop(pid);
 
   std::printf("main screen shown: %8.1f ms after start, %.1f ms less the title box's second   (target under 60 ms)\n",
-              main_screen_ms, main_screen_ms - 1000.0);
-  std::printf("idle CPU time:     %8.1f ms in %d s   (target under 50 ms)\n", (idle_after - idle_before) / 1e6,
-              idle_seconds);
+              started.shown_ms, started.shown_ms - 1000.0);
+  std::printf("idle CPU time:     %8.1f ms in %d s   (target under 50 ms)\n", idle.cpu_ms, idle_seconds);
   // A repeat that spun through its waits would use the whole period.
   std::printf("holding \">>\":      %8.1f ms CPU in %d s, %d team steps   (target under %d ms, 5 %% of the period)\n",
               (hold_after - hold_before) / 1e6, hold_seconds, hold_seconds * 4, hold_seconds * 50);
-  std::printf("idle wake-ups:     %8.1f a second on the main screen   (target at most 2)\n", main_wakeups);
+  std::printf("idle wake-ups:     %8.1f a second on the main screen   (target at most 2)\n", idle.wakeups_per_second);
   for (std::size_t i = 0; i < std::size(kDialogs); ++i) {
     std::printf("                   %8.1f a second in the %s dialog\n", dialog_wakeups[i], kDialogs[i].name);
   }

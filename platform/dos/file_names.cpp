@@ -46,6 +46,13 @@ bool IsPathSeparator(char c) { return std::string_view(os::PathSeparators).find(
 
 std::string FolderPrefixOf(const std::string& path) { return path.substr(0, os::FolderPartLength(path)); }
 
+std::string PathIn(const std::string& folder, const std::string& name) {
+  const bool rooted =
+      !name.empty() && (IsPathSeparator(name[0]) || (os::PathSeparator == '\\' && name.size() > 1 && name[1] == ':'));
+  if (folder.empty() || rooted) return name;
+  return IsPathSeparator(folder.back()) ? folder + name : folder + os::PathSeparator + name;
+}
+
 std::string FindExisting(const std::string& path) {
   if (path.empty() || EntryExists(path)) return path;
   std::string found;

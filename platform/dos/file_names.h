@@ -26,4 +26,9 @@ bool IsPathSeparator(char c);
 // "dir/" of "dir/name", "" of "name" (on Windows also "dir\\" and "C:").
 std::string FolderPrefixOf(const std::string& path);
 
+// `name` in `folder`, joined by the system's separator where `folder` ends in
+// none; `name` as it is when `folder` is empty or `name` starts at a root
+// ("/x", and on Windows "\\x" or "C:x").
+std::string PathIn(const std::string& folder, const std::string& name);
+
 }  // namespace vlm::platform

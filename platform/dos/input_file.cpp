@@ -1,24 +1,51 @@
 #include "platform/dos/input_file.h"
 
-#include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
+#include <limits>
+
+#include "platform/os/os_files.h"
 
 namespace vlm::platform {
 
 namespace {
 
-InputRead ReadAll(std::FILE* file, std::size_t limit, std::string& content, std::string& error) {
+// Reads to the end, or to one byte past `limit` (which tells a file of
+// exactly `limit` bytes from a larger one): 0 or the error number.
+int ReadAll(os::FileHandle file, std::size_t limit, std::string& content) {
   char buffer[65536];
-  std::size_t got;
-  // One byte past the limit tells a file of exactly `limit` bytes from a larger one.
-  while (content.size() <= limit &&
-         (got = std::fread(buffer, 1, std::min(sizeof buffer, limit + 1 - content.size()), file)) > 0) {
+  while (content.size() <= limit) {
+    const std::size_t room = limit - content.size();
+    const std::size_t wanted = room < sizeof buffer ? room + 1 : sizeof buffer;
+    std::size_t got = 0;
+    if (const int error = os::ReadNext(file, buffer, wanted, &got)) return error;
+    if (got == 0) return 0;
     content.append(buffer, got);
   }
-  if (std::ferror(file) != 0) {
-    error = std::strerror(errno);
+  return 0;
+}
+
+}  // namespace
+
+int ReadFileToEnd(const std::string& path, std::string& content) {
+  content.clear();
+  os::FileHandle file = os::NoFile;
+  if (const int error = os::OpenForReading(path, &file)) return error;
+  const int error = ReadAll(file, std::numeric_limits<std::size_t>::max(), content);
+  os::Close(file);
+  return error;
+}
+
+InputRead ReadInputFile(const std::string& path, std::size_t limit, std::string& content, std::string& error) {
+  content.clear();
+  const bool standard_input = path == "-";
+  os::FileHandle file = os::StandardInput();
+  int failure = standard_input ? 0 : os::OpenForReading(path, &file);
+  if (failure == 0) {
+    failure = ReadAll(file, limit, content);
+    if (!standard_input) os::Close(file);
+  }
+  if (failure != 0) {
+    error = std::strerror(failure);
     content.clear();
     return InputRead::Failed;
   }
@@ -27,21 +54,6 @@ InputRead ReadAll(std::FILE* file, std::size_t limit, std::string& content, std:
     return InputRead::TooLarge;
   }
   return InputRead::Whole;
-}
-
-}  // namespace
-
-InputRead ReadInputFile(const std::string& path, std::size_t limit, std::string& content, std::string& error) {
-  content.clear();
-  if (path == "-") return ReadAll(stdin, limit, content, error);
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) {
-    error = std::strerror(errno);
-    return InputRead::Failed;
-  }
-  const InputRead read = ReadAll(file, limit, content, error);
-  std::fclose(file);
-  return read;
 }
 
 std::string MegabytesText(std::size_t bytes) { return std::to_string(bytes >> 20) + " MB"; }

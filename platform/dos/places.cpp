@@ -21,8 +21,10 @@ std::optional<std::int64_t> RegularFileSize(const std::string& path) {
 }
 
 bool MakeDirectories(const std::string& path, std::string* error) {
-  // Each prefix that ends before a '/' in turn, then the whole path.
-  for (std::size_t end = path.find('/', 1);; end = path.find('/', end + 1)) {
+  // Each prefix that ends before a separator ('/', and '\\' on Windows) in
+  // turn, then the whole path.
+  for (std::size_t end = path.find_first_of(os::PathSeparators, 1);;
+       end = path.find_first_of(os::PathSeparators, end + 1)) {
     const std::string folder = path.substr(0, end);
     if (!folder.empty() && !IsDirectory(folder)) {
       const int result = os::MakeDirectory(folder);

@@ -1,9 +1,9 @@
 #include "platform/headless/headless_host.h"
 
-#include <filesystem>
 #include <iostream>
 #include <utility>
 
+#include "platform/dos/file_names.h"
 #include "platform/pc/adapter.h"
 #include "platform/pc/compose.h"
 #include "platform/pc/keyboard.h"
@@ -197,14 +197,14 @@ std::vector<std::uint32_t> HeadlessHost::PictureArgb() const {
 }
 
 void HeadlessHost::TakeShot(const std::string& file) {
-  const std::filesystem::path path = std::filesystem::path(shot_directory_) / file;
+  const std::string path = PathIn(shot_directory_, file);
   const std::vector<std::uint32_t> argb = PictureArgb();
   std::string error;
-  if (WritePng(path.string(), argb.data(), ScreenWidth, ScreenHeight, &error)) {
-    shots_.push_back(path.string());
+  if (WritePng(path, argb.data(), ScreenWidth, ScreenHeight, &error)) {
+    shots_.push_back(path);
   } else {
-    failed_shots_.push_back(path.string());
-    std::cerr << "velmarin-replay: cannot write shot " << path.string() << ": " << error << '\n';
+    failed_shots_.push_back(path);
+    std::cerr << "velmarin-replay: cannot write shot " << path << ": " << error << '\n';
   }
 }
 

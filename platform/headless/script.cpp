@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <utility>
 
+#include "platform/dos/input_file.h"
 #include "platform/pc/adapter.h"
 #include "platform/pc/keyboard.h"
 #include "platform/pc/transliteration.h"
@@ -14,30 +13,6 @@
 namespace vlm::platform {
 
 namespace {
-
-struct NamedKey {
-  std::string_view name;
-  KeyStroke key;
-};
-
-constexpr NamedKey kNamedKeys[] = {
-    {"Enter", {13, 0}},
-    {"Esc", {27, 0}},
-    {"Backspace", {8, 0}},
-    {"Left", {0, scan::Left}},
-    {"Right", {0, scan::Right}},
-    {"Home", {0, scan::Home}},
-    {"End", {0, scan::End}},
-    {"Del", {0, scan::Del}},
-    {"Ins", {0, scan::Ins}},
-    {"F1", {0, scan::F1}},
-    {"F2", {0, scan::F2}},
-    {"F3", {0, scan::F3}},
-    {"PageUp", {0, scan::PageUp}},
-    {"PageDown", {0, scan::PageDown}},
-    {"Ctrl+Left", {0, scan::CtrlLeft, shift::Ctrl}},
-    {"Ctrl+Right", {0, scan::CtrlRight, shift::Ctrl}},
-};
 
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
@@ -185,8 +160,9 @@ std::optional<std::string> ParseStep(std::string_view command, std::string_view 
 
 std::optional<KeyStroke> KeyFromName(std::string_view name) {
   if (name.size() == 1) return KeyStroke{static_cast<std::uint8_t>(name.front()), 0};
-  for (const NamedKey& named : kNamedKeys) {
-    if (named.name == name) return named.key;
+  if (const std::optional<Key> key = KeyNamed(name)) {
+    const KeyRow& row = RowOf(*key);
+    return KeyStroke{row.code, row.scan, row.flags};
   }
   return ControlKeyFromName(name);
 }
@@ -215,13 +191,12 @@ ParsedScript ParseScript(std::string_view text) {
 }
 
 ParsedScript ParseScriptFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  std::string text;
+  if (ReadFileToEnd(path, text) != 0) {
     ParsedScript parsed;
     parsed.error = ScriptError{0, "cannot read the script " + path};
     return parsed;
   }
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   return ParseScript(text);
 }
 

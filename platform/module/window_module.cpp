@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/module/screenshot_file.h"
 #include "platform/module/window_services.h"
 #include "platform/os/os_files.h"
 #include "platform/os/os_module.h"
@@ -106,6 +107,7 @@ Host* LoadWindowHost(const char* program_path, WindowSettings* settings) {
   services.window_closed = RequestClose;
   services.file_dropped = FileDropped;
   services.module_failed = ModuleFailedService;
+  services.write_screenshot = WriteScreenshotService;
   module_failure.clear();
   services.settings = settings;
 

@@ -5,6 +5,7 @@
 // linking a copy of the platform layer of its own.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/module/window_settings.h"
@@ -38,6 +39,11 @@ struct WindowServices {
   // A call into the module failed (its exception stays inside the module);
   // the program's side of the host ends the editor with `message`.
   void (*module_failed)(const char* message) = nullptr;
+  // F12: writes the PNG file `png` under the first free screenshot name in
+  // `folder`; true with the path written in `said`, or false with the reason
+  // there. The file is the program's to write, through its file layer.
+  bool (*write_screenshot)(const char* folder, const std::uint8_t* png, std::size_t size, char* said,
+                           int said_size) = nullptr;
   // How the window opens; the module writes back how it was when it closes.
   // Null: the defaults, and nothing written back.
   WindowSettings* settings = nullptr;

@@ -41,10 +41,20 @@ int LinkTarget(const std::string& path, std::string* target);
 int OpenReadWrite(const std::string& path, FileHandle* handle);
 // Opens an existing file for reading only (a read-only file too).
 int OpenForReading(const std::string& path, FileHandle* handle);
+// Opens `path` for writing, made with NewFilePermissions when missing. An
+// existing file is emptied (Existing::Emptied) or left alone with EEXIST
+// (Existing::Refused, which claims a free name even against another program).
+enum class Existing { Emptied, Refused };
+int OpenForWriting(const std::string& path, Existing existing, FileHandle* handle);
+// Standard input, to be read in order with ReadNext (it may be a pipe).
+FileHandle StandardInput();
 int SizeOfOpen(FileHandle handle, std::int64_t* size);
 // One read of up to `count` bytes at `offset`; *got 0 at the end of the file.
 // An interrupted read is retried here.
 int ReadAt(FileHandle handle, void* into, std::size_t count, std::int64_t offset, std::size_t* got);
+// One read of up to `count` bytes where the last one ended; *got 0 at the end
+// (of a file, or of a pipe whose writer is gone).
+int ReadNext(FileHandle handle, void* into, std::size_t count, std::size_t* got);
 // Writes all of `count` bytes at the file's position.
 int WriteAll(FileHandle handle, const void* bytes, std::size_t count);
 // One copy by the system of up to `count` bytes of `from` at `offset` onto

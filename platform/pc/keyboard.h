@@ -1,21 +1,13 @@
 // The emulated BIOS keyboard buffer: 16 key codes. Characters arrive as their
 // ASCII code, Enter 13, Backspace 8, Esc 27; extended keys as 0 followed by the
-// scan code.
+// scan code (the codes of every key that types no character: key_table.h).
 #pragma once
 
 #include <cstdint>
 
+#include "platform/pc/key_table.h"
+
 namespace vlm::platform {
-
-namespace scan {
-inline constexpr std::uint8_t F1 = 59, F2 = 60, F3 = 61, Home = 71, PageUp = 73, Left = 75, Right = 77, End = 79,
-                              PageDown = 81, Ins = 82, Del = 83, CtrlLeft = 115, CtrlRight = 116;
-}
-
-// The BIOS shift flags (as at 0040:0017) a key was pressed with.
-namespace shift {
-inline constexpr std::uint8_t Shift = 0x02, Ctrl = 0x04, Alt = 0x08;
-}
 
 // Ctrl with a letter types the letter's control code, 1 for A to 26 for Z.
 constexpr std::uint8_t ControlCode(char letter) { return static_cast<std::uint8_t>(letter & 0x1F); }

@@ -4,13 +4,20 @@
 
 #include <cstring>
 
+#include "platform/dos/input_file.h"
+
 namespace vlm::platform {
 
 std::optional<PngPicture> ReadPng(const std::string& path, std::string* error) {
+  std::string bytes;
+  if (const int failure = ReadFileToEnd(path, bytes)) {
+    if (error != nullptr) *error = std::strerror(failure);
+    return std::nullopt;
+  }
   png_image image;
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
-  if (png_image_begin_read_from_file(&image, path.c_str()) == 0) {
+  if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0) {
     if (error != nullptr) *error = image.message;
     png_image_free(&image);
     return std::nullopt;

@@ -1,5 +1,5 @@
-// Reading a PNG file into true-colour pixels, through libpng: for comparing
-// shots with expected pictures.
+// Reading a PNG file into true-colour pixels, through the program's file
+// layer and libpng: for comparing shots with expected pictures.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
-// Writing a true-colour picture as a PNG file, through libpng. Depends on
-// nothing else of the program, so a window host can use it for screenshots.
+// Writing pictures as PNG, through libpng: to the bytes of a file, or to a
+// file through the program's file layer.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,11 @@ namespace vlm::platform {
 // alpha is ignored (the file is RGB). Returns false and sets *error (when given)
 // if the file cannot be written.
 bool WritePng(const std::string& path, const std::uint32_t* argb, int width, int height, std::string* error = nullptr);
+
+// The same picture as the bytes of an RGB PNG file. Returns false and sets
+// *error (when given) if libpng refuses.
+bool EncodePng(const std::uint32_t* argb, int width, int height, std::vector<std::uint8_t>& bytes,
+               std::string* error = nullptr);
 
 // A picture of palette indices as the bytes of an 8-bit colour-mapped PNG
 // file (small and quick to compress); `rgb` holds the 256 colours as

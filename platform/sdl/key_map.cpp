@@ -8,22 +8,41 @@ namespace vlm::platform::window {
 
 namespace {
 
-struct KeyRow {
+// The system's keys that type no character, each as its key of the key table.
+struct SystemKey {
   SDL_Keycode key;
-  BiosKey bios;
+  Key bios;
 };
 
-// BIOS codes of the keys that type no character: ASCII control codes, or 0
-// followed by the key's scan code.
-constexpr std::array<KeyRow, 25> kKeys = {{
-    {SDLK_RETURN, {13, 0}}, {SDLK_KP_ENTER, {13, 0}}, {SDLK_BACKSPACE, {8, 0}}, {SDLK_ESCAPE, {27, 0}},
-    {SDLK_TAB, {9, 0}},     {SDLK_F1, {0, 59}},       {SDLK_F2, {0, 60}},       {SDLK_F3, {0, 61}},
-    {SDLK_F4, {0, 62}},     {SDLK_F5, {0, 63}},       {SDLK_F6, {0, 64}},       {SDLK_F7, {0, 65}},
-    {SDLK_F8, {0, 66}},     {SDLK_F9, {0, 67}},       {SDLK_F10, {0, 68}},      {SDLK_HOME, {0, 71}},
-    {SDLK_UP, {0, 72}},     {SDLK_PAGEUP, {0, 73}},   {SDLK_LEFT, {0, 75}},     {SDLK_RIGHT, {0, 77}},
-    {SDLK_END, {0, 79}},    {SDLK_DOWN, {0, 80}},     {SDLK_PAGEDOWN, {0, 81}}, {SDLK_INSERT, {0, 82}},
-    {SDLK_DELETE, {0, 83}},
+constexpr std::array<SystemKey, 25> kKeys = {{
+    {SDLK_RETURN, Key::Enter},
+    {SDLK_KP_ENTER, Key::Enter},
+    {SDLK_BACKSPACE, Key::Backspace},
+    {SDLK_ESCAPE, Key::Esc},
+    {SDLK_TAB, Key::Tab},
+    {SDLK_F1, Key::F1},
+    {SDLK_F2, Key::F2},
+    {SDLK_F3, Key::F3},
+    {SDLK_F4, Key::F4},
+    {SDLK_F5, Key::F5},
+    {SDLK_F6, Key::F6},
+    {SDLK_F7, Key::F7},
+    {SDLK_F8, Key::F8},
+    {SDLK_F9, Key::F9},
+    {SDLK_F10, Key::F10},
+    {SDLK_HOME, Key::Home},
+    {SDLK_UP, Key::Up},
+    {SDLK_PAGEUP, Key::PageUp},
+    {SDLK_LEFT, Key::Left},
+    {SDLK_RIGHT, Key::Right},
+    {SDLK_END, Key::End},
+    {SDLK_DOWN, Key::Down},
+    {SDLK_PAGEDOWN, Key::PageDown},
+    {SDLK_INSERT, Key::Ins},
+    {SDLK_DELETE, Key::Del},
 }};
+
+BiosKey BiosKeyOf(Key key) { return BiosKey{RowOf(key).code, RowOf(key).scan}; }
 
 }  // namespace
 
@@ -31,10 +50,10 @@ std::optional<BiosKey> BiosKeyForKeycode(SDL_Keycode key, std::uint16_t modifier
   // With Alt too it is AltGr on many layouts, which types a character.
   const bool ctrl = (modifiers & KMOD_CTRL) != 0 && (modifiers & (KMOD_ALT | KMOD_MODE)) == 0;
   if (ctrl && key >= SDLK_a && key <= SDLK_z) return BiosKey{ControlCode(static_cast<char>(key)), 0};
-  if (ctrl && key == SDLK_LEFT) return BiosKey{0, scan::CtrlLeft};
-  if (ctrl && key == SDLK_RIGHT) return BiosKey{0, scan::CtrlRight};
-  for (const KeyRow& row : kKeys) {
-    if (row.key == key) return row.bios;
+  if (ctrl && key == SDLK_LEFT) return BiosKeyOf(Key::CtrlLeft);
+  if (ctrl && key == SDLK_RIGHT) return BiosKeyOf(Key::CtrlRight);
+  for (const SystemKey& row : kKeys) {
+    if (row.key == key) return BiosKeyOf(row.bios);
   }
   return std::nullopt;
 }

@@ -476,8 +476,8 @@ void SdlHost::PresentIfChanged() {
 void SdlHost::TakeScreenshot() {
   auto frame = std::make_unique<Frame>();
   services_.compose_frame(services_.adapter(), services_.mouse(), frame->data());
-  ShowTitleNote(
-      SaveScreenshot(services_.settings != nullptr ? services_.settings->screenshot_folder : "", frame->data()));
+  ShowTitleNote(SaveScreenshot(services_.settings != nullptr ? services_.settings->screenshot_folder : "",
+                               frame->data(), services_.write_screenshot));
 }
 
 }  // namespace vlm::platform::window

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Makes the Windows zip from a Windows build: velmarin.exe, the window module,
-# README.txt (CR LF) and an empty data folder. The same build gives the same
+# README.txt (dist/windows-README.txt, with CR LF) and an empty data folder. The same build gives the same
 # bytes: the programs are stripped, every entry has the same fixed time and
 # permissions, the entries are in a fixed order, and no extra fields are kept.
 #   scripts/windows/zip.sh BUILD_DIR ZIP
@@ -14,7 +14,7 @@ trap 'rm -rf "$stage"' EXIT
 for file in velmarin.exe velmarin-sdl.dll; do
   SOURCE_DATE_EPOCH=1767225600 x86_64-w64-mingw32-strip -o "$stage/$file" "$build/$file"
 done
-sed 's/$/\r/' "$here/README.txt" >"$stage/README.txt"
+sed 's/$/\r/' "$here/../../dist/windows-README.txt" >"$stage/README.txt"
 mkdir "$stage/data"
 chmod 0755 "$stage/data"
 chmod 0644 "$stage/README.txt" "$stage/velmarin.exe" "$stage/velmarin-sdl.dll"

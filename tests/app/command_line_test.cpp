@@ -1,6 +1,8 @@
 // The built program run as a user would: usage page, the one-argument season,
 // /s and /e, with their output streams, exit codes and files.
 #include <gtest/gtest.h>
+
+#include "support/test_support.h"
 #ifndef _WIN32
 #include <sys/wait.h>
 #endif
@@ -246,9 +248,8 @@ TEST_F(CommandLine, SettingsErrorsGoToTheScreenAndLeaveStandardOutputEmpty) {
 }
 
 TEST_F(CommandLine, ReportThatCannotBeWrittenIsAFatalDiskWriteError) {
-#ifdef _WIN32
-  GTEST_SKIP() << "Unix only: a full output device (/dev/full)";
-#else
+  VELMARIN_UNIX_ONLY("a full output device (/dev/full)");
+#ifndef _WIN32
   const std::string command = "cd '" + dir.path().string() + "' && ./velmarin /s fix >/dev/full 2>err </dev/null";
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status));

@@ -5,8 +5,10 @@
 // Windows the file holds one test that says so.
 #include <gtest/gtest.h>
 
+#include "support/test_support.h"
+
 #ifdef _WIN32
-TEST(LargeGame, IsUnixOnly) { GTEST_SKIP() << "Unix only: a shell's memory limit (ulimit -v) and POSIX signals"; }
+TEST(LargeGame, IsUnixOnly) { VELMARIN_UNIX_ONLY("a shell's memory limit (ulimit -v) and POSIX signals"); }
 #else
 #include <sys/wait.h>
 #include <unistd.h>

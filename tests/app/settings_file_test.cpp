@@ -152,6 +152,38 @@ TEST_F(SettingsFileTest, AnUnchangedWindowLeavesTheFileAsItWas) {
   EXPECT_EQ(test::ReadText(Path()), text);
 }
 
+// The settings file opens through the program's file layer, so that a user
+// folder named beyond ASCII ("Grüße") works on Windows too.
+TEST_F(SettingsFileTest, AFileInAFolderNamedBeyondAsciiIsReadAndWritten) {
+  const std::u8string base = dir.path().u8string();
+  const std::string path = std::string(base.begin(), base.end()) +
+                           "/Gr\xC3\xBC\xC3\x9F"
+                           "e/velmarind.toml";
+  std::filesystem::create_directories(test::FsPath(path).parent_path());
+  const std::string text = "[window]\nwidth = 1100\nheight = 800\n";
+  test::WriteBytes(test::FsPath(path), std::vector<std::uint8_t>(text.begin(), text.end()));
+  test::OutputCapture err;
+  const SettingsFile file = ReadSettingsFile(path);
+  EXPECT_EQ(file.stored.geometry.width, 1100);
+  EXPECT_TRUE(file.writable);
+  WriteSettingsFile(file, Moved());
+  EXPECT_EQ(ReadSettingsFile(path).stored.geometry, Moved().geometry);
+  EXPECT_EQ(err.Text(), "");
+}
+
+// Something that is no file where the settings file should be: said once,
+// the defaults used, and it is never written.
+TEST_F(SettingsFileTest, AFolderInTheFilesPlaceIsReportedAndLeftAlone) {
+  fs::create_directories(Path());
+  test::OutputCapture err;
+  const SettingsFile file = ReadSettingsFile(Path());
+  EXPECT_FALSE(file.writable);
+  EXPECT_EQ(err.Text(), "velmarin: settings file " + Path() + " cannot be read; left as it is, defaults used\n");
+  EXPECT_EQ(file.stored.geometry, platform::WindowGeometry{});
+  WriteSettingsFile(file, Moved());
+  EXPECT_TRUE(fs::is_directory(Path()));
+}
+
 // A file that does not parse, or that toml++ could not safely be given (a
 // crash or undefined behaviour inside it before), is reported in one line at
 // its place and left alone; the editor starts with its defaults.

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #ifdef _WIN32
-TEST(Terminal, IsUnixOnly) { GTEST_SKIP() << "Unix only: the program is driven through a pseudo-terminal"; }
+#include "support/test_support.h"
+
+TEST(Terminal, IsUnixOnly) { VELMARIN_UNIX_ONLY("the program is driven through a pseudo-terminal"); }
 #else
 #include <fcntl.h>
 #include <poll.h>

@@ -117,8 +117,8 @@ TEST_F(GamePanelTest, TheNamesFileIsPickedFromTheListPageByPage) {
   WriteBytes(w / "long.dat", PatternBytes(1485, 2));  // not a names file: not listed
   const auto others = ReadBytes(w / "a.dat");
   const auto names = ReadBytes(Names());
-  StepsOfWrite();                                             // five names files and none chosen yet: refused
-  host.ExtendedKey(platform::scan::PageDown).Click(130, 50);  // a.dat B.DAT c.dat | d.dat names.dat
+  StepsOfWrite();  // five names files and none chosen yet: refused
+  host.ExtendedKey(platform::ScanOf(platform::Key::PageDown)).Click(130, 50);  // a.dat B.DAT c.dat | d.dat names.dat
   StepsOfWrite();
   EXPECT_TRUE(RunPanel());
   EXPECT_NE(ReadBytes(Names()), names);
@@ -127,13 +127,14 @@ TEST_F(GamePanelTest, TheNamesFileIsPickedFromTheListPageByPage) {
 }
 
 TEST_F(GamePanelTest, ThePathFieldEditsLikeTheEditorsTextEntries) {
-  namespace scan = platform::scan;
   // Opened with nothing remembered, the field takes keys at once.
   for (const char c : w.dir.path().string() + "/gamX.exeZ") host.Key(static_cast<std::uint8_t>(c));
-  for (int i = 0; i < 5; ++i) host.ExtendedKey(scan::Left);      // before ".exeZ"
-  host.Key(8).Key('e');                                          // "gamX" becomes "game"
-  host.ExtendedKey(scan::End).Key(8);                            // the "Z" goes
-  host.ExtendedKey(scan::Home).ExtendedKey(scan::Del).Key('/');  // the first "/" out and in again
+  for (int i = 0; i < 5; ++i) host.ExtendedKey(platform::ScanOf(platform::Key::Left));  // before ".exeZ"
+  host.Key(8).Key('e');                                                                 // "gamX" becomes "game"
+  host.ExtendedKey(platform::ScanOf(platform::Key::End)).Key(8);                        // the "Z" goes
+  host.ExtendedKey(platform::ScanOf(platform::Key::Home))
+      .ExtendedKey(platform::ScanOf(platform::Key::Del))
+      .Key('/');  // the first "/" out and in again
   host.Key(13);
   const auto game = ReadBytes(Game());
   StepsOfWrite();
@@ -316,7 +317,7 @@ TEST_F(GamePanelTest, TwoGameFilesThatDifferOnlyInCaseAreRefused) {
 }
 
 TEST_F(GamePanelTest, PathsBeyondAsciiWork) {
-  const fs::path folder = w / FsPath("Spiele \xC3\x84rger \xE2\x80\x94 F1");
+  const fs::path folder = w.dir.path() / FsPath("Spiele \xC3\x84rger \xE2\x80\x94 F1");
   fs::create_directory(folder);
   fs::rename(Game(), folder / "GAME.EXE");
   fs::rename(Names(), folder / "names.dat");

@@ -113,7 +113,7 @@ TEST_F(SeasonFileDialogTest, ListsSortedByNameAndPages) {
       markers(0);
       for (int page = 1; page < c.pages; ++page) {
         if (by_key) {
-          host.ExtendedKey(platform::scan::PageDown);
+          host.ExtendedKey(platform::ScanOf(platform::Key::PageDown));
         } else {
           host.Wheel(1);
         }
@@ -121,7 +121,7 @@ TEST_F(SeasonFileDialogTest, ListsSortedByNameAndPages) {
       }
       // One more page on stays on the last; then the last slot shown is loaded.
       if (by_key) {
-        host.ExtendedKey(platform::scan::PageDown);
+        host.ExtendedKey(platform::ScanOf(platform::Key::PageDown));
       } else {
         host.Wheel(3);
       }
@@ -140,7 +140,7 @@ TEST_F(SeasonFileDialogTest, ListsSortedByNameAndPages) {
     for (int slot = 1; slot <= 18 && slot <= c.files; slot += 17) {
       SetUp();
       for (int page = 1; page < c.pages; ++page) host.Wheel(1);
-      for (int page = 0; page < c.pages; ++page) host.ExtendedKey(platform::scan::PageUp);
+      for (int page = 0; page < c.pages; ++page) host.ExtendedKey(platform::ScanOf(platform::Key::PageUp));
       host.Wheel(-2).Click(SlotX(slot), SlotY(slot)).Click(OkX, OkY);
       ASSERT_TRUE(Run([] { SeasonFileDialog(Load); }));
       EXPECT_EQ(FirstTeam(), MixedCaseName(slot));
@@ -347,7 +347,8 @@ TEST_F(SeasonFileDialogTest, EscCancelsAndEnterIsOk) {
 // leaves it (clicking the field before typing was once needed); Ins brings the
 // proposed name back.
 TEST_F(SeasonFileDialogTest, TheProposedNameIsSelectedUntilAKeyEditsIt) {
-  namespace scan = platform::scan;
+  using platform::ScanOf;
+  using K = platform::Key;
   struct Key {
     bool extended;
     std::uint8_t code;  // extended 0: a click on the field
@@ -356,8 +357,8 @@ TEST_F(SeasonFileDialogTest, TheProposedNameIsSelectedUntilAKeyEditsIt) {
     std::vector<Key> keys;
     const char* saved;
   };
-  const Key x{false, 'x'}, backspace{false, 8}, left{true, scan::Left}, end{true, scan::End}, home{true, scan::Home},
-      del{true, scan::Del}, ins{true, scan::Ins};
+  const Key x{false, 'x'}, backspace{false, 8}, left{true, ScanOf(K::Left)}, end{true, ScanOf(K::End)},
+      home{true, ScanOf(K::Home)}, del{true, ScanOf(K::Del)}, ins{true, ScanOf(K::Ins)};
   const Case cases[] = {
       {{}, "mine"},
       {{x}, "x"},

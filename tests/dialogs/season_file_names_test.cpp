@@ -150,9 +150,8 @@ TEST_F(SeasonFileNamesTest, SaveThroughALinkWritesItsTargetAndKeepsTheLink) {
 // on the error panel and the editor goes on, instead of SIGXFSZ ending it
 // with the edits lost.
 TEST_F(SeasonFileNamesTest, SavePastTheFileSizeLimitShowsTheErrorPanel) {
-#ifdef _WIN32
-  GTEST_SKIP() << "Unix only: a file-size limit (ulimit -f)";
-#else
+  VELMARIN_UNIX_ONLY("a file-size limit (ulimit -f)");
+#ifndef _WIN32
   fs::create_directories(dir / "data");
   rlimit saved{};
   ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);

@@ -252,9 +252,8 @@ TEST_F(FilesTest, FailedFlushOfTheFolderIsAFailedWrite) {
 }
 
 TEST_F(FilesTest, ReplacementKeepsOwnerAndGroup) {
-#ifdef _WIN32
-  GTEST_SKIP() << "Unix only: owners, groups and set-id bits";
-#else
+  VELMARIN_UNIX_ONLY("owners, groups and set-id bits");
+#ifndef _WIN32
   if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
   WriteBytes(dir / "f", kOld);
   ASSERT_EQ(::chown(Path("f").c_str(), 1234, 5678), 0);
@@ -271,9 +270,8 @@ TEST_F(FilesTest, ReplacementKeepsOwnerAndGroup) {
 // A signal that ends the program during a replacement takes the temporary
 // file with it; the old file stays whole.
 TEST_F(FilesTest, EndingSignalDuringAReplacementRemovesTheTemporaryFile) {
-#ifdef _WIN32
-  GTEST_SKIP() << "Unix only: POSIX signals";
-#else
+  VELMARIN_UNIX_ONLY("POSIX signals");
+#ifndef _WIN32
   for (const int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
     SCOPED_TRACE(signal_number);
     WriteBytes(dir / "f", kOld);
@@ -309,9 +307,8 @@ TEST_F(FilesTest, EndingSignalDuringAReplacementRemovesTheTemporaryFile) {
 #endif
 
 TEST_F(FilesTest, WritePastTheFileSizeLimitIsAFailedWrite) {
-#ifdef _WIN32
-  GTEST_SKIP() << "Unix only: a file-size limit (ulimit -f)";
-#else
+  VELMARIN_UNIX_ONLY("a file-size limit (ulimit -f)");
+#ifndef _WIN32
   WriteBytes(dir / "f", kOld);
   EXPECT_EXIT(ReplaceUnderAFileSizeLimit(Path("f")), testing::ExitedWithCode(101), "");
   EXPECT_EQ(ReadBytes(dir / "f"), kOld);

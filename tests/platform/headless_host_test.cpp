@@ -186,7 +186,7 @@ TEST_F(HeadlessHostTest, TypedKeysWaitForRoomInTheBuffer) {
   while (got.size() < text.size()) got.push_back(static_cast<char>(ReadKey()));
   EXPECT_EQ(got, text);
   EXPECT_EQ(ReadKey(), 0);
-  EXPECT_EQ(ReadKey(), scan::Left);
+  EXPECT_EQ(ReadKey(), ScanOf(Key::Left));
 }
 
 TEST_F(HeadlessHostTest, EndsLikeAClosedWindow100MsAfterTheScript) {

@@ -37,9 +37,9 @@ class KeyboardTest : public ::testing::Test {
 
 TEST_F(KeyboardTest, KeysComeOutInOrderWithExtendedKeysAsZeroAndScanCode) {
   PushKey('a');
-  PushExtendedKey(scan::F1);
+  PushExtendedKey(ScanOf(Key::F1));
   PushKey(13);
-  PushExtendedKey(scan::Del);
+  PushExtendedKey(ScanOf(Key::Del));
   const std::vector<std::uint8_t> want = {'a', 0, 59, 13, 0, 83};
   std::vector<std::uint8_t> got;
   while (KeyWaiting()) got.push_back(ReadKey());
@@ -87,7 +87,7 @@ TEST_F(KeyboardTest, WithoutAHostReadKeyDoesNotHang) {
 }
 
 TEST_F(KeyboardTest, ClearKeyBufferDropsHalfReadExtendedKeys) {
-  PushExtendedKey(scan::Home);
+  PushExtendedKey(ScanOf(Key::Home));
   EXPECT_EQ(ReadKey(), 0);
   ClearKeyBuffer();
   EXPECT_FALSE(KeyWaiting());

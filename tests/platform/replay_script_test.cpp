@@ -55,7 +55,7 @@ TEST(ReplayScript, ParsesEveryStep) {
   EXPECT_EQ(s[5].kind, StepKind::Key);
   EXPECT_EQ(s[5].keys, (std::vector<KeyStroke>{{'a', 0}}));
   EXPECT_EQ(s[6].keys, (std::vector<KeyStroke>{{13, 0}}));
-  EXPECT_EQ(s[7].keys, (std::vector<KeyStroke>{{0, scan::F1}}));
+  EXPECT_EQ(s[7].keys, (std::vector<KeyStroke>{{0, ScanOf(Key::F1)}}));
   EXPECT_EQ(s[8].kind, StepKind::Type);
   EXPECT_EQ(s[8].keys, (std::vector<KeyStroke>{{'H', 0}, {'i', 0}, {' ', 0}, {'#', 0}, {'1', 0}}));
   EXPECT_EQ(s[9].kind, StepKind::Wait);
@@ -113,6 +113,11 @@ TEST(ReplayScript, KnowsEveryKeyName) {
       {"#", {'#', 0}},
       {"E", {'E', 0}},
       {"PageUp", {0, 73}},
+      {"Tab", {9, 0}},
+      {"F3", {0, 61}},
+      {"F10", {0, 68}},
+      {"Up", {0, 72}},
+      {"Down", {0, 80}},
       {"PageDown", {0, 81}},
       {"Ctrl+Left", {0, 115, 0x04}},
       {"Ctrl+Right", {0, 116, 0x04}},
@@ -157,7 +162,7 @@ TEST(ReplayScript, ReportsTheFirstMalformedStepWithItsLine) {
       {"key"},
       {"key Enter Esc"},
       {"key enter"},
-      {"key F4"},
+      {"key F11"},
       {"type"},
       {"wait"},
       {"wait -5"},

@@ -7,7 +7,6 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 #include "window/editor_in_window.h"
 
@@ -18,7 +17,8 @@ class QuitAndTitleWindow : public EditorInWindow {
  protected:
   void RenameTeam(const std::string& name) {
     Click(50, 68);
-    Key("Escape");
+    // Esc empties the field being edited.
+    EXPECT_TRUE(Changes({6, 65, 114, 73}, [&] { Key("Escape"); })) << "the team name is not being edited";
     Type(name);
   }
   // The alert panel covers the palette grid: colour 111's swatch shows the panel's face.
@@ -101,8 +101,8 @@ TEST_F(QuitAndTitleWindow, TheWheelTurnsTheSeasonList) {
   }
   Click(301, 70);  // "Load"
   MoveTo(100, 30);
-  ASSERT_TRUE(x_.Xdotool({"click", "5"}));  // the wheel towards the user
-  std::this_thread::sleep_for(300ms);
+  // The wheel towards the user: the next page of names shows.
+  ASSERT_TRUE(Changes({0, 0, 240, 60}, [&] { ASSERT_TRUE(x_.Xdotool({"click", "5"})); })) << "no next page";
   Click(12, 8);    // the first name shown
   Click(282, 37);  // "OK"
   EXPECT_TRUE(TitleBecomes("a19 - Velmarind")) << Title();

@@ -1,6 +1,7 @@
 // F12 screenshots: the first free name, never an existing file, the picture
 // scaled to 1280 x 960 with every pixel a block of whole pixels, a missing
-// folder made, and a readable failure.
+// folder made, and a readable failure. The window module encodes the picture;
+// the program's side writes the file.
 #include "platform/sdl/screenshot.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/module/screenshot_file.h"
 #include "support/test_support.h"
 #include "window/x_session.h"
 
@@ -30,14 +32,26 @@ TEST(Screenshot, NamesCountUpWithThreeDigits) {
   EXPECT_EQ(ScreenshotName(999), "velmarin-999.png");
 }
 
+// What F12 does: the picture encoded here, written by the program's side.
+// What it says on standard error; the note for the window's title in *note.
+std::string SaveAndSay(const std::string& folder, const std::vector<std::uint32_t>& argb, std::string* note = nullptr) {
+  testing::internal::CaptureStderr();
+  const std::string title_note = SaveScreenshot(folder, argb.data(), WriteScreenshotService);
+  if (note != nullptr) *note = title_note;
+  return testing::internal::GetCapturedStderr();
+}
+
+std::string Written(const std::filesystem::path& path) {
+  return "velmarin: screenshot written to " + path.string() + "\n";
+}
+
 TEST(Screenshot, WritesThePictureUnderTheFirstFreeNameLeavingOthersAlone) {
   test::TempDir dir;
   test::WriteBytes(dir / "velmarin-000.png", {1, 2, 3});
   test::WriteBytes(dir / "velmarin-002.png", {4, 5});
   const std::vector<std::uint32_t> argb = Gradient();
-  std::string error;
-  EXPECT_EQ(WriteScreenshot(dir.path(), argb.data(), &error), dir / "velmarin-001.png") << error;
-  EXPECT_EQ(WriteScreenshot(dir.path(), argb.data(), &error), dir / "velmarin-003.png") << error;
+  EXPECT_EQ(SaveAndSay(dir.path().string(), argb), Written(dir / "velmarin-001.png"));
+  EXPECT_EQ(SaveAndSay(dir.path().string(), argb), Written(dir / "velmarin-003.png"));
   EXPECT_EQ(test::ReadBytes(dir / "velmarin-000.png"), (std::vector<std::uint8_t>{1, 2, 3}));
   EXPECT_EQ(test::ReadBytes(dir / "velmarin-002.png"), (std::vector<std::uint8_t>{4, 5}));
 
@@ -61,36 +75,36 @@ TEST(Screenshot, WritesThePictureUnderTheFirstFreeNameLeavingOthersAlone) {
 TEST(Screenshot, SavingMakesAMissingFolderAndSaysWhatItWrote) {
   test::TempDir dir;
   const std::vector<std::uint32_t> argb = Gradient();
-  testing::internal::CaptureStderr();
-  EXPECT_EQ(SaveScreenshot((dir / "shots/velmarind").string(), argb.data()), "Screenshot saved: velmarin-000.png");
-  const std::string said = testing::internal::GetCapturedStderr();
+  std::string note;
+  const std::string said = SaveAndSay((dir / "shots/velmarind").string(), argb, &note);
+  EXPECT_EQ(note, "Screenshot saved: velmarin-000.png");
   EXPECT_TRUE(std::filesystem::exists(dir / "shots/velmarind/velmarin-000.png"));
-  EXPECT_EQ(said, "velmarin: screenshot written to " + (dir / "shots/velmarind/velmarin-000.png").string() + "\n");
+  EXPECT_EQ(said, Written(dir / "shots/velmarind/velmarin-000.png"));
 
   test::WriteBytes(dir / "file", {1});
-  testing::internal::CaptureStderr();
-  EXPECT_EQ(SaveScreenshot((dir / "file/below").string(), argb.data()).rfind("Screenshot not written: ", 0), 0u);
-  const std::string refused = testing::internal::GetCapturedStderr();
+  const std::string refused = SaveAndSay((dir / "file/below").string(), argb, &note);
+  EXPECT_EQ(note.rfind("Screenshot not written: ", 0), 0u) << note;
   EXPECT_EQ(refused.rfind("velmarin: screenshot not written: " + (dir / "file/below").string(), 0), 0u) << refused;
   EXPECT_EQ(std::count(refused.begin(), refused.end(), '\n'), 1);
 }
 
-TEST(Screenshot, ADirectoryThatCannotBeWrittenIsReported) {
+TEST(Screenshot, AFolderThatIsAFileIsReportedAndLeftAlone) {
   test::TempDir dir;
-  const std::vector<std::uint32_t> argb = Gradient();
+  test::WriteBytes(dir / "file", {1});
+  const std::vector<std::uint8_t> png{1, 2, 3};
   std::string error;
-  EXPECT_FALSE(WriteScreenshot(dir / "missing", argb.data(), &error).has_value());
-  EXPECT_NE(error.find("velmarin-000.png"), std::string::npos) << error;
-  EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
+  EXPECT_FALSE(WriteScreenshotFile((dir / "file").string(), png, &error).has_value());
+  EXPECT_EQ(error, (dir / "file/velmarin-000.png").string() + ": Not a directory");
+  EXPECT_EQ(test::ReadBytes(dir / "file"), (std::vector<std::uint8_t>{1}));
 }
 
 TEST(Screenshot, AFullSetOfNamesIsReported) {
   test::TempDir dir;
   for (int n = 0; n < MaxScreenshots; ++n) test::WriteBytes(dir / ScreenshotName(n), {});
-  const std::vector<std::uint32_t> argb = Gradient();
+  const std::vector<std::uint8_t> png{1, 2, 3};
   std::string error;
-  EXPECT_FALSE(WriteScreenshot(dir.path(), argb.data(), &error).has_value());
-  EXPECT_FALSE(error.empty());
+  EXPECT_FALSE(WriteScreenshotFile(dir.path().string(), png, &error).has_value());
+  EXPECT_EQ(error, "every name from velmarin-000.png to velmarin-999.png is taken");
 }
 
 }  // namespace

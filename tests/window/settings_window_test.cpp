@@ -90,11 +90,22 @@ class SettingsWindow : public ::testing::Test {
     return wx < picture->width && wy < picture->height && Near(picture->At(wx, wy), colour);
   }
 
-  // "Quit", and the editor's end with exit code 0.
+  // The editor has drawn its picture for the window's size now: three
+  // swatches of the palette grid are where that size puts them.
+  bool DrawnAtThisSize() {
+    return WaitUntil(
+        [&] {
+          return PictureShows(34, 5, StartupColour(3)) && PictureShows(74, 5, StartupColour(7)) &&
+                 PictureShows(34, 19, StartupColour(67));
+        },
+        10s);
+  }
+
+  // "Quit", and the editor's end with exit code 0. The window gets the
+  // pointer's move before the press, so the press is over "Quit".
   void Quit() {
     const auto [x, y] = WindowPoint(281, 100);
     ASSERT_TRUE(x_.Xdotool({"mousemove", "--window", window_, std::to_string(x), std::to_string(y)}));
-    std::this_thread::sleep_for(100ms);
     ASSERT_TRUE(x_.Xdotool({"mousedown", "1"}));
     std::this_thread::sleep_for(120ms);
     ASSERT_TRUE(x_.Xdotool({"mouseup", "1"}));
@@ -116,9 +127,11 @@ TEST_F(SettingsWindow, TheWindowComesBackWhereAndAsLargeAsItWas) {
   Start();
   EXPECT_EQ(Now().width, 960);
   EXPECT_EQ(Now().height, 720);
-  ASSERT_TRUE(x_.Xdotool({"windowsize", "--sync", window_, "800", "560"}));
+  // Moved first: once the picture is drawn for the new size, the editor has
+  // seen the move too (the window's events come in order).
   ASSERT_TRUE(x_.Xdotool({"windowmove", "--sync", window_, "150", "120"}));
-  std::this_thread::sleep_for(300ms);
+  ASSERT_TRUE(x_.Xdotool({"windowsize", "--sync", window_, "800", "560"}));
+  ASSERT_TRUE(DrawnAtThisSize()) << Now();
   const Geometry placed = Now();
   EXPECT_EQ(placed.width, 800);
   EXPECT_EQ(placed.height, 560);
@@ -134,7 +147,7 @@ TEST_F(SettingsWindow, TheWindowComesBackWhereAndAsLargeAsItWas) {
   // Smaller than the smallest window: held at 320 x 240.
   Start();
   ASSERT_TRUE(x_.Xdotool({"windowsize", "--sync", window_, "200", "100"}));
-  std::this_thread::sleep_for(300ms);
+  ASSERT_TRUE(DrawnAtThisSize()) << Now();
   EXPECT_GE(Now().width, 320);
   EXPECT_GE(Now().height, 240);
   ASSERT_NO_FATAL_FAILURE(Quit());
@@ -145,7 +158,7 @@ TEST_F(SettingsWindow, FullscreenIsRememberedWithTheWindowBehindIt) {
   ASSERT_TRUE(x_.StartWindowManager()) << "openbox did not start";
   Start();
   ASSERT_TRUE(x_.Xdotool({"windowsize", "--sync", window_, "640", "480"}));
-  std::this_thread::sleep_for(300ms);
+  ASSERT_TRUE(DrawnAtThisSize()) << Now();
   const Geometry windowed = Now();
   ASSERT_TRUE(x_.Xdotool({"key", "--window", window_, "F11"}));
   ASSERT_TRUE(WaitUntil([&] { return Now().width == 1280 && Now().height == 1024; }, 10s)) << Now();

@@ -105,7 +105,7 @@ void RunProbe() {
     }
     const std::uint8_t scan_code = platform::ReadKey();
     Say("key 0 " + std::to_string(scan_code));
-    if (scan_code == platform::scan::F1) {
+    if (scan_code == platform::ScanOf(platform::Key::F1)) {
       probe_shape = !probe_shape;
       SetPointerShape(probe_shape ? ProbePointer : ArrowPointer);
       Say(probe_shape ? "shape probe" : "shape arrow");

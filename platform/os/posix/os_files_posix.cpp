@@ -98,6 +98,16 @@ int OpenForReading(const std::string& path, FileHandle* handle) {
   return 0;
 }
 
+int OpenForWriting(const std::string& path, Existing existing, FileHandle* handle) {
+  const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (existing == Existing::Refused ? O_EXCL : O_TRUNC);
+  const int fd = ::open(path.c_str(), flags, 0666);
+  if (fd < 0) return errno;
+  *handle = fd;
+  return 0;
+}
+
+FileHandle StandardInput() { return STDIN_FILENO; }
+
 int SizeOfOpen(FileHandle handle, std::int64_t* size) {
   struct stat info {};
   if (::fstat(Fd(handle), &info) != 0) return errno;
@@ -108,6 +118,16 @@ int SizeOfOpen(FileHandle handle, std::int64_t* size) {
 int ReadAt(FileHandle handle, void* into, std::size_t count, std::int64_t offset, std::size_t* got) {
   for (;;) {
     const ssize_t n = ::pread(Fd(handle), into, count, static_cast<off_t>(offset));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno;
+    *got = static_cast<std::size_t>(n);
+    return 0;
+  }
+}
+
+int ReadNext(FileHandle handle, void* into, std::size_t count, std::size_t* got) {
+  for (;;) {
+    const ssize_t n = ::read(Fd(handle), into, count);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return errno;
     *got = static_cast<std::size_t>(n);

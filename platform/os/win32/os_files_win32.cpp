@@ -54,6 +54,17 @@ int OpenForReading(const std::string& path, FileHandle* handle) {
   return 0;
 }
 
+int OpenForWriting(const std::string& path, Existing existing, FileHandle* handle) {
+  const DWORD disposition = existing == Existing::Refused ? CREATE_NEW : CREATE_ALWAYS;
+  const HANDLE file =
+      CreateFileW(Widen(path).c_str(), GENERIC_WRITE, ShareAll, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return LastErrno();
+  *handle = FileOf(file);
+  return 0;
+}
+
+FileHandle StandardInput() { return FileOf(GetStdHandle(STD_INPUT_HANDLE)); }
+
 int SizeOfOpen(FileHandle handle, std::int64_t* size) {
   LARGE_INTEGER value{};
   if (!GetFileSizeEx(HandleOf(handle), &value)) return LastErrno();
@@ -69,6 +80,18 @@ int ReadAt(FileHandle handle, void* into, std::size_t count, std::int64_t offset
   const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(count, 1u << 30));
   if (!ReadFile(HandleOf(handle), into, wanted, &read, &at)) {
     if (GetLastError() != ERROR_HANDLE_EOF) return LastErrno();
+    read = 0;
+  }
+  *got = read;
+  return 0;
+}
+
+int ReadNext(FileHandle handle, void* into, std::size_t count, std::size_t* got) {
+  DWORD read = 0;
+  const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(count, 1u << 30));
+  if (!ReadFile(HandleOf(handle), into, wanted, &read, nullptr)) {
+    // The end of a pipe is an error to Windows.
+    if (GetLastError() != ERROR_BROKEN_PIPE && GetLastError() != ERROR_HANDLE_EOF) return LastErrno();
     read = 0;
   }
   *got = read;
