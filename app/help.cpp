@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/console.h"
+#include "platform/os_paths.h"
 
 namespace vlm {
 
@@ -56,11 +57,21 @@ constexpr std::string_view kIntroduction =
     "standard error; the exit code is 0, 1 after a reported error, or the DOS\n"
     "error number (2, 3, 4, 5, 100, 101) after a failed file operation.\n";
 
-constexpr std::string_view kEnvironment =
+constexpr std::string_view kUnixEnvironment =
     "Environment:\n"
     "  VELMARIND_DATA=DIR  keep the season files in DIR, for every command and the\n"
     "                      editor\n"
     "  XDG_DATA_HOME, XDG_CONFIG_HOME, XDG_PICTURES_DIR  the per-user folders\n";
+
+constexpr std::string_view kWindowsEnvironment =
+    "The installed program keeps the season files in Documents\\Velmarind\\ (made on\n"
+    "first use); a copy from the zip keeps them in data\\ beside velmarin.exe.\n"
+    "\n"
+    "Environment:\n"
+    "  VELMARIND_DATA=DIR  keep the season files in DIR, for every command and the\n"
+    "                      editor\n"
+    "  APPDATA             the settings file is %APPDATA%\\velmarind\\velmarind.toml\n"
+    "  USERPROFILE         screenshots go to %USERPROFILE%\\Pictures when it is there\n";
 
 // "  what" and the text from kTextColumn on, wrapped at word ends.
 std::string Row(const HelpRow& row) {
@@ -97,7 +108,9 @@ std::string Table() {
 
 }  // namespace
 
-std::string HelpText(const DataFolderChoice& data, const std::string& settings_file) {
+HelpWords ThisSystemsWords() { return platform::os::PathSeparator == '\\' ? HelpWords::Windows : HelpWords::Unix; }
+
+std::string HelpText(const DataFolderChoice& data, const std::string& settings_file, HelpWords words) {
   std::string text(kIntroduction);
   text += Table();
   text += "\nFiles:\n";
@@ -109,7 +122,7 @@ std::string HelpText(const DataFolderChoice& data, const std::string& settings_f
   text += "                  the folder the settings file names, else the pictures\n";
   text += "                  folder, else the current folder\n";
   text += "\n";
-  text += kEnvironment;
+  text += words == HelpWords::Windows ? kWindowsEnvironment : kUnixEnvironment;
   return text;
 }
 

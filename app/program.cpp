@@ -83,6 +83,10 @@ int RunEditor(const std::vector<std::string>& args, HostOpener open_host, const 
 
 platform::WindowSettings& EditorWindowSettings() { return the_window_settings; }
 
+platform::Host* OpenWindowHost(const std::string& argv0) {
+  return platform::LoadWindowHost(argv0.c_str(), &the_window_settings);
+}
+
 int RunVelmarin(const std::vector<std::string>& command_line, HostOpener open_host, const RunOptions& options) {
   try {
     std::vector<std::string> args = command_line;

@@ -10,6 +10,7 @@
 
 #include "platform/console.h"
 #include "platform/files.h"
+#include "platform/os_paths.h"
 #include "platform/os_places.h"
 #include "platform/places.h"
 
@@ -100,8 +101,8 @@ void ReadScreenshots(const std::string& path, const toml::table& screenshots, Wi
 }
 
 std::string ParentFolder(const std::string& path) {
-  const auto slash = path.rfind('/');
-  return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+  const std::size_t folder = platform::os::FolderPartLength(path);
+  return folder == 0 ? std::string(".") : path.substr(0, folder - 1);
 }
 
 // The table under `key`, made (or put in place of a value that is no table).
@@ -114,7 +115,8 @@ toml::table& Section(toml::table& table, const char* key) {
 
 std::string SettingsFilePath() {
   const std::string config = platform::os::UserFolderPath(platform::os::UserFolder::Config);
-  return config.empty() ? std::string() : config + "/velmarind/velmarind.toml";
+  const char slash = platform::os::PathSeparator;
+  return config.empty() ? std::string() : config + slash + "velmarind" + slash + "velmarind.toml";
 }
 
 SettingsFile ReadSettingsFile(const std::string& path) {

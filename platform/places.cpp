@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/os_files.h"
+#include "platform/os_paths.h"
 #include "platform/os_places.h"
 
 namespace vlm::platform {
@@ -14,8 +15,9 @@ bool IsDirectory(const std::string& path) {
 }
 
 bool MakeDirectories(const std::string& path, std::string* error) {
-  // Each prefix that ends before a '/' in turn, then the whole path.
-  for (std::size_t end = path.find('/', 1);; end = path.find('/', end + 1)) {
+  // Each prefix that ends before a separator in turn, then the whole path.
+  const char separators[] = {'/', os::PathSeparator, '\0'};
+  for (std::size_t end = path.find_first_of(separators, 1);; end = path.find_first_of(separators, end + 1)) {
     const std::string folder = path.substr(0, end);
     if (!folder.empty() && !IsDirectory(folder)) {
       const int result = os::MakeDirectory(folder);
