@@ -7,9 +7,9 @@
 #include <charconv>
 
 #include "app/command_errors.h"
-#include "platform/console.h"
-#include "platform/files.h"
-#include "platform/os_paths.h"
+#include "platform/dos/console.h"
+#include "platform/dos/files.h"
+#include "platform/os/os_paths.h"
 #include "season/paths.h"
 #include "season/season_file.h"
 

@@ -1,6 +1,6 @@
 #include "app/command_errors.h"
 
-#include "platform/console.h"
+#include "platform/dos/console.h"
 
 namespace vlm {
 

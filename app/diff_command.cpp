@@ -3,8 +3,8 @@
 // as diff has it.
 #include "app/long_options.h"
 #include "app/season_source.h"
-#include "platform/console.h"
-#include "platform/io_error.h"
+#include "platform/dos/console.h"
+#include "platform/dos/io_error.h"
 
 namespace vlm {
 

@@ -8,7 +8,7 @@
 #include "app/settings_report.h"
 #include "app/startup.h"
 #include "app/usage.h"
-#include "platform/console.h"
+#include "platform/dos/console.h"
 #include "season/paths.h"
 #include "season/season.h"
 #include "season/season_file.h"

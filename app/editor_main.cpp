@@ -8,9 +8,9 @@
 
 #include "app/editor_program.h"
 #include "app/program.h"
-#include "platform/os_console.h"
-#include "platform/os_paths.h"
-#include "platform/os_places.h"
+#include "platform/os/os_console.h"
+#include "platform/os/os_paths.h"
+#include "platform/os/os_places.h"
 
 namespace {
 

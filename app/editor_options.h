@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/window_settings.h"
+#include "platform/module/window_settings.h"
 
 namespace vlm {
 

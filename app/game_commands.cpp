@@ -1,7 +1,7 @@
 #include "app/game_commands.h"
 
 #include "app/command_errors.h"
-#include "platform/console.h"
+#include "platform/dos/console.h"
 #include "season/game_io.h"
 #include "season/game_layout.h"
 #include "season/names_file.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
-#include "platform/console.h"
-#include "platform/os_paths.h"
+#include "platform/dos/console.h"
+#include "platform/os/os_paths.h"
 
 namespace vlm {
 

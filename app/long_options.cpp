@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "platform/console.h"
+#include "platform/dos/console.h"
 
 namespace vlm {
 

@@ -2,7 +2,7 @@
 #include <exception>
 
 #include "app/program.h"
-#include "platform/os_paths.h"
+#include "platform/os/os_paths.h"
 
 namespace {
 

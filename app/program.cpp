@@ -7,9 +7,9 @@
 #include "app/settings_file.h"
 #include "app/startup.h"
 #include "editor/main_screen.h"
-#include "platform/console.h"
-#include "platform/io_error.h"
-#include "platform/os_places.h"
+#include "platform/dos/console.h"
+#include "platform/dos/io_error.h"
+#include "platform/os/os_places.h"
 #include "season/season.h"
 #include "video/screen.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/host.h"
-#include "platform/window_settings.h"
+#include "platform/module/window_settings.h"
+#include "platform/pc/host.h"
 
 namespace vlm {
 

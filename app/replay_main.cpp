@@ -12,8 +12,8 @@
 #include "app/program.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/script.h"
-#include "platform/os_paths.h"
-#include "platform/os_places.h"
+#include "platform/os/os_paths.h"
+#include "platform/os/os_places.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/long_options.h"
-#include "platform/files.h"
-#include "platform/input_file.h"
+#include "platform/dos/files.h"
+#include "platform/dos/input_file.h"
 #include "season/paths.h"
 #include "season/season_file.h"
 #include "season/season_text.h"

@@ -8,11 +8,11 @@
 #include <sstream>
 #include <string_view>
 
-#include "platform/console.h"
-#include "platform/files.h"
-#include "platform/os_paths.h"
-#include "platform/os_places.h"
-#include "platform/places.h"
+#include "platform/dos/console.h"
+#include "platform/dos/files.h"
+#include "platform/dos/places.h"
+#include "platform/os/os_paths.h"
+#include "platform/os/os_places.h"
 
 // The library is used header-only and without exceptions, so that nothing of
 // it is loaded at run time and a bad file is an ordinary result.

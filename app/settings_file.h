@@ -22,7 +22,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/window_settings.h"
+#include "platform/module/window_settings.h"
 
 namespace vlm {
 

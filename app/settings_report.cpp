@@ -1,7 +1,7 @@
 #include "app/settings_report.h"
 
 #include "app/command_errors.h"
-#include "platform/console.h"
+#include "platform/dos/console.h"
 #include "season/paths.h"
 #include "season/season_file.h"
 

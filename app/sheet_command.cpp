@@ -3,7 +3,7 @@
 #include "app/long_options.h"
 #include "app/season_source.h"
 #include "editor/season_sheet.h"
-#include "platform/files.h"
+#include "platform/dos/files.h"
 #include "platform/png/png_writer.h"
 
 namespace vlm {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/console.h"
-#include "platform/memory.h"
-#include "platform/os_paths.h"
+#include "platform/dos/console.h"
+#include "platform/dos/memory.h"
+#include "platform/os/os_paths.h"
 #include "season/season.h"
 #include "video/screen.h"
 

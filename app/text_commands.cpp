@@ -3,8 +3,8 @@
 
 #include "app/long_options.h"
 #include "app/season_source.h"
-#include "platform/console.h"
-#include "platform/files.h"
+#include "platform/dos/console.h"
+#include "platform/dos/files.h"
 #include "season/paths.h"
 
 namespace vlm {

@@ -5,7 +5,7 @@
 
 #include "editor/buttons.h"
 #include "editor/keys.h"
-#include "platform/clock.h"
+#include "platform/pc/clock.h"
 #include "video/mouse.h"
 
 namespace vlm {

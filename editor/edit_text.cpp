@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/keyboard.h"
+#include "platform/pc/keyboard.h"
 #include "video/screen.h"
 #include "video/text.h"
 

@@ -1,6 +1,6 @@
 #include "editor/keys.h"
 
-#include "platform/keyboard.h"
+#include "platform/pc/keyboard.h"
 
 namespace vlm {
 

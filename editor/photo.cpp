@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "editor/buttons.h"
-#include "platform/clock.h"
+#include "platform/pc/clock.h"
 #include "season/season.h"
 #include "tables/tables.h"
 #include "tables/title.h"

@@ -3,7 +3,7 @@
 #include "editor/buttons.h"
 #include "editor/dialogs.h"
 #include "editor/pictures.h"
-#include "platform/keyboard.h"
+#include "platform/pc/keyboard.h"
 #include "season/season.h"
 #include "tables/tables.h"
 #include "video/mouse.h"

@@ -8,8 +8,8 @@
 #include <algorithm>
 
 #include "editor/buttons.h"
-#include "editor/main_screen.h"
-#include "platform/adapter.h"
+#include "editor/team_view.h"
+#include "platform/pc/adapter.h"
 #include "tables/button_table.h"
 #include "tables/tables.h"
 #include "video/screen.h"

@@ -7,10 +7,9 @@
 
 #include "editor/alert.h"
 #include "editor/history.h"
-#include "editor/main_screen.h"
 #include "editor/pictures.h"
 #include "editor/team_picture.h"
-#include "platform/host.h"
+#include "platform/pc/host.h"
 #include "season/season.h"
 #include "video/mouse.h"
 #include "video/screen.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "editor/main_screen.h"
+#include "editor/team_view.h"
 #include "video/mouse.h"
 #include "video/screen.h"
 

@@ -18,7 +18,7 @@
 #include <iterator>
 #include <utility>
 
-#include "platform/files.h"
+#include "platform/dos/files.h"
 #include "season/game_layout.h"
 #include "season/paths.h"
 #include "tables/little_endian.h"

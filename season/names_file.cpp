@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/files.h"
+#include "platform/dos/files.h"
 #include "tables/little_endian.h"
 
 namespace vlm {

@@ -13,7 +13,7 @@
 #include <span>
 #include <string>
 
-#include "platform/files.h"
+#include "platform/dos/files.h"
 #include "season/season.h"
 
 namespace vlm {

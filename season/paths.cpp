@@ -1,8 +1,8 @@
 #include "season/paths.h"
 
-#include "platform/os_paths.h"
-#include "platform/os_places.h"
-#include "platform/places.h"
+#include "platform/dos/places.h"
+#include "platform/os/os_paths.h"
+#include "platform/os/os_places.h"
 
 namespace vlm {
 

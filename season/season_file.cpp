@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "platform/files.h"
+#include "platform/dos/files.h"
 
 namespace vlm {
 

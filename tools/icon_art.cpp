@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "editor/pictures.h"
-#include "platform/adapter.h"
+#include "platform/pc/adapter.h"
 #include "season/season.h"
 #include "tables/tables.h"
 #include "video/screen.h"

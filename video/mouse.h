@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/mouse_driver.h"
+#include "platform/pc/mouse_driver.h"
 
 namespace vlm {
 

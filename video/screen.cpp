@@ -5,8 +5,8 @@
 #include <cstring>
 #include <memory>
 
-#include "platform/adapter.h"
-#include "platform/host.h"
+#include "platform/pc/adapter.h"
+#include "platform/pc/host.h"
 #include "video/mouse.h"
 
 namespace vlm {

@@ -4,9 +4,9 @@
 #include <iostream>
 #include <utility>
 
-#include "platform/adapter.h"
-#include "platform/keyboard.h"
-#include "platform/mouse_driver.h"
+#include "platform/pc/adapter.h"
+#include "platform/pc/keyboard.h"
+#include "platform/pc/mouse_driver.h"
 #include "platform/png/png_writer.h"
 
 namespace vlm::platform {

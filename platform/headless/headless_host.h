@@ -6,7 +6,7 @@
 // each step comes 20 ms after the one before (a click's after its button went
 // up), or after the time of the `wait` steps between them. Steps due during a
 // wait happen at its end. A button change waits (and every step after it) while
-// the change before it is held for the program (platform/click_hold.h), so
+// the change before it is held for the program (platform/pc/click_hold.h), so
 // that a quick click, or one made during a wait, is seen as a press and a
 // release. Keys go into the BIOS buffer as it has room.
 // When the script has run out and 100 ms more have passed, the next poll
@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/click_hold.h"
 #include "platform/headless/script.h"
-#include "platform/host.h"
+#include "platform/pc/click_hold.h"
+#include "platform/pc/host.h"
 
 namespace vlm::platform {
 

@@ -7,9 +7,9 @@
 #include <sstream>
 #include <utility>
 
-#include "platform/adapter.h"
-#include "platform/keyboard.h"
-#include "platform/transliteration.h"
+#include "platform/pc/adapter.h"
+#include "platform/pc/keyboard.h"
+#include "platform/pc/transliteration.h"
 
 namespace vlm::platform {
 

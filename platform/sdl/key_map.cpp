@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/keyboard.h"
+#include "platform/pc/keyboard.h"
 
 namespace vlm::platform::window {
 

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/transliteration.h"
+#include "platform/pc/transliteration.h"
 
 namespace vlm::platform::window {
 

@@ -5,8 +5,8 @@
 #include <exception>
 #include <memory>
 
+#include "platform/module/window_services.h"
 #include "platform/sdl/sdl_host.h"
-#include "platform/window_services.h"
 
 namespace vlm::platform::window {
 namespace {

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/adapter.h"
+#include "platform/pc/adapter.h"
 #include "platform/png/png_writer.h"
 
 namespace vlm::platform::window {

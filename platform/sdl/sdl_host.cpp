@@ -148,7 +148,7 @@ void SdlHost::WaitForEvent(int timeout_ms) {
   if (SDL_WaitEventTimeout(nullptr, timeout_ms) != 0) HandlePendingEvents();
 }
 
-// A button change waits while the one before it is held (platform/click_hold.h).
+// A button change waits while the one before it is held (platform/pc/click_hold.h).
 bool SdlHost::HoldingNextButtonChange() {
   if (!click_hold_.Holding(services_.mouse(), NowMs())) return false;
   SDL_PumpEvents();

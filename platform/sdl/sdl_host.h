@@ -9,11 +9,11 @@
 #include <memory>
 #include <optional>
 
-#include "platform/click_hold.h"
-#include "platform/host.h"
+#include "platform/module/window_services.h"
+#include "platform/pc/click_hold.h"
+#include "platform/pc/host.h"
 #include "platform/sdl/view.h"
 #include "platform/sdl/x11_errors.h"
-#include "platform/window_services.h"
 
 namespace vlm::platform::window {
 

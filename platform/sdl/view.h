@@ -12,9 +12,9 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/adapter.h"
+#include "platform/module/window_settings.h"
+#include "platform/pc/adapter.h"
 #include "platform/sdl/letterbox.h"
-#include "platform/window_settings.h"
 
 namespace vlm::platform::window {
 

@@ -10,7 +10,7 @@
 #include <stdexcept>
 
 #include "app/program.h"
-#include "platform/files.h"
+#include "platform/dos/files.h"
 #include "support/game_fixture.h"
 
 namespace vlm {

@@ -13,8 +13,8 @@
 #include "app/colour_export.h"
 #include "app/season_fixture.h"
 #include "app/settings_report.h"
-#include "platform/files.h"
-#include "platform/memory.h"
+#include "platform/dos/files.h"
+#include "platform/dos/memory.h"
 #include "season/paths.h"
 
 namespace vlm {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/capture.h"
-#include "platform/memory.h"
+#include "platform/dos/memory.h"
 
 namespace vlm {
 namespace {

@@ -1,8 +1,8 @@
 #include "dialogs/dialog_fixture.h"
 
 #include "editor/buttons.h"
-#include "platform/host.h"
-#include "platform/machine.h"
+#include "platform/pc/host.h"
+#include "platform/pc/machine.h"
 #include "season/season.h"
 #include "tables/tables.h"
 #include "video/mouse.h"

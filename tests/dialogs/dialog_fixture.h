@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "dialogs/step_host.h"
-#include "platform/adapter.h"
-#include "platform/mouse_driver.h"
+#include "platform/pc/adapter.h"
+#include "platform/pc/mouse_driver.h"
 
 namespace vlm::test {
 

@@ -5,7 +5,7 @@
 #include "dialogs/dialog_fixture.h"
 #include "editor/dialogs.h"
 #include "editor/pictures.h"
-#include "platform/keyboard.h"
+#include "platform/pc/keyboard.h"
 #include "season/season.h"
 #include "tables/tables.h"
 

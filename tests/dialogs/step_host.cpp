@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "platform/keyboard.h"
-#include "platform/mouse_driver.h"
+#include "platform/pc/keyboard.h"
+#include "platform/pc/mouse_driver.h"
 #include "video/mouse.h"
 
 namespace vlm::test {

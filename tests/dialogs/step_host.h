@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/host.h"
+#include "platform/pc/host.h"
 
 namespace vlm::test {
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "editor_fixture.h"
-#include "platform/mouse_driver.h"
+#include "platform/pc/mouse_driver.h"
 #include "support/editor_session.h"
 #include "video/text.h"
 

@@ -10,11 +10,11 @@
 #include <string>
 
 #include "editor/buttons.h"
-#include "platform/adapter.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/script.h"
-#include "platform/host.h"
-#include "platform/machine.h"
+#include "platform/pc/adapter.h"
+#include "platform/pc/host.h"
+#include "platform/pc/machine.h"
 #include "support/test_support.h"
 #include "tables/button_table.h"
 #include "tables/tables.h"

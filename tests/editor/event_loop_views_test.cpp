@@ -6,7 +6,7 @@
 
 #include "editor/pictures.h"
 #include "event_loop_fixture.h"
-#include "platform/mouse_driver.h"
+#include "platform/pc/mouse_driver.h"
 #include "screen_checks.h"
 #include "tables/tables.h"
 

@@ -7,8 +7,8 @@
 
 #include "editor/buttons.h"
 #include "editor/pictures.h"
-#include "platform/adapter.h"
-#include "platform/mouse_driver.h"
+#include "platform/pc/adapter.h"
+#include "platform/pc/mouse_driver.h"
 #include "screen_checks.h"
 #include "season/season.h"
 #include "support/editor_session.h"

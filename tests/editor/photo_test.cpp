@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/host.h"
-#include "platform/machine.h"
+#include "platform/pc/host.h"
+#include "platform/pc/machine.h"
 #include "season/season.h"
 #include "support/test_support.h"
 #include "tables/tables.h"

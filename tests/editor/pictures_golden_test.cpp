@@ -7,7 +7,7 @@
 
 #include "editor/pictures.h"
 #include "pictures_support.h"
-#include "platform/adapter.h"
+#include "platform/pc/adapter.h"
 #include "season/season.h"
 #include "support/golden.h"
 #include "tables/tables.h"

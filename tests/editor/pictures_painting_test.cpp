@@ -7,8 +7,8 @@
 
 #include "editor/pictures.h"
 #include "pictures_support.h"
-#include "platform/adapter.h"
-#include "platform/mouse_driver.h"
+#include "platform/pc/adapter.h"
+#include "platform/pc/mouse_driver.h"
 #include "season/season.h"
 #include "video/screen.h"
 

@@ -3,7 +3,7 @@
 
 #include "editor/pictures.h"
 #include "pictures_support.h"
-#include "platform/mouse_driver.h"
+#include "platform/pc/mouse_driver.h"
 #include "video/screen.h"
 
 namespace vlm {

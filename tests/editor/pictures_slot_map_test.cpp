@@ -7,7 +7,7 @@
 
 #include "editor/pictures.h"
 #include "pictures_support.h"
-#include "platform/adapter.h"
+#include "platform/pc/adapter.h"
 #include "video/screen.h"
 
 namespace vlm {

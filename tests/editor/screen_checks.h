@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/adapter.h"
+#include "platform/pc/adapter.h"
 #include "video/screen.h"
 #include "video/text.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/adapter.h"
+#include "platform/pc/adapter.h"
 
 namespace vlm::platform {
 namespace {

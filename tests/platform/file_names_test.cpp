@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "platform/files.h"
+#include "platform/dos/files.h"
 #include "support/io_failure.h"
 #include "support/test_support.h"
 

@@ -1,6 +1,6 @@
 // The DOS-style file layer: existence as "opens for reading and writing",
 // DOS error numbers, whole-file replacement and injected failures.
-#include "platform/files.h"
+#include "platform/dos/files.h"
 
 #include <gtest/gtest.h>
 #ifndef _WIN32

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/adapter.h"
-#include "platform/clock.h"
-#include "platform/keyboard.h"
-#include "platform/machine.h"
-#include "platform/mouse_driver.h"
+#include "platform/pc/adapter.h"
+#include "platform/pc/clock.h"
+#include "platform/pc/keyboard.h"
+#include "platform/pc/machine.h"
+#include "platform/pc/mouse_driver.h"
 #include "platform/png/png_reader.h"
 #include "support/test_support.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/headless/script.h"
-#include "platform/keyboard.h"
+#include "platform/pc/keyboard.h"
 #include "support/test_support.h"
 
 namespace vlm::platform {

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "platform/files.h"
+#include "platform/dos/files.h"
 #include "support/io_failure.h"
 #include "support/test_support.h"
 

@@ -5,10 +5,10 @@
 #include <random>
 
 #include "app/program.h"
-#include "platform/adapter.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/script.h"
-#include "platform/machine.h"
+#include "platform/pc/adapter.h"
+#include "platform/pc/machine.h"
 #include "platform/png/png_reader.h"
 
 namespace vlm::test {

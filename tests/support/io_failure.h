@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "platform/io_error.h"
+#include "platform/dos/io_error.h"
 
 namespace vlm::test {
 

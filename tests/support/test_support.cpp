@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #ifdef _WIN32
-#include "platform/win32/wide.h"
+#include "platform/os/win32/wide.h"
 #endif
 
 namespace vlm::test {

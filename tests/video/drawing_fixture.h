@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/machine.h"
+#include "platform/pc/machine.h"
 #include "video/screen.h"
 
 namespace vlm::test {

@@ -4,8 +4,8 @@
 
 #include <utility>
 
-#include "platform/machine.h"
-#include "platform/mouse_driver.h"
+#include "platform/pc/machine.h"
+#include "platform/pc/mouse_driver.h"
 #include "tables/tables.h"
 
 namespace vlm::test {

@@ -6,9 +6,9 @@
 #include <array>
 #include <string_view>
 
-#include "platform/adapter.h"
-#include "platform/machine.h"
-#include "platform/mouse_driver.h"
+#include "platform/pc/adapter.h"
+#include "platform/pc/machine.h"
+#include "platform/pc/mouse_driver.h"
 #include "tables/tables.h"
 
 namespace vlm::test {

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/adapter.h"
-#include "platform/mouse_driver.h"
+#include "platform/pc/adapter.h"
+#include "platform/pc/mouse_driver.h"
 #include "video/drawing_fixture.h"
 
 namespace vlm::test {

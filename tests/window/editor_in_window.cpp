@@ -5,7 +5,7 @@
 #include <sstream>
 #include <thread>
 
-#include "platform/adapter.h"
+#include "platform/pc/adapter.h"
 #include "tables/tables.h"
 
 namespace vlm::test {

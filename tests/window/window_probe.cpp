@@ -21,8 +21,8 @@
 #include <string>
 
 #include "platform/headless/headless_host.h"
-#include "platform/host.h"
-#include "platform/keyboard.h"
+#include "platform/pc/host.h"
+#include "platform/pc/keyboard.h"
 #include "tables/tables.h"
 #include "video/mouse.h"
 #include "video/screen.h"

@@ -3,7 +3,7 @@
 // loading it (and zlib) at every start.
 #include <array>
 
-#include "platform/os_module.h"
+#include "platform/os/os_module.h"
 #include "platform/png/png_image.h"
 #include "platform/png/png_writer.h"
 

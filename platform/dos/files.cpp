@@ -1,0 +1,170 @@
+#include "platform/dos/files.h"
+
+#include <array>
+#include <cerrno>
+
+#include "platform/dos/file_names.h"
+#include "platform/dos/file_support.h"
+#include "platform/os/os_files.h"
+#include "platform/os/os_paths.h"
+
+namespace vlm::platform {
+
+namespace {
+
+// Armed faults: the operation fails when its countdown reaches zero.
+struct Fault {
+  int countdown = 0;
+  int error_number = 0;
+};
+std::array<Fault, FileOpCount> faults{};
+
+std::string ParentOf(const std::string& path) {
+  const std::size_t folder = os::FolderPartLength(path);
+  if (folder == 0) return ".";
+  // A root ("/", "C:\") or a bare drive ("C:") keeps its last character.
+  const char last = path[folder - 1];
+  const bool root = folder == 1 || (folder >= 2 && path[folder - 2] == ':') || last == ':';
+  return path.substr(0, root ? folder : folder - 1);
+}
+
+bool IsDirectory(const std::string& path) {
+  os::FileStatus status;
+  return os::Status(path, &status) == 0 && status.is_directory;
+}
+
+}  // namespace
+
+int FaultHits(FileOp op) {
+  Fault& fault = faults[static_cast<std::size_t>(op)];
+  if (fault.countdown <= 0 || --fault.countdown > 0) return 0;
+  return fault.error_number;
+}
+
+DosError ErrorFor(int error_number, const std::string& path, bool writing) {
+  if (error_number == ENOENT && !IsDirectory(FindExisting(ParentOf(path)))) return DosError::PathNotFound;
+  return DosErrorFromErrno(error_number, writing);
+}
+
+void Fail(int error_number, const char* what, const std::string& path, bool writing) {
+  throw IoFailure(ErrorFor(error_number, path, writing), what, path);
+}
+
+namespace {
+
+// A file without any write permission bit stands for the DOS read-only
+// attribute; root could still open it for writing, so it is refused here.
+bool IsMarkedReadOnly(const std::string& path) {
+  os::FileStatus status;
+  return os::Status(path, &status) == 0 && (status.permissions & os::AnyWriteBit) == 0;
+}
+
+// Opens an existing file for reading and writing; 0 or the error number.
+int OpenReadWrite(const std::string& path, os::FileHandle* handle) {
+  if (const int injected = FaultHits(FileOp::Open)) return injected;
+  const std::string found = FindExisting(path);
+  if (IsMarkedReadOnly(found)) return EACCES;
+  return os::OpenReadWrite(found, handle);
+}
+
+// Reads up to count bytes at offset; fewer only at the end of the file.
+std::vector<std::uint8_t> ReadAt(os::FileHandle handle, const std::string& path, std::int64_t offset,
+                                 std::size_t count) {
+  std::vector<std::uint8_t> bytes(count);
+  std::size_t done = 0;
+  while (done < count) {
+    std::size_t got = 0;
+    const int error =
+        os::ReadAt(handle, bytes.data() + done, count - done, offset + static_cast<std::int64_t>(done), &got);
+    if (error) CloseAndFail(handle, error, path);
+    if (got == 0) break;
+    done += got;
+  }
+  bytes.resize(done);
+  return bytes;
+}
+
+std::int64_t SizeOfOpen(os::FileHandle handle, const std::string& path) {
+  std::int64_t size = 0;
+  if (const int error = os::SizeOfOpen(handle, &size)) CloseAndFail(handle, error, path);
+  return size;
+}
+
+}  // namespace
+
+os::FileHandle OpenOrFail(const std::string& path) {
+  os::FileHandle handle = os::NoFile;
+  if (const int error = OpenReadWrite(path, &handle)) Fail(error, "opening", path, false);
+  return handle;
+}
+
+void CloseOrFail(os::FileHandle handle, const std::string& path) {
+  if (const int error = os::Close(handle)) Fail(error, "closing", path, false);
+}
+
+void CloseAndFail(os::FileHandle handle, int error_number, const std::string& path) {
+  os::Close(handle);
+  Fail(error_number, "reading", path, false);
+}
+
+bool CanOpenReadWrite(const std::string& path) {
+  os::FileHandle handle = os::NoFile;
+  if (OpenReadWrite(path, &handle) != 0) return false;
+  os::Close(handle);
+  return true;
+}
+
+std::int64_t FileSizeOf(const std::string& path) {
+  const os::FileHandle handle = OpenOrFail(path);
+  const std::int64_t size = SizeOfOpen(handle, path);
+  CloseOrFail(handle, path);
+  return size;
+}
+
+std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
+  const os::FileHandle handle = OpenOrFail(path);
+  const std::int64_t size = SizeOfOpen(handle, path);
+  auto bytes = ReadAt(handle, path, 0, static_cast<std::size_t>(size));
+  CloseOrFail(handle, path);
+  return bytes;
+}
+
+std::vector<std::uint8_t> ReadFileRange(const std::string& path, std::int64_t offset, std::size_t count) {
+  const os::FileHandle handle = OpenOrFail(path);
+  auto bytes = ReadAt(handle, path, offset, count);
+  CloseOrFail(handle, path);
+  return bytes;
+}
+
+std::vector<std::string> ListFiles(const std::string& directory, const std::string& extension) {
+  std::vector<std::string> names;
+  std::vector<std::string> entries;
+  const std::string folder = FindExisting(directory);
+  if (os::ListDirectory(folder, &entries) != 0) return names;
+  auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+  auto ends_with = [&](const std::string& name) {
+    if (name.size() < extension.size()) return false;
+    const std::size_t start = name.size() - extension.size();
+    for (std::size_t i = 0; i < extension.size(); ++i) {
+      if (lower(name[start + i]) != lower(extension[i])) return false;
+    }
+    return true;
+  };
+  std::string prefix = folder;
+  if (!prefix.empty() && !IsPathSeparator(prefix.back())) prefix += '/';
+  for (std::string& name : entries) {
+    if (name.empty() || name[0] == '.' || !ends_with(name)) continue;
+    os::FileStatus status;
+    if (os::Status(prefix + name, &status) != 0 || !status.is_regular) continue;
+    names.push_back(std::move(name));
+  }
+  return names;
+}
+
+void InjectFault(FileOp op, int nth, int error_number) {
+  faults[static_cast<std::size_t>(op)] = Fault{nth, error_number};
+}
+
+void ClearFaults() { faults.fill(Fault{}); }
+
+}  // namespace vlm::platform

@@ -1,0 +1,34 @@
+#include "platform/dos/places.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/os/os_files.h"
+#include "platform/os/os_paths.h"
+#include "platform/os/os_places.h"
+
+namespace vlm::platform {
+
+bool IsDirectory(const std::string& path) {
+  os::FileStatus status;
+  return os::Status(path, &status) == 0 && status.is_directory;
+}
+
+bool MakeDirectories(const std::string& path, std::string* error) {
+  // Each prefix that ends before a separator in turn, then the whole path.
+  const char separators[] = {'/', os::PathSeparator, '\0'};
+  for (std::size_t end = path.find_first_of(separators, 1);; end = path.find_first_of(separators, end + 1)) {
+    const std::string folder = path.substr(0, end);
+    if (!folder.empty() && !IsDirectory(folder)) {
+      const int result = os::MakeDirectory(folder);
+      // EEXIST here means a file (or a dangling link) stands where the folder should be.
+      if (result != 0 && !(result == EEXIST && IsDirectory(folder))) {
+        if (error != nullptr) *error = folder + ": " + std::strerror(result == EEXIST ? ENOTDIR : result);
+        return false;
+      }
+    }
+    if (end == std::string::npos) return true;
+  }
+}
+
+}  // namespace vlm::platform

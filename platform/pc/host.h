@@ -1,0 +1,61 @@
+// What the emulated machine needs from the real one: events, time and a place
+// to show the picture. Two hosts implement it: the SDL window (platform/sdl,
+// loaded as a module when the editor starts) and the headless runner
+// (platform/headless) that replays a script on a virtual clock.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+
+#include "platform/module/window_settings.h"
+
+namespace vlm::platform {
+
+// Thrown out of any poll or wait when the window was closed (or a replay
+// script has run out): the editor ends as if Quit had been completed.
+class WindowClosed : public std::exception {
+ public:
+  const char* what() const noexcept override { return "window closed"; }
+};
+
+class Host {
+ public:
+  virtual ~Host() = default;
+  // Called by every poll of the mouse or keyboard: take in pending events
+  // (feeding TheMouse() and the key buffer) and present the picture when it is
+  // due. `found_nothing` says that the previous poll saw no change, so the host
+  // may block briefly. Throws WindowClosed when the window is gone.
+  virtual void Poll(bool found_nothing) = 0;
+  // Present the adapter and pointer now.
+  virtual void Present() = 0;
+  virtual std::uint64_t NowMs() = 0;
+  // Let time pass, keeping the window alive.
+  virtual void Delay(int milliseconds) = 0;
+  // The video mode was switched (to show or hide the window).
+  virtual void ModeChanged(std::uint8_t mode) = 0;
+  // The window's title, UTF-8; hosts without a title bar ignore it.
+  virtual void SetTitle(const char* title) { static_cast<void>(title); }
+};
+
+// The window's close button (or a replay script's `close` step) asks to
+// close. Unless the guard in use answers true, the next poll or wait throws
+// WindowClosed; with the guard's consent the request waits for the program
+// to take it with TakeCloseRequest.
+void RequestClose();
+bool TakeCloseRequest();
+using CloseGuard = bool (*)();
+void SetCloseGuard(CloseGuard guard);
+// Throws WindowClosed for a request no guard holds back (polls and waits call it).
+void EndIfCloseRequested();
+
+// The host in use; none in text mode.
+void SetHost(Host* host);
+Host* CurrentHost();
+
+// The SDL host, loaded from the module beside the program. The window opens
+// as *settings says, and leaves there how it was when it closes (*settings
+// must outlive the host). Throws std::runtime_error with a readable message
+// when it cannot be loaded.
+Host* LoadWindowHost(const char* program_path, WindowSettings* settings);
+
+}  // namespace vlm::platform
