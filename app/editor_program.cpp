@@ -14,6 +14,7 @@ bool IsConsoleCommand(const std::vector<std::string>& args) {
   std::vector<std::string> rest = args;
   EditorOptions ignored;
   if (!first.starts_with('/') && TakeEditorOptions(rest, ignored)) return false;
+  if (rest.size() > 1 && rest[1] == "--open") return false;
   return rest.size() > 2 || (rest.size() == 2 && rest[1].starts_with('/'));
 }
 
