@@ -22,7 +22,7 @@ sed 's/$/\r/' "$here/scripts/windows/README.txt" >"$stage/README.txt"
 # byte-order mark, by which Notepad of every Windows knows it.
 {
   printf '\xef\xbb\xbf'
-  scdoc <"$here/dist/velmarin.1.scd" | groff -k -man -Tutf8 -P-cbou -rLL=78n -rLT=78n | sed 's/$/\r/'
+  scdoc <"$here/dist/velmarin.1.scd" | groff -k -man -Tutf8 -P-cbou -rLL=78n -rLT=78n -rHY=0 | sed 's/$/\r/'
 } >"$stage/Manual.txt"
 cp "$build/icons/velmarind.ico" "$stage/velmarind.ico"
 # The installer's side picture: the helmet on white, 164 x 314 as its pages want.

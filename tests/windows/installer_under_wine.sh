@@ -14,9 +14,10 @@ scratch=$(mktemp -d)
 xvfb_pid=
 editor_pid=
 finish() {
-  [[ -n $editor_pid ]] && kill "$editor_pid" 2>/dev/null
-  [[ -n ${WINEPREFIX-} ]] && wineserver -k 2>/dev/null
-  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
+  set +e
+  if [[ -n $editor_pid ]]; then kill "$editor_pid" 2>/dev/null; fi
+  if [[ -n ${WINEPREFIX-} ]]; then wineserver -k 2>/dev/null; fi
+  if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null; fi
   wait 2>/dev/null
   rm -rf "$scratch"
 }
