@@ -21,9 +21,10 @@ bool WriteAll(Stream stream, std::string_view text);
 // modes back and `on_ending` is written to standard error first.
 void WaitForKeyOnTerminal(std::string_view on_ending);
 
-// A program with no standard error at all (on Windows, one of the GUI
-// subsystem started from Explorer) keeps what it writes there instead; this
-// hands it over (without colour sequences) and forgets it. Empty elsewhere.
+// On Windows a program with no standard error (one of the GUI subsystem
+// started from Explorer), or one that takes nothing, keeps what it writes
+// there instead; this hands it over (without colour sequences) and forgets
+// it. Empty elsewhere.
 std::string TakeUnshownText();
 
 // A message box of the system's with an OK button, for such a program; where

@@ -80,20 +80,27 @@ bool WriteToConsole(HANDLE console, std::string_view text) {
 
 bool IsTerminal(Stream stream) { return IsConsole(HandleOf(stream)); }
 
-bool WriteAll(Stream stream, std::string_view text) {
-  const HANDLE handle = HandleOf(stream);
-  if (IsMissing(handle)) {
-    // A GUI program has no standard error: its messages are kept for a message box.
-    if (stream != Stream::Error) return false;
-    Unshown() += WithoutSequences(text);
-    return true;
-  }
+namespace {
+
+bool WriteToHandle(HANDLE handle, std::string_view text) {
+  if (IsMissing(handle)) return false;
   if (IsConsole(handle)) return WriteToConsole(handle, text);
   while (!text.empty()) {
     DWORD put = 0;
     if (!WriteFile(handle, text.data(), static_cast<DWORD>(text.size()), &put, nullptr) || put == 0) return false;
     text.remove_prefix(put);
   }
+  return true;
+}
+
+}  // namespace
+
+bool WriteAll(Stream stream, std::string_view text) {
+  if (WriteToHandle(HandleOf(stream), text)) return true;
+  // A GUI program has no standard error, or one that takes nothing: its
+  // messages are kept for a message box.
+  if (stream != Stream::Error) return false;
+  Unshown() += WithoutSequences(text);
   return true;
 }
 
