@@ -8,7 +8,7 @@
 
 #include "app/command_errors.h"
 #include "platform/dos/console.h"
-#include "platform/dos/files.h"
+#include "platform/dos/replacement_file.h"
 #include "platform/os/os_paths.h"
 #include "season/paths.h"
 #include "season/season_file.h"

@@ -1,6 +1,8 @@
 // --diff A B: two seasons compared field by field, one difference a line on
 // standard output; exit code 0 when equal, 1 when they differ, 2 on trouble,
 // as diff has it.
+#include "app/diff_command.h"
+
 #include "app/long_options.h"
 #include "app/season_source.h"
 #include "platform/dos/console.h"

@@ -4,6 +4,9 @@
 #include <array>
 #include <string_view>
 
+#include "app/diff_command.h"
+#include "app/sheet_command.h"
+#include "app/text_commands.h"
 #include "platform/dos/console.h"
 
 namespace vlm {

@@ -26,13 +26,8 @@ LongOptions ParseLongOptions(const std::vector<std::string>& args);
 // Runs the command; its exit code.
 int RunLongOptionCommand(const std::vector<std::string>& args);
 
-// The four commands and their messages. "Error: " lines go to standard
-// error, without the slash commands' key wait: these are made for scripts.
-int ExportCommand(const LongOptions& options);
-int ImportCommand(const LongOptions& options);
-int DiffCommand(const LongOptions& options);
-int SheetCommand(const LongOptions& options);
-
+// The commands' messages. "Error: " lines go to standard error, without the
+// slash commands' key wait: these are made for scripts.
 void ReportTextError(const std::string& text);
 void ReportTextWarning(const std::string& text);
 

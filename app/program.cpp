@@ -9,6 +9,7 @@
 #include "editor/main_screen.h"
 #include "platform/dos/console.h"
 #include "platform/dos/io_error.h"
+#include "platform/module/window_module.h"
 #include "platform/os/os_places.h"
 #include "season/season.h"
 #include "video/screen.h"

@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "platform/dos/console.h"
-#include "platform/dos/files.h"
 #include "platform/dos/places.h"
+#include "platform/dos/replacement_file.h"
 #include "platform/os/os_paths.h"
 #include "platform/os/os_places.h"
 

@@ -1,9 +1,11 @@
 // --sheet NAME FILE.png [--scale N]: the season sheet as a PNG file, written
 // through a temporary file and a rename like every file of this program.
+#include "app/sheet_command.h"
+
 #include "app/long_options.h"
 #include "app/season_source.h"
 #include "editor/season_sheet.h"
-#include "platform/dos/files.h"
+#include "platform/dos/replacement_file.h"
 #include "platform/png/png_writer.h"
 
 namespace vlm {

@@ -1,10 +1,12 @@
 // --export NAME [FILE] and --import FILE NAME: a season to text and back.
+#include "app/text_commands.h"
+
 #include <span>
 
 #include "app/long_options.h"
 #include "app/season_source.h"
 #include "platform/dos/console.h"
-#include "platform/dos/files.h"
+#include "platform/dos/replacement_file.h"
 #include "season/paths.h"
 
 namespace vlm {

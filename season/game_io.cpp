@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "platform/dos/files.h"
+#include "platform/dos/replacement_file.h"
 #include "season/game_layout.h"
 #include "season/paths.h"
 #include "tables/little_endian.h"

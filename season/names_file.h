@@ -13,7 +13,7 @@
 #include <span>
 #include <string>
 
-#include "platform/dos/files.h"
+#include "platform/dos/replacement_file.h"
 #include "season/season.h"
 
 namespace vlm {

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "platform/dos/files.h"
+#include "platform/dos/replacement_file.h"
 
 namespace vlm {
 

@@ -13,8 +13,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -33,44 +31,6 @@ std::vector<std::uint8_t> ReadWholeFile(const std::string& path);
 
 // Up to `count` bytes from `offset` of an existing file; fewer at its end (fatal on failure).
 std::vector<std::uint8_t> ReadFileRange(const std::string& path, std::int64_t offset, std::size_t count);
-
-// A new content for `path`, written to a temporary file beside it and put in
-// place by Commit. The destructor removes the temporary file if Commit did not run.
-class ReplacementFile {
- public:
-  // Creates the temporary file. Returns nothing (and sets *error) when the
-  // file cannot be created there, for example in a missing directory.
-  static std::optional<ReplacementFile> Create(const std::string& path, DosError* error = nullptr);
-
-  ReplacementFile(ReplacementFile&& other) noexcept;
-  ReplacementFile& operator=(ReplacementFile&&) = delete;
-  ~ReplacementFile();
-
-  void Write(std::span<const std::uint8_t> bytes);  // fatal on failure
-  // Appends the bytes of the existing file `source` from `offset` to its end
-  // (nothing when it is shorter), through a buffer of fixed size; fatal on failure.
-  void CopyFrom(const std::string& source, std::int64_t offset);
-  // Gives the file the old one's owner (where allowed) and permission bits,
-  // flushes it, renames it over the old one and flushes the folder; fatal on failure.
-  void Commit();
-
- private:
-  struct Keep {  // what the new file takes over from the old one
-    std::uint32_t permissions = 0;
-    bool owner_known = false;
-    std::uint32_t owner = 0, group = 0;
-  };
-  ReplacementFile(std::string path, std::string target_path, std::string temp_path, std::intptr_t handle, Keep keep);
-  std::string path_;         // as the caller named it, for messages
-  std::string target_path_;  // the file replaced: found ignoring case, links followed
-  std::string temp_path_;
-  std::intptr_t handle_ = -1;  // an os::FileHandle
-  Keep keep_;
-};
-
-// Replaces `path` with `bytes` through a ReplacementFile; fatal on any failure,
-// including failure to create it.
-void ReplaceWholeFile(const std::string& path, std::span<const std::uint8_t> bytes);
 
 // Directory search: the regular files of `directory` whose names end in
 // `extension` (compared without regard to case, as DOS does), in the order the

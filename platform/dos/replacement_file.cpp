@@ -1,3 +1,5 @@
+#include "platform/dos/replacement_file.h"
+
 #include <cerrno>
 #include <utility>
 #include <vector>

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/pc/adapter.h"
+#include "platform/pc/compose.h"
 #include "platform/pc/keyboard.h"
 #include "platform/pc/mouse_driver.h"
 #include "platform/png/png_writer.h"

@@ -1,6 +1,8 @@
 // Loads the SDL window host from its module, so that the text-mode commands
 // never pull in the window system's libraries. An installed program finds it in
 // ../lib/velmarind/ beside its bin/ folder, a build tree right beside itself.
+#include "platform/module/window_module.h"
+
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -10,6 +12,7 @@
 #include "platform/os/os_files.h"
 #include "platform/os/os_module.h"
 #include "platform/pc/adapter.h"
+#include "platform/pc/compose.h"
 #include "platform/pc/host.h"
 #include "platform/pc/keyboard.h"
 #include "platform/pc/mouse_driver.h"

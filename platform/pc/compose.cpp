@@ -1,3 +1,5 @@
+#include "platform/pc/compose.h"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>

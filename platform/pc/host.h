@@ -7,8 +7,6 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "platform/module/window_settings.h"
-
 namespace vlm::platform {
 
 // Thrown out of any poll or wait when the window was closed (or a replay
@@ -51,11 +49,5 @@ void EndIfCloseRequested();
 // The host in use; none in text mode.
 void SetHost(Host* host);
 Host* CurrentHost();
-
-// The SDL host, loaded from the module beside the program. The window opens
-// as *settings says, and leaves there how it was when it closes (*settings
-// must outlive the host). Throws std::runtime_error with a readable message
-// when it cannot be loaded.
-Host* LoadWindowHost(const char* program_path, WindowSettings* settings);
 
 }  // namespace vlm::platform

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "platform/dos/files.h"
+#include "platform/dos/replacement_file.h"
 #include "support/io_failure.h"
 #include "support/test_support.h"
 

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "platform/dos/replacement_file.h"
 #include "support/io_failure.h"
 #include "support/test_support.h"
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/pc/adapter.h"
+#include "platform/pc/compose.h"
 #include "platform/pc/machine.h"
 #include "platform/pc/mouse_driver.h"
 

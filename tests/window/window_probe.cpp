@@ -21,6 +21,7 @@
 #include <string>
 
 #include "platform/headless/headless_host.h"
+#include "platform/module/window_module.h"
 #include "platform/pc/host.h"
 #include "platform/pc/keyboard.h"
 #include "tables/tables.h"
