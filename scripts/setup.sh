@@ -56,6 +56,13 @@ windows_needs=(
   "zip                                    zip                         - - -"
   "Xvfb                                   xvfb                        - - -"
   "xdotool                                xdotool                     - - -"
+  "x86_64-w64-mingw32-windres             binutils-mingw-w64-x86-64   - - -"
+  "icotool                                icoutils                    - - -"
+  "wrestool                               icoutils                    - - -"
+  "makensis                               nsis                        - - -"
+  "convert                                imagemagick                 - - -"
+  "scdoc                                  scdoc                       - - -"
+  "groff                                  groff-base                  - - -"
 )
 
 # The package tool of this system, and its column in the tables above.
