@@ -4,8 +4,9 @@
 # the registry entries of the uninstaller and of the .vlm association; the
 # installed velmarin.exe makes a season in Documents\Velmarind (made on first
 # use) and reports it with /s; the installed editor, started through the
-# association as Explorer starts it, shows that season under Xvfb; a quiet
-# uninstall then leaves the seasons and the settings and nothing else.
+# association as Explorer starts it, shows that season under Xvfb in the size
+# that the settings file in Zoë's %APPDATA% says; a quiet uninstall then leaves
+# the seasons and the settings and nothing else.
 #   tests/windows/installer_under_wine.sh BUILD_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")/../.." && pwd)
@@ -128,6 +129,10 @@ grep -qF "data folder:    $windows_profile\\Documents\\Velmarind\\" "$scratch/he
 grep -q "XDG" "$scratch/help" && fail "--help names XDG folders on Windows"
 
 echo "== the editor through the association"
+# The user's settings, in the profile of Zoë: the window's size is read from them.
+settings="$profile/AppData/Roaming/velmarind/velmarind.toml"
+mkdir -p "$(dirname "$settings")"
+printf '[window]\nwidth = 800\nheight = 600\n' >"$settings"
 # As Explorer does it: the shell looks the .vlm up and runs its command
 # (the file named by its Unix path, which wine's start takes as it is).
 wine start /wait /unix "$seasons/Monza.vlm" >"$scratch/editor.out" 2>&1 &
@@ -135,16 +140,17 @@ editor_pid=$!
 window=
 find_window() { window=$(xdotool search --name 'Monza.*Velmarind' 2>/dev/null | head -n 1) && [[ -n $window ]]; }
 wait_for find_window || stop "no window with the season Monza came up: $(cat "$scratch/editor.out")"
+size=$(xdotool getwindowgeometry "$window" | sed -n 's/^ *Geometry: //p')
+[[ $size == 800x600 ]] || fail "the window is $size, not the settings file's 800x600"
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 xdotool key ctrl+q
 quit() { ! kill -0 "$editor_pid" 2>/dev/null; }
 wait_for quit || stop "the editor did not end on Ctrl+Q"
 editor_pid=
 
+grep -qx 'width = 800' "$settings" || fail "the settings file lost its width: $(cat "$settings")"
+
 echo "== quiet uninstall"
-# The settings the user has, which must stay.
-mkdir -p "$profile/AppData/Roaming/velmarind"
-printf '[window]\nwidth = 960\n' >"$profile/AppData/Roaming/velmarind/velmarind.toml"
 wine "$programs/uninstall.exe" /S || fail "the uninstaller ended with exit code $?"
 # The uninstaller runs on from a copy of itself in the temporary folder.
 gone() { [[ ! -e $programs ]]; }
@@ -154,7 +160,7 @@ wine reg query "$uninstall_key" >/dev/null 2>&1 && fail "the uninstall entry is 
 wine reg query "$classes\\Velmarind.Season" >/dev/null 2>&1 && fail "Velmarind.Season is still there"
 [[ -n $(reg_default "$classes\\.vlm") ]] && fail ".vlm still names Velmarind"
 [[ -s $seasons/Monza.vlm ]] || fail "the season Monza.vlm went with the program"
-[[ -s $profile/AppData/Roaming/velmarind/velmarind.toml ]] || fail "the settings file went with the program"
+[[ -s $settings ]] || fail "the settings file went with the program"
 
 ((failures == 0)) || exit 1
 echo "installed, used through the association and uninstalled; the seasons and settings stayed"
