@@ -4,9 +4,12 @@
 // The data folder is chosen once at start (ChooseDataFolder), by the first
 // rule that applies:
 //   1. VELMARIND_DATA=DIR names it;
-//   2. an installed program (its executable is PREFIX/bin/NAME, with the
-//      folder PREFIX/share/velmarind/ present) keeps its seasons in the
-//      per-user folder, $XDG_DATA_HOME/velmarind/data/ on Linux;
+//   2. an installed program keeps its seasons in the per-user folder
+//      (platform::os::InstallationOf): on Linux its executable is
+//      PREFIX/bin/NAME with the folder PREFIX/share/velmarind/ present, and
+//      the seasons go to $XDG_DATA_HOME/velmarind/data/; on Windows the
+//      installer's uninstall.exe is beside it, and they go to the user's
+//      Documents\Velmarind\;
 //   3. anywhere else, the folder data/ below the program's directory, as the
 //      program was always used beside the game.
 #pragma once
