@@ -29,7 +29,7 @@ enum class DataFolderRule { Environment, Installed, BesideProgram };
 struct DataFolderChoice {
   DataFolderRule rule = DataFolderRule::BesideProgram;
   std::string folder;  // with a trailing '/'; empty under rule 3 (DataFolder then stays empty)
-  std::string prefix;  // the installation's PREFIX under rule 2
+  std::string prefix;  // where the program is installed under rule 2 (PREFIX; its folder on Windows)
 };
 
 // Decides the data folder for the executable at `executable` (a real path;
