@@ -77,7 +77,7 @@ std::optional<long> ParseTeamNumber(const std::string& text) {
 }
 
 int ExportColours(const std::vector<std::string>& args) {
-  SeasonPath = SeasonFilePath(Argument(args, 2));
+  if (!TakeSeasonPath(args, 2)) return 1;
   if (!SeasonFileExists(SeasonPath)) return ReportError(SeasonPath + " not found.");
   if (!IsValidSeasonFile(SeasonPath)) return ReportError(SeasonPath + " is no valid *.VLM file.");
   const auto number = ParseTeamNumber(Argument(args, 3));

@@ -1,6 +1,8 @@
 #include "app/command_errors.h"
 
 #include "platform/dos/console.h"
+#include "season/paths.h"
+#include "season/season_name.h"
 
 namespace vlm {
 
@@ -12,6 +14,17 @@ int ReportError(const std::string& text) {
   platform::ConsoleWriteLine("Error: " + text);
   platform::WaitForAnyKey();
   return 1;
+}
+
+bool TakeSeasonPath(const std::vector<std::string>& args, std::size_t index) {
+  const std::string given = Argument(args, index);
+  const auto name = SeasonNameOf(given);
+  if (!name) {
+    ReportError(NoSeasonNameText(given));
+    return false;
+  }
+  SeasonPath = SeasonFilePath(*name);
+  return true;
 }
 
 }  // namespace vlm

@@ -14,4 +14,8 @@ std::string Argument(const std::vector<std::string>& args, std::size_t index);
 // error is a failure, so scripts can tell it from success.
 int ReportError(const std::string& text);
 
+// Sets SeasonPath from the season name in argument `index` (a trailing ".vlm"
+// taken off). False after reporting a name that holds a folder or "..".
+bool TakeSeasonPath(const std::vector<std::string>& args, std::size_t index);
+
 }  // namespace vlm

@@ -12,6 +12,7 @@
 #include "season/paths.h"
 #include "season/season.h"
 #include "season/season_file.h"
+#include "season/season_name.h"
 
 namespace vlm {
 
@@ -43,7 +44,9 @@ DispatchResult OneArgument(const std::string& argument) {
     return EndWith(0);
   }
   if (argument.compare(0, 2, "--") == 0) return OptionError("unknown option " + argument);
-  SeasonPath = SeasonFilePath(argument);
+  const auto name = SeasonNameOf(argument);
+  if (!name) return SeasonError(NoSeasonNameText(argument));
+  SeasonPath = SeasonFilePath(*name);
   if (!SeasonFileExists(SeasonPath)) return SeasonError(SeasonPath + " not found.");
   if (!IsValidSeasonFile(SeasonPath)) return SeasonError(SeasonPath + " is no valid *.VLM file.");
   ReadSeasonFile(TheSeason, SeasonPath);
@@ -87,13 +90,16 @@ DispatchResult DispatchCommandLine(const std::vector<std::string>& given, const 
   EditorOptions editor;
   if (!first.starts_with('/')) {
     if (auto error = TakeEditorOptions(args, editor)) return OptionError(*error);
+    // What is left of the long options is none the program knows, wherever it stands.
+    for (std::size_t i = 1; i < args.size(); ++i)
+      if (args[i].compare(0, 2, "--") == 0) return OptionError("unknown option " + args[i]);
   }
   DispatchResult result = kStartEditor;
   if (args.size() <= 1) {
     LoadBuiltInSeason(TheSeason);
   } else if (args.size() == 2) {
     result = OneArgument(args[1]);
-    result.season_name = args[1];
+    result.season_name = SeasonNameOf(args[1]).value_or(args[1]);
   } else {
     result = Command(args);
   }

@@ -2,18 +2,25 @@
 
 #include "app/command_errors.h"
 #include "platform/dos/console.h"
+#include "platform/dos/files.h"
+#include "platform/dos/replacement_file.h"
 #include "season/game_io.h"
 #include "season/game_layout.h"
 #include "season/names_file.h"
 #include "season/paths.h"
 #include "season/season.h"
 #include "season/season_file.h"
+#include "season/season_name.h"
 
 namespace vlm {
 
 namespace {
 
 int NotFound(const std::string& path) { return ReportError(path + " not found."); }
+
+// A file that is to be written but is marked read-only: said as it is (a
+// mend: the existence test that opens for writing called it missing).
+int ReadOnly(const std::string& path) { return ReportError(path + " is read-only."); }
 
 void ReportDone(const std::string& path, const char* what) {
   platform::ConsoleWriteLine();
@@ -23,40 +30,53 @@ void ReportDone(const std::string& path, const char* what) {
 }  // namespace
 
 int ModifyGameCommand(const std::vector<std::string>& args) {
-  SeasonPath = SeasonFilePath(Argument(args, 2));
-  GamePath = Argument(args, 3) + ".exe";
+  if (!TakeSeasonPath(args, 2)) return 1;
+  GamePath = GameFilePath(Argument(args, 3));
   NamesPath = Argument(args, 4);
   if (!SeasonFileExists(SeasonPath)) return NotFound(SeasonPath);
   if (!IsValidSeasonFile(SeasonPath)) return ReportError(SeasonPath + " is no valid *.VLM file.");
+  if (platform::IsReadOnlyFile(GamePath)) return ReadOnly(GamePath);
   if (!SeasonFileExists(GamePath)) return NotFound(GamePath);
   if (!DetectGameVariant(GamePath)) return ReportError(GamePath + " is no valid game.exe.");
+  if (platform::IsReadOnlyFile(NamesPath)) return ReadOnly(NamesPath);
   ReadSeasonFile(TheSeason, SeasonPath);
-  // game.exe is written before the names file: when the names file cannot be
-  // created, the game stays updated and the error follows.
-  WriteSeasonToGame();
+  // Both new files are made whole first and put in place together, so that a
+  // failure anywhere leaves the game and the names file as they were, still
+  // matching each other (a mend: game.exe used to be updated before the names
+  // file was even opened).
+  platform::ReplacementFile game = PrepareGameReplacement();
+  auto names = CreateNamesFile(NamesPath);
+  if (!names) return ReportError("Can't open " + NamesPath + ".");
+  ReadSeasonFile(TheSeason, SeasonPath);
+  FillNamesFile(*names, TheSeason);
+  CommitBoth(game, *names);
   ReportDone(GamePath, " updated.");
-  return CreateNamesCommand(args, NamesPath);
+  ReportDone(NamesPath, " created.");
+  return 0;
 }
 
 int CreateSeasonCommand(const std::vector<std::string>& args) {
-  SeasonPath = SeasonFilePath(Argument(args, 2));
-  GamePath = Argument(args, 3) + ".exe";
+  if (!TakeSeasonPath(args, 2)) return 1;
+  GamePath = GameFilePath(Argument(args, 3));
   NamesPath = Argument(args, 4);
-  if (!SeasonFileExists(GamePath)) return NotFound(GamePath);
+  // The game and the names file are only read: read-only ones are fine.
+  if (!platform::CanOpenForReading(GamePath)) return NotFound(GamePath);
   if (!DetectGameVariant(GamePath)) return ReportError(GamePath + " is no valid game.exe.");
   // An empty name names no file.
-  if (NamesPath.empty() || !SeasonFileExists(NamesPath)) return NotFound(NamesPath);
+  if (NamesPath.empty() || !platform::CanOpenForReading(NamesPath)) return NotFound(NamesPath);
   if (!IsValidNamesFile(NamesPath)) return ReportError(NamesPath + " is no valid names file.");
+  if (platform::IsReadOnlyFile(SeasonPath)) return ReadOnly(SeasonPath);
   ReadSeasonFromGame();
   ReportDone(SeasonPath, " created.");
   return 0;
 }
 
 int CreateNamesCommand(const std::vector<std::string>& args, const std::string& names_file) {
-  SeasonPath = SeasonFilePath(Argument(args, 2));
+  if (!TakeSeasonPath(args, 2)) return 1;
   NamesPath = names_file;
   if (!SeasonFileExists(SeasonPath)) return NotFound(SeasonPath);
   if (!IsValidSeasonFile(SeasonPath)) return ReportError(SeasonPath + " is no valid *.VLM file.");
+  if (platform::IsReadOnlyFile(NamesPath)) return ReadOnly(NamesPath);
   auto names = CreateNamesFile(NamesPath);
   if (!names) return ReportError("Can't open " + NamesPath + ".");
   ReadSeasonFile(TheSeason, SeasonPath);

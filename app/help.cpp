@@ -27,10 +27,11 @@ constexpr HelpRow kRows[] = {
     {"velmarin /m SEASON GAME NAMES",  "write the season into GAME.exe and the names file NAMES"},
     {"velmarin /c SEASON GAME NAMES",  "make the season file from GAME.exe and NAMES"},
     {"velmarin /n SEASON NAMES",       "write the names file NAMES from the season"},
-    {"velmarin --export SEASON [FILE]", "write the season as text (TOML, or JSON with --format json) to FILE or standard output"},
+    {"velmarin --export SEASON [FILE]", "write the season (a name or a season file) as text (TOML, or JSON with --format json) to FILE or standard output"},
     {"velmarin --import FILE SEASON",  "check a text season (TOML or JSON; - is standard input) and only then write SEASON.vlm"},
     {"velmarin --diff A B",            "print the differences of two seasons (names, season files or text seasons), one a line; exit code 0 equal, 1 different, 2 trouble"},
-    {"velmarin --sheet SEASON FILE.png", "draw all 18 teams as the editor shows them into one picture; --scale 2 to 8 enlarges it"},
+    {"velmarin --sheet SEASON FILE.png", "draw all 18 teams as the editor shows them (4:3, as in the window) into one picture; --scale N (1 to 8) enlarges it N times"},
+    {"velmarin --palette SEASON FILE", "draw the season's 256 colours, each with its number, into the PNG picture FILE (ending in .png), to pick colours for a text season"},
     {"velmarin /?",                    "the classic usage page (waits for a key)"},
     {"Editor options (for this run; the settings file keeps the rest):", ""},
     {"--fullscreen",                   "start fullscreen"},
@@ -52,16 +53,18 @@ constexpr std::string_view kIntroduction =
     "\n"
     "Edits the teams, drivers and colours of a 1990s Formula-One racing game and\n"
     "writes them into the game's files. SEASON names the season file SEASON.vlm\n"
-    "in the data folder (no path, no extension); GAME names the game's GAME.exe\n"
-    "(no extension); NAMES is the names file, named in full. Messages go to\n"
-    "standard error; the exit code is 0, 1 after a reported error, or the DOS\n"
-    "error number (2, 3, 4, 5, 100, 101) after a failed file operation.\n";
+    "in the data folder (no folder; a .vlm at its end is taken off); GAME names\n"
+    "the game's GAME.exe (with or without .exe); NAMES is the names file, named\n"
+    "in full. Messages go to standard error; the exit code is 0, 1 after a\n"
+    "reported error, or the DOS error number (2, 3, 4, 5, 100, 101) after a\n"
+    "failed file operation.\n";
 
 constexpr std::string_view kUnixEnvironment =
     "Environment:\n"
     "  VELMARIND_DATA=DIR  keep the season files in DIR, for every command and the\n"
     "                      editor\n"
-    "  XDG_DATA_HOME, XDG_CONFIG_HOME, XDG_PICTURES_DIR  the per-user folders\n";
+    "  XDG_DATA_HOME, XDG_CONFIG_HOME, XDG_PICTURES_DIR  the per-user folders\n"
+    "  NO_COLOR, TERM=dumb  no colours and no clearing of the terminal\n";
 
 constexpr std::string_view kWindowsEnvironment =
     "The installed program keeps the season files in Documents\\Velmarind\\ (made on\n"
@@ -116,6 +119,7 @@ std::string HelpText(const DataFolderChoice& data, const std::string& settings_f
   text += "\nFiles:\n";
   text += "  data folder:    " + ChosenFolder(data) + "\n";
   text += "                  (" + WhyChosen(data) + ")\n";
+  text += "                  made when a file is first written there\n";
   text += "  settings file:  " + (settings_file.empty() ? std::string("none (no home folder)") : settings_file) + "\n";
   text += "                  (window size, place, fullscreen, scale; screenshot folder)\n";
   text += "  screenshots:    F12 in the editor writes velmarin-NNN.png (1280 x 960) into\n";

@@ -8,12 +8,15 @@
 #include "app/sheet_command.h"
 #include "app/text_commands.h"
 #include "platform/dos/console.h"
+#include "platform/dos/files.h"
+#include "platform/dos/places.h"
+#include "platform/dos/replacement_file.h"
 
 namespace vlm {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> Commands = {"--export", "--import", "--diff", "--sheet"};
+constexpr std::array<std::string_view, 5> Commands = {"--export", "--import", "--diff", "--sheet", "--palette"};
 
 bool IsCommand(std::string_view arg) { return std::find(Commands.begin(), Commands.end(), arg) != Commands.end(); }
 
@@ -40,6 +43,12 @@ bool OptionValue(const std::vector<std::string>& args, std::size_t& i, std::stri
 bool IsLongOptionCommand(const std::vector<std::string>& args) {
   if (args.size() < 2 || args[1].rfind("--", 0) != 0) return false;
   return std::any_of(args.begin() + 1, args.end(), [](const std::string& a) { return IsCommand(a); });
+}
+
+bool HasLongOption(const std::vector<std::string>& args) {
+  if (args.size() < 2 || args[1].starts_with('/')) return false;
+  return std::any_of(args.begin() + 1, args.end(),
+                     [](const std::string& a) { return a.rfind("--", 0) == 0 || a == "-h"; });
 }
 
 LongOptions ParseLongOptions(const std::vector<std::string>& args) {
@@ -83,6 +92,24 @@ LongOptions ParseLongOptions(const std::vector<std::string>& args) {
 
 void ReportTextError(const std::string& text) { platform::ConsoleWriteLine("Error: " + text); }
 
+bool WriteOutputFile(const std::string& path, std::span<const std::uint8_t> bytes, const std::string& command) {
+  // Where the file cannot go, a plain message: these commands name files the
+  // user picked just now.
+  if (platform::IsDirectory(path)) {
+    ReportTextError(path + " is a folder; " + command + " writes a file: give its name");
+    return false;
+  }
+  platform::DosError error = platform::DosError::DiskWrite;
+  auto file = platform::ReplacementFile::Create(path, &error);
+  if (!file) {
+    ReportTextError("can't write " + path + ": " + platform::DosErrorText(error));
+    return false;
+  }
+  file->Write(bytes);
+  file->Commit();
+  return true;
+}
+
 void ReportTextWarning(const std::string& text) { platform::ConsoleWriteLine("Warning: " + text); }
 
 int RunLongOptionCommand(const std::vector<std::string>& args) {
@@ -95,6 +122,7 @@ int RunLongOptionCommand(const std::vector<std::string>& args) {
   if (options.command == "--export") return ExportCommand(options);
   if (options.command == "--import") return ImportCommand(options);
   if (diff) return DiffCommand(options);
+  if (options.command == "--palette") return PaletteCommand(options);
   return SheetCommand(options);
 }
 

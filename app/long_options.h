@@ -1,7 +1,9 @@
 // The long-option commands beside the slash commands: --export, --import,
-// --diff and --sheet, with --format and --scale, in any order.
+// --diff, --sheet and --palette, with --format and --scale, in any order.
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -10,7 +12,7 @@
 namespace vlm {
 
 struct LongOptions {
-  std::string command;                // "--export", "--import", "--diff", "--sheet"
+  std::string command;                // "--export", "--import", "--diff", "--sheet", "--palette"
   std::vector<std::string> operands;  // the other arguments, in order
   TextFormat format = TextFormat::Toml;
   int scale = 1;
@@ -23,6 +25,10 @@ bool IsLongOptionCommand(const std::vector<std::string>& args);
 
 LongOptions ParseLongOptions(const std::vector<std::string>& args);
 
+// Whether the command line holds a long option (or -h) anywhere, unless it
+// starts with a slash command, whose arguments are taken as they are.
+bool HasLongOption(const std::vector<std::string>& args);
+
 // Runs the command; its exit code.
 int RunLongOptionCommand(const std::vector<std::string>& args);
 
@@ -30,5 +36,10 @@ int RunLongOptionCommand(const std::vector<std::string>& args);
 // slash commands' key wait: these are made for scripts.
 void ReportTextError(const std::string& text);
 void ReportTextWarning(const std::string& text);
+
+// The file a command writes (the text, the PNG), through a temporary file and
+// a rename; false after a plain message when it cannot be made there (a
+// folder, a missing folder, no permission).
+bool WriteOutputFile(const std::string& path, std::span<const std::uint8_t> bytes, const std::string& command);
 
 }  // namespace vlm

@@ -91,10 +91,11 @@ platform::Host* OpenWindowHost(const std::string& argv0) {
 int RunVelmarin(const std::vector<std::string>& command_line, HostOpener open_host, const RunOptions& options) {
   try {
     std::vector<std::string> args = command_line;
+    // A command line with long options (--help, --export, --fullscreen ...)
+    // is today's kind: the terminal is left as it is, and no key is waited for.
+    platform::ConsoleSetQuiet(HasLongOption(args));
     const bool no_confirm = TakeNoConfirm(args);
-    // The long-option commands write for scripts and pipes: the terminal is
-    // left as it is.
-    if (!IsLongOptionCommand(args)) platform::ConsoleClear();
+    platform::ConsoleClear();
     TheSeason.PlayerTeam = 1;
     const std::string executable = options.executable.empty() ? platform::os::ExecutablePath() : options.executable;
     const DispatchResult dispatched = DispatchCommandLine(args, executable);

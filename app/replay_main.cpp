@@ -30,9 +30,23 @@ class ReplayHost final : public vlm::platform::HeadlessHost {
 // The program owns the host it opens and deletes it when the editor ends.
 vlm::platform::Host* OpenHeadless(const std::string& /*argv0*/) { return new ReplayHost(std::move(the_script), "."); }
 
+constexpr const char* kUsage = "usage: velmarin-replay [--argv0 PATH] SCRIPT [ARG ...]\n";
+
 int Usage() {
-  std::cerr << "usage: velmarin-replay [--argv0 PATH] SCRIPT [ARG ...]\n";
+  std::cerr << kUsage;
   return 2;
+}
+
+// --help (or -h) in the place of the script: the usage on standard output.
+int Help() {
+  std::cout << kUsage
+            << "\n"
+               "Runs velmarin ARG ... with the mouse and keyboard taken from SCRIPT on a\n"
+               "virtual clock and no window, as if started as PATH (else as if found on PATH),\n"
+               "and writes the shots the script asks for, relative to the current folder.\n"
+               "Exit code: the program's, 2 for a malformed script, 1 for a shot not written.\n"
+               "The steps of a script: man velmarin-replay.\n";
+  return std::cout.flush() ? 0 : 1;
 }
 
 }  // namespace
@@ -52,6 +66,12 @@ int main(int argc, char** argv) {
     next += 2;
   }
   if (next >= given.size()) return Usage();
+  if (given[next] == "--help" || given[next] == "-h") return Help();
+  // A script whose name starts with "--" is given as ./--NAME.
+  if (given[next].starts_with("--")) {
+    std::cerr << "velmarin-replay: unknown option " << given[next] << '\n';
+    return Usage();
+  }
   const std::string script_path = given[next++];
 
   vlm::platform::ParsedScript parsed = vlm::platform::ParseScriptFile(script_path);

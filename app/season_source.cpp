@@ -5,8 +5,10 @@
 #include "app/long_options.h"
 #include "platform/dos/files.h"
 #include "platform/dos/input_file.h"
+#include "platform/pc/transliteration.h"
 #include "season/paths.h"
 #include "season/season_file.h"
+#include "season/season_name.h"
 #include "season/season_text.h"
 
 namespace vlm {
@@ -21,7 +23,8 @@ std::string Place(const std::string& path, const TextMessage& message) {
 }
 
 bool ImageFromText(const std::string& path, const std::string& content, SeasonImage& image, bool warn) {
-  const TextReading reading = ReadSeasonText(content);
+  // Letters beyond ASCII as the editor takes them when typed.
+  const TextReading reading = ReadSeasonText(content, platform::AsciiOf);
   if (warn)
     for (const TextMessage& warning : reading.warnings) ReportTextWarning(Place(path, warning) + ": " + warning.text);
   if (reading.not_a_season) {
@@ -36,21 +39,19 @@ bool ImageFromText(const std::string& path, const std::string& content, SeasonIm
   return true;
 }
 
-bool EndsWithVlm(const std::string& path) {
-  if (path.size() < 4) return false;
-  std::string end = path.substr(path.size() - 4);
-  std::transform(end.begin(), end.end(), end.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return end == ".vlm";
-}
-
 }  // namespace
 
 std::string InputName(const std::string& path) { return path == "-" ? "standard input" : path; }
 
-bool ReadNamedSeason(const std::string& name, SeasonImage& image) {
-  const std::string path = SeasonFilePath(name);
-  if (!SeasonFileExists(path)) {
+bool ReadNamedSeason(const std::string& given, SeasonImage& image) {
+  const auto name = SeasonNameOf(given);
+  if (!name) {
+    ReportTextError(NoSeasonNameText(given));
+    return false;
+  }
+  const std::string path = SeasonFilePath(*name);
+  // Only read: a read-only season is fine.
+  if (!platform::CanOpenForReading(path)) {
     ReportTextError(path + " not found.");
     return false;
   }
@@ -75,15 +76,18 @@ bool ReadTextSeasonFile(const std::string& path, SeasonImage& image) {
 }
 
 bool ReadAnySeason(const std::string& argument, SeasonImage& image) {
-  if (argument != "-" && SeasonFileExists(SeasonFilePath(argument))) return ReadNamedSeason(argument, image);
+  const auto name = SeasonNameOf(argument);
+  if (argument != "-" && name && platform::CanOpenForReading(SeasonFilePath(*name)))
+    return ReadNamedSeason(argument, image);
   std::string content, error;
   if (!platform::ReadInputFile(argument, content, error)) {
-    ReportTextError(InputName(argument) + " is neither a season name (" + SeasonFilePath(argument) +
-                    " not found) nor a file that can be read: " + error);
+    const std::string why = name ? SeasonFilePath(*name) + " not found" : "it holds a folder";
+    ReportTextError(InputName(argument) + " is neither a season name (" + why +
+                    ") nor a file that can be read: " + error);
     return false;
   }
   const bool binary = content.size() == SeasonImageBytes && content.find('\0') != std::string::npos;
-  if (argument != "-" && (EndsWithVlm(argument) || binary)) {
+  if (argument != "-" && (EndsWithInAnyCase(argument, ".vlm") || binary)) {
     if (content.size() != SeasonImageBytes) {
       ReportTextError(argument + " is no valid *.VLM file.");
       return false;

@@ -8,8 +8,9 @@
 
 namespace vlm {
 
-// data/NAME.vlm into `image`; false after reporting why not ("not found.",
-// "is no valid *.VLM file.", as the other commands say it).
+// data/NAME.vlm into `image` (a trailing ".vlm" of NAME taken off); false
+// after reporting why not ("not found.", "is no valid *.VLM file.", as the
+// other commands say it, or a name holding a folder).
 bool ReadNamedSeason(const std::string& name, SeasonImage& image);
 
 // A text season from `path` ("-": standard input), its warnings reported;

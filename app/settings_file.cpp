@@ -162,6 +162,116 @@ SettingsFile ReadSettingsFile(const std::string& path) {
   return file;
 }
 
+namespace {
+
+// The keys the program knows, in the order they are written, each with its
+// one-line comment, and the line written where the file has no value (the
+// default, or the key commented out where leaving it out means something).
+struct KnownKey {
+  const char* section;
+  const char* key;
+  const char* comment;
+  const char* absent;
+};
+constexpr KnownKey kKnownKeys[] = {
+    {"window", "width", "the window's width in pixels, 320 or more (as it was when the editor ended)", nullptr},
+    {"window", "height", "the window's height in pixels, 240 or more", nullptr},
+    {"window", "x", "where the window's left edge was on the desktop; left out: centred", "# x = 100"},
+    {"window", "y", "where the window's top edge was on the desktop; left out: centred", "# y = 80"},
+    {"window", "fullscreen", "true: the editor starts fullscreen (F11 or Alt+Enter toggles it)", nullptr},
+    {"window", "scale", "\"sharp\" (the default), \"integer\" (whole numbers only) or \"smooth\"", nullptr},
+    {"screenshots", "folder", "where F12 writes velmarin-NNN.png; left out: the pictures folder, else the current one",
+     "# folder = \"~/Pictures/velmarind\""},
+    {"editor", "confirm_quit", "false: quit without asking about unsaved changes (as --no-confirm)",
+     "confirm_quit = true"},
+};
+constexpr const char* kSections[] = {"window", "screenshots", "editor"};
+
+bool IsKnown(std::string_view section, std::string_view key) {
+  for (const KnownKey& known : kKnownKeys) {
+    if (section == known.section && key == known.key) return true;
+  }
+  return false;
+}
+
+bool IsSection(std::string_view key) {
+  for (const char* section : kSections) {
+    if (key == section) return true;
+  }
+  return false;
+}
+
+// A value that is written as KEY = VALUE on a line of its own table, as
+// opposed to a table or an array of tables, which have headers of their own.
+bool IsKeyValue(const toml::node& node) {
+  if (const toml::table* table = node.as_table()) return table->is_inline();
+  const toml::array* array = node.as_array();
+  return array == nullptr || !array->is_array_of_tables();
+}
+
+// Strings in double quotes, as people write them.
+std::string Formatted(const toml::table& table) {
+  std::ostringstream text;
+  text << toml::toml_formatter(table, toml::toml_formatter::default_flags & ~toml::format_flags::allow_literal_strings);
+  std::string out = text.str();
+  if (!out.empty() && out.back() != '\n') out += '\n';
+  return out;
+}
+
+std::string KeyValue(std::string_view key, const toml::node& value) {
+  toml::table one;
+  one.insert(key, value);
+  return Formatted(one);
+}
+
+// The file as the program writes it: the user's own keys of the top level
+// first, then each known table with every known key under its comment (one
+// the file has no value for commented out), followed by the user's own keys of
+// that table, and last the user's own tables (a known key of the wrong kind is
+// the user's too, and kept as it is). Comments of the user's are not
+// kept: the library does not read them.
+std::string SettingsText(const toml::table& table) {
+  std::string text =
+      "# Velmarind's settings: read when the editor starts, written when it ends.\n"
+      "# Keys and values of your own are kept; comments other than these are not.\n";
+  toml::table rest;
+  for (const auto& [key, value] : table) {
+    if (IsSection(key.str())) continue;
+    if (IsKeyValue(value)) {
+      text += KeyValue(key.str(), value);
+    } else {
+      rest.insert(key.str(), value);
+    }
+  }
+  for (const char* section : kSections) {
+    const toml::table* values = table[section].as_table();
+    text += std::string("\n[") + section + "]\n";
+    for (const KnownKey& known : kKnownKeys) {
+      if (std::string_view(known.section) != section) continue;
+      text += std::string("# ") + known.comment + "\n";
+      const toml::node* value = values != nullptr ? values->get(known.key) : nullptr;
+      if (value != nullptr) {
+        text += KeyValue(known.key, *value);
+      } else if (known.absent != nullptr) {
+        text += std::string(known.absent) + "\n";
+      }
+    }
+    if (values == nullptr) continue;
+    for (const auto& [key, value] : *values) {
+      if (IsKnown(section, key.str())) continue;
+      if (IsKeyValue(value)) {
+        text += KeyValue(key.str(), value);
+      } else {
+        Section(rest, section).insert(key.str(), value);
+      }
+    }
+  }
+  if (!rest.empty()) text += "\n" + Formatted(rest);
+  return text;
+}
+
+}  // namespace
+
 void WriteSettingsFile(const SettingsFile& file, const WindowSettings& window) {
   if (file.path.empty() || !file.writable) return;
   toml::table table;
@@ -187,11 +297,7 @@ void WriteSettingsFile(const SettingsFile& file, const WindowSettings& window) {
   }
   if (table == before && !file.text.empty()) return;
 
-  std::ostringstream text;
-  // Strings in double quotes, as people write them.
-  text << toml::toml_formatter(table, toml::toml_formatter::default_flags & ~toml::format_flags::allow_literal_strings)
-       << '\n';
-  const std::string bytes = text.str();
+  const std::string bytes = SettingsText(table);
   std::string reason;
   if (!platform::MakeDirectories(ParentFolder(file.path), &reason)) {
     Note("settings not saved: " + reason);

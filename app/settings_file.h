@@ -16,7 +16,8 @@
 // Read when the editor starts and written when it ends; the text-mode
 // commands never touch it. A user's file is never destroyed: one that does not
 // parse is reported once and left as it is (defaults are used and nothing is
-// written); keys the program does not know are kept when it is written.
+// written); keys the program does not know are kept when it is written, and
+// every key it knows is written under a one-line comment.
 #pragma once
 
 #include <optional>

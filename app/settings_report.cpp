@@ -4,6 +4,7 @@
 #include "platform/dos/console.h"
 #include "season/paths.h"
 #include "season/season_file.h"
+#include "season/season_name.h"
 
 namespace vlm {
 
@@ -63,8 +64,8 @@ std::string SettingsReport(Season& season, const std::string& season_path, bool 
 }
 
 int ShowSettings(const std::vector<std::string>& args) {
-  SeasonPath = SeasonFilePath(Argument(args, 2));
-  GamePath = Argument(args, 3) + ".exe";
+  if (!TakeSeasonPath(args, 2)) return 1;
+  GamePath = GameFilePath(Argument(args, 3));
   NamesPath = Argument(args, 4);
   if (!SeasonFileExists(SeasonPath)) return ReportError(SeasonPath + " not found.");
   if (!IsValidSeasonFile(SeasonPath)) return ReportError(SeasonPath + " is no valid *.VLM file.");

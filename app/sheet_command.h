@@ -1,4 +1,5 @@
-// --sheet NAME FILE.png [--scale N]: every team of a season on one picture.
+// --sheet SEASON FILE.png [--scale N]: every team of a season on one picture;
+// --palette SEASON FILE.png: the 256 colours it paints with, numbered.
 #pragma once
 
 #include "app/long_options.h"
@@ -6,5 +7,6 @@
 namespace vlm {
 
 int SheetCommand(const LongOptions& options);
+int PaletteCommand(const LongOptions& options);
 
 }  // namespace vlm

@@ -8,6 +8,7 @@
 #include "platform/dos/console.h"
 #include "platform/dos/replacement_file.h"
 #include "season/paths.h"
+#include "season/season_name.h"
 
 namespace vlm {
 
@@ -25,15 +26,14 @@ int ExportCommand(const LongOptions& options) {
     return 1;
   }
   SeasonImage image{};
-  if (!ReadNamedSeason(options.operands[0], image)) return 1;
+  if (!ReadAnySeason(options.operands[0], image)) return 1;
   const std::string text = SeasonToText(image, options.format);
   const std::string file = options.operands.size() == 2 ? options.operands[1] : "-";
   if (file == "-") {
     platform::StdoutWrite(text);
     platform::StdoutClose();
-  } else {
-    // Through a temporary file and a rename, as every file this program writes.
-    platform::ReplaceWholeFile(file, Bytes(text));
+  } else if (!WriteOutputFile(file, Bytes(text), "--export")) {
+    return 1;
   }
   return 0;
 }
@@ -43,11 +43,17 @@ int ImportCommand(const LongOptions& options) {
     ReportTextError("--import takes a text season and a season name: --import FILE NAME");
     return 1;
   }
+  const auto name = SeasonNameOf(options.operands[1]);
+  if (!name) {
+    ReportTextError(NoSeasonNameText(options.operands[1]));
+    return 1;
+  }
   SeasonImage image{};
   if (!ReadTextSeasonFile(options.operands[0], image)) return 1;
   // Checked whole before anything is written; then through a temporary file
   // and a rename, so the old season stays whole until the new one is.
-  platform::ReplaceWholeFile(SeasonFilePath(options.operands[1]), image);
+  MakeDataFolder();
+  platform::ReplaceWholeFile(SeasonFilePath(*name), image);
   return 0;
 }
 

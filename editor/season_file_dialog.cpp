@@ -80,27 +80,7 @@ void ShowError(const std::string& path, const std::string& text) {
 // A failed save or load is shown on the panel, and the editor goes on with
 // its season as it was, instead of ending the program and losing the edits.
 void ShowFailure(platform::DosError code, const std::string& path, bool saving) {
-  const char* reason = "failed";
-  switch (code) {
-    case platform::DosError::FileNotFound:
-      reason = "file not found";
-      break;
-    case platform::DosError::PathNotFound:
-      reason = "path not found";
-      break;
-    case platform::DosError::TooManyOpenFiles:
-      reason = "too many open files";
-      break;
-    case platform::DosError::AccessDenied:
-      reason = "access denied";
-      break;
-    case platform::DosError::DiskRead:
-      reason = "disk read error";
-      break;
-    case platform::DosError::DiskWrite:
-      reason = "disk write error";
-      break;
-  }
+  const char* reason = platform::DosErrorText(code);
   ShowError(path, std::string(saving ? "could not be saved: " : "could not be loaded: ") + reason + ".");
 }
 
@@ -116,6 +96,7 @@ bool IsSeasonName(const std::string& typed) {
 void Save(const std::string& path, const std::string& name) {
   try {
     if (SeasonFileExists(path) && !AskAlert(path, "already exists. Overwrite ?")) return;
+    MakeDataFolder();
     WriteSeasonFile(TheSeason, path);
     SeasonStored(name);
   } catch (const platform::IoFailure& failure) {

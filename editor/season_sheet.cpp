@@ -47,10 +47,11 @@ std::uint32_t TrueColour(int red, int green, int blue) {
                                     platform::Dac6To8(static_cast<std::uint8_t>(blue)));
 }
 
-// The palette the editor shows the season in: the start-up palette, entry 255
-// white (as the editor's start sets it), and the season's custom colours in
-// 195..199, 6 bits each as the DAC takes them.
-std::array<std::uint32_t, 256> SeasonPalette(const Season& season) {
+}  // namespace
+
+// Entry 255 is white as the editor's start sets it; the custom colours have
+// 6 bits each as the DAC takes them.
+std::array<std::uint32_t, 256> SeasonSheetPalette(const Season& season) {
   std::array<std::uint32_t, 256> rgb{};
   for (std::size_t i = 0; i < 256; ++i)
     rgb[i] =
@@ -63,8 +64,6 @@ std::array<std::uint32_t, 256> SeasonPalette(const Season& season) {
   }
   return rgb;
 }
-
-}  // namespace
 
 SheetCellPlace SheetCellOf(int team) {
   const int column = (team - 1) % SheetColumns;
@@ -85,7 +84,7 @@ SheetPicture DrawSeasonSheet(const SeasonImage& image, const std::string& title,
   sheet.width = SheetGap + SheetColumns * (SheetCellWidth + SheetGap);
   sheet.height = SheetTitleHeight + SheetGap + rows * (SheetCellHeight + SheetGap);
   sheet.indices.assign(static_cast<std::size_t>(sheet.width) * static_cast<std::size_t>(sheet.height), Background);
-  sheet.rgb = SeasonPalette(TheSeason);
+  sheet.rgb = SeasonSheetPalette(TheSeason);
 
   std::vector<std::uint8_t> surface(SurfaceBytes);
   std::uint8_t* const saved_target = DrawTarget;
@@ -115,6 +114,35 @@ SheetPicture DrawSeasonSheet(const SeasonImage& image, const std::string& title,
   }
   DrawTarget = saved_target;
   return sheet;
+}
+
+SheetPicture SheetInWindowShape(const SheetPicture& sheet) {
+  // Each row of the sheet with the screen row it stands for: the cells' rows
+  // are screen rows from SheetCellTop on, the title's and the gaps' rows
+  // count from 0 at the top of their band.
+  std::vector<int> screen_rows(static_cast<std::size_t>(sheet.height));
+  const int cell_rows = (RealTeams + SheetColumns - 1) / SheetColumns;
+  int y = 0;
+  auto band = [&](int rows, int first_screen_row) {
+    for (int k = 0; k < rows && y < sheet.height; ++k)
+      screen_rows[static_cast<std::size_t>(y++)] = first_screen_row + k;
+  };
+  band(SheetTitleHeight + SheetGap, 0);
+  for (int row = 0; row < cell_rows; ++row) {
+    band(SheetCellHeight, SheetCellTop);
+    band(SheetGap, 0);
+  }
+  band(sheet.height - y, 0);
+  SheetPicture tall;
+  tall.width = sheet.width;
+  tall.rgb = sheet.rgb;
+  for (int from = 0; from < sheet.height; ++from) {
+    const auto row = sheet.indices.begin() + static_cast<std::ptrdiff_t>(from) * sheet.width;
+    const int times = screen_rows[static_cast<std::size_t>(from)] % 5 == 0 ? 2 : 1;
+    for (int k = 0; k < times; ++k) tall.indices.insert(tall.indices.end(), row, row + sheet.width);
+    tall.height += times;
+  }
+  return tall;
 }
 
 SheetPicture ScaledSheet(const SheetPicture& sheet, int scale) {

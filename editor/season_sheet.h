@@ -34,11 +34,21 @@ struct SheetCellPlace {
 };
 SheetCellPlace SheetCellOf(int team);
 
+// The palette the editor shows a season in, as 0xRRGGBB: the start-up
+// palette, entry 255 white, the season's custom colours in 195..199.
+std::array<std::uint32_t, 256> SeasonSheetPalette(const Season& season);
+
 // Loads the image into TheSeason and draws the sheet, `title` at its top
 // left, `notes` side by side at its top right (each cut to 320 pixels).
 SheetPicture DrawSeasonSheet(const SeasonImage& image, const std::string& title, const std::vector<std::string>& notes);
 
 // The sheet with each pixel a `scale` x `scale` block: sharp when enlarged.
 SheetPicture ScaledSheet(const SheetPicture& sheet, int scale);
+
+// The sheet in the window's 4:3 pixel shape: each 320 x 200 screen shown as
+// 320 x 240, as the window and its screenshots show it (a screen row whose
+// number is a multiple of 5 is shown twice). The cells' rows follow their
+// screen rows; the title's and the gaps' rows are counted from their top.
+SheetPicture SheetInWindowShape(const SheetPicture& sheet);
 
 }  // namespace vlm

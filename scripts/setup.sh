@@ -4,18 +4,24 @@
 # configures and builds one tree.
 #   scripts/setup.sh BUILD_DIR [CMAKE_ARG ...]
 #   scripts/setup.sh --windows   (only what scripts/windows.sh needs; Debian)
+#   scripts/setup.sh --missing [--tests] [--windows]
+#                                (prints the packages that are missing, one a
+#                                line, and installs nothing)
 #
-# Every need is checked without a package tool (a command on PATH, a
-# pkg-config module, or a C++ header the compiler finds), so where everything is
-# there nothing is asked of apt-get, dnf, pacman or brew. Only a missing need is
-# installed, with the package tool of the system, as root or through sudo;
-# otherwise the exact command is printed.
+# Every need is checked without a package tool, by what the build and the tests
+# really call: a command that answers as the one meant (ImageMagick's `import`,
+# not any program of that name), a pkg-config module, or a C++ header through
+# the compiler's preprocessor. Where everything is there nothing is asked of
+# apt-get, dnf, pacman or brew. Only a missing need is installed, with the
+# package tool of the system, as root or through sudo; otherwise the exact
+# command is printed.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 
 # One need a line: CHECK, then its package for apt-get (Debian, Ubuntu), dnf
 # (Fedora), pacman (Arch) and brew (macOS); "-" where that system needs none or
-# has none. CHECK is a command name, pc:MODULE (pkg-config) or h:HEADER (C++).
+# has none. CHECK is a command name, pc:MODULE (pkg-config), h:HEADER (C++), or
+# v:COMMAND:OPTION:TEXT: COMMAND OPTION runs and its output holds TEXT.
 build_needs=(
   "c++                    g++                 gcc-c++                 gcc                 -"
   "cmake                  cmake               cmake                   cmake               cmake"
@@ -33,7 +39,9 @@ test_needs=(
   "xdotool                xdotool             xdotool                 xdotool             -"
   "openbox                openbox             openbox                 openbox             -"
   "xprop                  x11-utils           xprop                   xorg-xprop          -"
-  "convert                imagemagick         ImageMagick             imagemagick         imagemagick"
+  # the window tests take their pictures with ImageMagick's import; another
+  # program called convert or import is no ImageMagick
+  "v:import:-version:ImageMagick imagemagick ImageMagick            imagemagick         imagemagick"
   "hyperfine              hyperfine           hyperfine               hyperfine           hyperfine"
   "/usr/bin/time          time                time                    time                -"
   # the install and package tests (tests/install/)
@@ -95,6 +103,11 @@ present() {
     h:*) command -v c++ >/dev/null && printf '#include <%s>\n' "${1#h:}" |
       c++ -std=c++20 -E -x c++ - -o /dev/null 2>/dev/null ;;
     f:*) [[ -e ${1#f:} ]] ;;
+    v:*)
+      local command option text
+      IFS=: read -r _ command option text <<<"$1"
+      command -v "$command" >/dev/null && [[ $("$command" "$option" 2>&1 </dev/null) == *"$text"* ]]
+      ;;
     *) command -v "$1" >/dev/null ;;
   esac
 }
@@ -152,6 +165,23 @@ install_missing() {
   # shellcheck disable=SC2086 # the command and the package list are words
   $as env DEBIAN_FRONTEND=noninteractive $command $missing >&2
 }
+
+if [[ ${1-} == --missing ]]; then
+  shift
+  needs=("${build_needs[@]}")
+  for purpose in "$@"; do
+    case "$purpose" in
+      --tests) needs+=("${test_needs[@]}") ;;
+      --windows) needs+=("${windows_needs[@]}") ;;
+      *)
+        echo "setup: --missing takes --tests and --windows, not $purpose" >&2
+        exit 2
+        ;;
+    esac
+  done
+  missing_packages "$(system_tool)" "${needs[@]}" | sort -u
+  exit 0
+fi
 
 if [[ ${1-} == --windows ]]; then
   install_missing "${build_needs[@]}" "${windows_needs[@]}"

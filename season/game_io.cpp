@@ -222,21 +222,22 @@ SeasonImage MakeRebuiltSeasonImage(const Season& season) {
   return image;
 }
 
-void WriteSeasonToGame() {
+platform::ReplacementFile PrepareGameReplacement() {
   GameImage game = LoadGameImage(GamePath, GameLayout);
   WriteSeasonIntoImage(TheSeason, GameLayout, game);
-  platform::DosError error = platform::DosError::DiskWrite;
-  auto file = platform::ReplacementFile::Create(GamePath, &error);
-  if (!file) throw platform::IoFailure(error, "creating", GamePath);
-  file->Write(game.bytes);
-  file->CopyFrom(GamePath, static_cast<std::int64_t>(game.bytes.size()));
-  file->Commit();
+  platform::ReplacementFile file = platform::ReplacementFile::CreateOrFail(GamePath);
+  file.Write(game.bytes);
+  file.CopyFrom(GamePath, static_cast<std::int64_t>(game.bytes.size()));
+  return file;
 }
+
+void WriteSeasonToGame() { PrepareGameReplacement().Commit(); }
 
 void ReadSeasonFromGame() {
   const NamesFileContents names = ReadNamesFile(NamesPath);
   const GameImage game = LoadGameImage(GamePath, GameLayout);
   ReadSeasonFromImage(TheSeason, names, game, GameLayout);
+  MakeDataFolder();
   platform::ReplaceWholeFile(SeasonPath, MakeRebuiltSeasonImage(TheSeason));
 }
 

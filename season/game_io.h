@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/dos/replacement_file.h"
 #include "season/names_file.h"
 #include "season/season.h"
 #include "tables/game_layouts.h"
@@ -68,6 +69,9 @@ SeasonImage MakeRebuiltSeasonImage(const Season& season);
 
 // The commands' forms: TheSeason, GameLayout, GamePath, NamesPath and SeasonPath.
 void WriteSeasonToGame();
+// The new game.exe of WriteSeasonToGame, written whole beside the old one
+// but not yet put in place (Commit, or CommitBoth with the names file).
+platform::ReplacementFile PrepareGameReplacement();
 void ReadSeasonFromGame();
 
 }  // namespace vlm

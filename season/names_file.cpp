@@ -87,10 +87,14 @@ std::optional<platform::ReplacementFile> CreateNamesFile(const std::string& path
   return platform::ReplacementFile::Create(path);
 }
 
-void WriteNamesFile(platform::ReplacementFile& file, Season& season) {
+void FillNamesFile(platform::ReplacementFile& file, Season& season) {
   const auto image = MakeNamesFileImage(season);
   SwapPlayerTeamFirst(season);
   file.Write(image);
+}
+
+void WriteNamesFile(platform::ReplacementFile& file, Season& season) {
+  FillNamesFile(file, season);
   file.Commit();
 }
 

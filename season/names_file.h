@@ -59,5 +59,7 @@ std::optional<platform::ReplacementFile> CreateNamesFile(const std::string& path
 // CreateNamesFile and puts it in place. Leaves Teams 1 and PlayerTeam exchanged,
 // as the command ends right afterwards.
 void WriteNamesFile(platform::ReplacementFile& file, Season& season);
+// The same without putting it in place.
+void FillNamesFile(platform::ReplacementFile& file, Season& season);
 
 }  // namespace vlm

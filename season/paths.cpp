@@ -1,5 +1,6 @@
 #include "season/paths.h"
 
+#include "platform/dos/file_names.h"
 #include "platform/dos/places.h"
 #include "platform/os/os_paths.h"
 #include "platform/os/os_places.h"
@@ -38,13 +39,28 @@ DataFolderChoice ChooseDataFolder(const std::string& executable) {
       return {DataFolderRule::Installed, installed->data_folder, installed->place};
     }
   }
+#ifdef VELMARIN_PER_USER_DATA
+  const std::string user_data = platform::os::UserFolderPath(platform::os::UserFolder::Data);
+  if (!user_data.empty()) return {DataFolderRule::PerUserBuild, user_data + "/velmarind/data/", {}};
+#endif
   return {};
 }
 
 void UseDataFolder(const DataFolderChoice& choice) {
   DataFolder = choice.folder;
-  if (choice.rule == DataFolderRule::Installed && !platform::IsDirectory(choice.folder)) {
+  if ((choice.rule == DataFolderRule::Installed || choice.rule == DataFolderRule::PerUserBuild) &&
+      !platform::IsDirectory(choice.folder)) {
     platform::MakeDirectories(choice.folder, nullptr);
+  }
+}
+
+void MakeDataFolder() {
+  std::string folder = DataDirectory();
+  if (!folder.empty() && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
+  // A folder of the name in other letters (DATA) is the data folder, as the
+  // files in it are found whatever their case.
+  if (!folder.empty() && !platform::IsDirectory(platform::FindExisting(folder))) {
+    platform::MakeDirectories(folder, nullptr);
   }
 }
 
@@ -58,6 +74,8 @@ std::string WhyChosen(const DataFolderChoice& choice) {
       return "named by VELMARIND_DATA";
     case DataFolderRule::Installed:
       return "the per-user folder of the program installed in " + choice.prefix;
+    case DataFolderRule::PerUserBuild:
+      return "the per-user folder of ./run's build (VELMARIN_PER_USER_DATA)";
     case DataFolderRule::BesideProgram:
       break;
   }

@@ -10,7 +10,9 @@
 //      the seasons go to $XDG_DATA_HOME/velmarind/data/; on Windows the
 //      installer's uninstall.exe is beside it, and they go to the user's
 //      Documents\Velmarind\;
-//   3. anywhere else, the folder data/ below the program's directory, as the
+//   3. a build made with -DVELMARIN_PER_USER_DATA=ON (./run's) keeps them in
+//      the same per-user folder, so that no season lives in a build tree;
+//   4. anywhere else, the folder data/ below the program's directory, as the
 //      program was always used beside the game.
 #pragma once
 
@@ -24,11 +26,11 @@ extern std::string SeasonPath;
 extern std::string GamePath;
 extern std::string NamesPath;
 
-enum class DataFolderRule { Environment, Installed, BesideProgram };
+enum class DataFolderRule { Environment, Installed, PerUserBuild, BesideProgram };
 
 struct DataFolderChoice {
   DataFolderRule rule = DataFolderRule::BesideProgram;
-  std::string folder;  // with a trailing '/'; empty under rule 3 (DataFolder then stays empty)
+  std::string folder;  // with a trailing '/'; empty under rule 4 (DataFolder then stays empty)
   std::string prefix;  // where the program is installed under rule 2 (PREFIX; its folder on Windows)
 };
 
@@ -37,9 +39,14 @@ struct DataFolderChoice {
 // the file system, changes nothing.
 DataFolderChoice ChooseDataFolder(const std::string& executable);
 
-// Sets DataFolder from the choice and makes the per-user folder of rule 2
-// when it is missing (a failure shows later, when a file is written there).
+// Sets DataFolder from the choice and makes the per-user folder of rules 2
+// and 3 when it is missing (a failure shows later, when a file is written there).
 void UseDataFolder(const DataFolderChoice& choice);
+
+// Makes the data folder (and the folders above it) when it is missing, before
+// a file is written into it: a plain build, or a copy beside the game, need not
+// come with one. A folder that cannot be made shows when the file is written.
+void MakeDataFolder();
 
 // The folder the choice stands for, and why it is the one, for the help.
 std::string ChosenFolder(const DataFolderChoice& choice);

@@ -44,7 +44,12 @@ struct TextReading {
 // JSON when the first character other than white space is '{', else TOML.
 bool LooksLikeJson(std::string_view text);
 
+// How a name with letters beyond ASCII is taken: as the closest ASCII
+// letters (the editor's rule, handed in by the program), with a warning that
+// shows the name as given. Without one such a name is refused.
+using AsciiRule = std::string (*)(std::string_view utf8);
+
 // Parses and checks a whole text season; nothing of it counts unless ok.
-TextReading ReadSeasonText(std::string_view text);
+TextReading ReadSeasonText(std::string_view text, AsciiRule ascii = nullptr);
 
 }  // namespace vlm

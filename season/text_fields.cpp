@@ -109,10 +109,8 @@ std::span<const RecordShape> RecordShapes() { return Shapes; }
 const RecordShape& ShapeOf(RecordKind kind) { return Shapes[static_cast<std::size_t>(kind)]; }
 
 std::string FieldLabel(const FieldShape& field) {
-  std::string label;
-  if (!field.group.empty()) label = std::string(field.group) + " ";
-  for (char c : field.key) label += c == '_' ? ' ' : c;
-  return label;
+  if (field.group.empty()) return std::string(field.key);
+  return std::string(field.group) + "." + std::string(field.key);
 }
 
 std::string RecordLabel(const TextRecord& record) {

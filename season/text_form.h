@@ -80,7 +80,8 @@ std::string ImageFromText(const TextSeason& text, SeasonImage& image, std::size_
 // "options", "custom colours", `team 4 "McLaren"`, `driver 12 "Mika Hakkinen"`.
 std::string RecordLabel(const TextRecord& record);
 
-// A field's name in messages: "horsepower", "car nose", "helmet stripe 3".
+// A field's name in messages, as the text names it (so that it can be
+// searched for there): "horsepower", "rating_a", "car.nose", "helmet.stripe_3".
 std::string FieldLabel(const FieldShape& field);
 
 }  // namespace vlm::text

@@ -78,7 +78,7 @@ std::string Range(std::int64_t low, std::int64_t high) { return std::to_string(l
 
 class Checker {
  public:
-  explicit Checker(TextReading& reading) : reading_(reading) {}
+  Checker(TextReading& reading, AsciiRule ascii) : reading_(reading), ascii_(ascii) {}
 
   void Season(const TextNode& root) {
     for (const auto& [key, node] : root.members) {
@@ -106,7 +106,32 @@ class Checker {
     if (static_cast<int>(node->items.size()) != shape.count)
       Refuse(*node, "there are " + std::to_string(node->items.size()) + " " + header + " tables; a season has " +
                         std::to_string(shape.count));
-    for (int n = 1; n <= shape.count; ++n) Record(node->items[static_cast<std::size_t>(n - 1)], shape, n);
+    // The tables may stand in any order (each team's drivers after it, or
+    // all drivers after the teams): their "number" keys them, each number once.
+    std::vector<const TextNode*> numbered(static_cast<std::size_t>(shape.count) + 1, nullptr);
+    const std::size_t first = reading_.season.size();
+    for (const TextNode& item : node->items) {
+      const int number = NumberOf(item, shape);
+      if (const TextNode* earlier = numbered[static_cast<std::size_t>(number)])
+        Refuse(*Member(item, "number"), section + " " + std::to_string(number) + ": \"number\" " +
+                                            std::to_string(number) + " is given twice (also at line " +
+                                            std::to_string(Member(*earlier, "number")->line) + ")");
+      numbered[static_cast<std::size_t>(number)] = &item;
+      Record(item, shape, number);
+    }
+    std::sort(reading_.season.begin() + static_cast<std::ptrdiff_t>(first), reading_.season.end(),
+              [](const TextRecord& a, const TextRecord& b) { return a.number < b.number; });
+  }
+
+  // The "number" of a [[team]] or [[driver]] table: 1 to the count of its kind.
+  static int NumberOf(const TextNode& table, const RecordShape& shape) {
+    const std::string header = "[[" + std::string(shape.section) + "]]";
+    if (table.kind != TextNode::Kind::Table) Refuse(table, header + ": expected a table, found " + KindName(table));
+    const TextNode* given = Member(table, "number");
+    if (!given) Refuse(table, "a " + header + " table without the key \"number\"");
+    if (given->kind != TextNode::Kind::Integer || given->huge || given->integer < 1 || given->integer > shape.count)
+      Refuse(*given, header + ": \"number\" must be 1.." + std::to_string(shape.count) + ", the record it is");
+    return static_cast<int>(given->integer);
   }
 
   void Record(const TextNode& table, const RecordShape& shape, int number) {
@@ -116,12 +141,6 @@ class Checker {
     // The name, where there is one, goes into every message about the record.
     const TextNode* name = Member(table, "name");
     if (number != 0 && name && name->kind == TextNode::Kind::String) label_ += " \"" + name->string + "\"";
-    if (number != 0) {
-      const TextNode* given = Member(table, "number");
-      if (!given) Refuse(table, label_ + ": the key \"number\" is missing");
-      if (given->kind != TextNode::Kind::Integer || given->integer != number)
-        Refuse(*given, label_ + ": \"number\" must be " + std::to_string(number) + ", the record's place in the file");
-    }
     CheckKeys(table, shape);
     const TextNode* holder = &table;
     std::string_view holder_group;
@@ -174,7 +193,7 @@ class Checker {
         return node->boolean;
       case FieldType::Text:
         if (node->kind != TextNode::Kind::String) Refuse(*node, at + "expected a string, found " + KindName(*node));
-        if (!field.optional) CheckName(*node, field, at);
+        if (!field.optional) return CheckName(*node, field, at);
         return node->string;
       case FieldType::Integer:
         break;
@@ -191,16 +210,36 @@ class Checker {
     return node->integer;
   }
 
-  static void CheckName(const TextNode& node, const FieldShape& field, const std::string& at) {
-    if (static_cast<std::int64_t>(node.string.size()) > field.max)
-      Refuse(node,
-             at + std::to_string(node.string.size()) + " characters, but the field holds " + std::to_string(field.max));
-    for (unsigned char c : node.string)
+  // The name as the file will hold it.
+  std::string CheckName(const TextNode& node, const FieldShape& field, const std::string& at) {
+    std::string name = node.string;
+    const bool beyond_ascii =
+        std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    if (beyond_ascii && ascii_) {
+      name = ascii_(node.string);
+      if (name.empty()) Refuse(node, at + "\"" + node.string + "\" has no letter the game can show (ASCII)");
+      Warn(node, at + "\"" + node.string + "\" is taken as \"" + name +
+                     "\", its closest ASCII letters: the game and the editor show no others");
+    }
+    if (static_cast<std::int64_t>(name.size()) > field.max)
+      Refuse(node, at + std::to_string(name.size()) + " characters, but the field holds " + std::to_string(field.max));
+    for (unsigned char c : name)
       if (c < 0x20 || c >= 0x7F)
         Refuse(node, at + "holds a character outside printable ASCII; put '?' in its place and the byte in \"extra\"");
+    // A name that fills its field has no zero to end it.
+    if (static_cast<std::int64_t>(name.size()) == field.max)
+      Warn(node, at + std::to_string(name.size()) + " characters fill the whole field, leaving no end zero: the " +
+                     "game will run the name into the next field (" + std::to_string(field.max - 1) +
+                     " characters or fewer end in the field)");
+    return name;
+  }
+
+  void Warn(const TextNode& node, std::string text) {
+    reading_.warnings.push_back({node.line, node.column, std::move(text)});
   }
 
   TextReading& reading_;
+  AsciiRule ascii_;
   std::string label_;
 };
 
@@ -211,7 +250,7 @@ bool LooksLikeJson(std::string_view text) {
   return first != std::string_view::npos && text[first] == '{';
 }
 
-TextReading ReadSeasonText(std::string_view source) {
+TextReading ReadSeasonText(std::string_view source, AsciiRule ascii) {
   TextReading reading;
   TextNode root;
   text::SyntaxError syntax;
@@ -234,7 +273,7 @@ TextReading ReadSeasonText(std::string_view source) {
     if (version->kind != TextNode::Kind::Integer || version->integer != text::TextFormVersion)
       Refuse(*version, std::string(text::VersionKey) + " must be " + std::to_string(text::TextFormVersion) +
                            ", the text form this program reads");
-    Checker(reading).Season(root);
+    Checker(reading, ascii).Season(root);
     std::size_t bad_record = 0, bad_field = 0;
     const std::string wrong = text::ImageFromText(reading.season, reading.image, bad_record, bad_field);
     if (!wrong.empty()) {

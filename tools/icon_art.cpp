@@ -3,6 +3,8 @@
 // by area (every icon pixel is the mean of the picture it covers, its alpha
 // the part covered by the helmet). The picture's pixels are 1.2 times as tall
 // as wide, as on the 4:3 screen, so the icon keeps the helmet's true shape.
+// At 16 and 24 pixels the helmet's fourteen stripes would average into mud:
+// those two sizes are pixel art of their own below, in the helmet's colours.
 //
 //   icon_art OUT_DIR WINDOW_ICON.cpp
 //
@@ -18,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editor/pictures.h"
@@ -34,6 +37,56 @@ constexpr int kWidth = 320, kHeight = 200;
 constexpr double kPixelAspect = 1.2;
 // The second car of the first team: a helmet of strong, distinct bands.
 constexpr int kTeam = 1;
+
+// The 16 and 24 pixel icons: k black (the rim and the visor), y, g and b the
+// helmet's three colours from the most used down (yellow, green, blue), and
+// . clear.
+// clang-format off
+constexpr std::array<const char*, 16> kArt16 = {
+    "................",
+    ".....kkkkkk.....",
+    "...kkyyyyyykk...",
+    "..kggggggggggk..",
+    ".kyyyyyyyyyyyyk.",
+    ".kbbbbbbbbbbbbk.",
+    "kggggyyyyyyyyyk.",
+    "kyyyykkkkkkkkkkk",
+    "kggggykkkkkkkkkk",
+    "kyyyyykkkkkkkkkk",
+    "kbbbbbyyyyyyyyyk",
+    "kggggggggggggggk",
+    "kyyyyyyyyyyyyyyk",
+    ".kbbbbbbbbbbbbbk",
+    "..kkkkkkkkkkkkk.",
+    "................",
+};
+constexpr std::array<const char*, 24> kArt24 = {
+    "........................",
+    "........kkkkkkkk........",
+    "......kkyyyyyyyykk......",
+    "....kkggggggggggggkk....",
+    "...kyyyyyyyyyyyyyyyyk...",
+    "..kggggggggggggggggggk..",
+    "..kyyyyyyyyyyyyyyyyyyk..",
+    ".kbbbbbbbbbbbbbbbbbbbbk.",
+    ".kbbbbbbbyyyyyyyyyyyyyk.",
+    ".kgggggggykkkkkkkkkkkkkk",
+    "kyyyyyyyykkkkkkkkkkkkkkk",
+    "kggggggggykkkkkkkkkkkkkk",
+    "kyyyyyyyyykkkkkkkkkkkkkk",
+    "kgggggggggyyyyyyyyyyyyyk",
+    "kyyyyyyyyyyyyyyyyyyyyyyk",
+    "kggggggggggggggggggggggk",
+    "kyyyyyyyyyyyyyyyyyyyyyyk",
+    "kbbbbbbbbbbbbbbbbbbbbbbk",
+    "kbbbbbbbbbbbbbbbbbbbbbbk",
+    ".kggggggggggggggggggggk.",
+    ".kyyyyyyyyyyyyyyyyyyyk..",
+    "..kkkkkkkkkkkkkkkkkkk...",
+    "........................",
+    "........................",
+};
+// clang-format on
 
 struct Cutout {
   int left = kWidth, top = kHeight, right = -1, bottom = -1;  // inclusive
@@ -135,6 +188,51 @@ std::vector<std::uint32_t> Scale(const Cutout& cut, int size) {
   return icon;
 }
 
+// The helmet's colours other than black, the most used first.
+std::vector<std::uint32_t> HelmetColoursByUse(const Cutout& cut) {
+  std::vector<std::pair<int, std::uint32_t>> counts;
+  for (const std::uint32_t p : cut.argb) {
+    if ((p >> 24) == 0 || p == 0xFF000000) continue;
+    auto found = std::find_if(counts.begin(), counts.end(), [p](const auto& c) { return c.second == p; });
+    if (found == counts.end()) {
+      counts.push_back({1, p});
+    } else {
+      ++found->first;
+    }
+  }
+  std::stable_sort(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::vector<std::uint32_t> colours;
+  for (const auto& c : counts) colours.push_back(c.second);
+  return colours;
+}
+
+// One of the pixel-art icons in the helmet's colours.
+template <std::size_t N>
+std::vector<std::uint32_t> FromArt(const std::array<const char*, N>& rows, const std::vector<std::uint32_t>& colours) {
+  std::vector<std::uint32_t> icon;
+  for (const char* row : rows) {
+    for (std::size_t x = 0; x < N; ++x) {
+      switch (row[x]) {
+        case 'k':
+          icon.push_back(0xFF000000);
+          break;
+        case 'y':
+          icon.push_back(colours[0]);
+          break;
+        case 'g':
+          icon.push_back(colours[1]);
+          break;
+        case 'b':
+          icon.push_back(colours[2]);
+          break;
+        default:
+          icon.push_back(0);
+      }
+    }
+  }
+  return icon;
+}
+
 bool WriteRgbaPng(const std::string& path, const std::vector<std::uint32_t>& argb, int size) {
   std::vector<png_byte> rgba(argb.size() * 4);
   for (std::size_t i = 0; i < argb.size(); ++i) {
@@ -180,12 +278,20 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "icon_art: the helmet drew nothing\n");
     return 1;
   }
+  const std::vector<std::uint32_t> colours = HelmetColoursByUse(cut);
+  if (colours.size() < 3) {
+    std::fprintf(stderr, "icon_art: the helmet has fewer than three colours\n");
+    return 1;
+  }
   AddRim(cut);
   for (const int size : kSizes) {
     const std::string folder = std::string(argv[1]) + "/" + std::to_string(size) + "x" + std::to_string(size);
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    if (!WriteRgbaPng(folder + "/velmarind.png", Scale(cut, size), size)) {
+    const std::vector<std::uint32_t> icon = size == 16   ? FromArt(kArt16, colours)
+                                            : size == 24 ? FromArt(kArt24, colours)
+                                                         : Scale(cut, size);
+    if (!WriteRgbaPng(folder + "/velmarind.png", icon, size)) {
       std::fprintf(stderr, "icon_art: cannot write %s/velmarind.png\n", folder.c_str());
       return 1;
     }

@@ -5,6 +5,7 @@
 
 #include "platform/dos/io_error.h"
 #include "platform/os/os_console.h"
+#include "platform/os/os_places.h"
 
 namespace vlm::platform {
 
@@ -14,6 +15,16 @@ bool ErrorIsTerminal() {
   static const bool terminal = os::IsTerminal(os::Stream::Error);
   return terminal;
 }
+
+// Colours, clearing and cursor moves: on a terminal, unless the user asked
+// for none (NO_COLOR, set and not empty) or the terminal has none (TERM=dumb).
+bool Styled() {
+  static const bool styled = ErrorIsTerminal() && !os::EnvironmentValue("NO_COLOR") &&
+                             os::EnvironmentValue("TERM").value_or(std::string()) != "dumb";
+  return styled;
+}
+
+bool quiet = false;
 
 // The screen cannot fail in a way worth stopping for.
 void WriteAll(std::string_view text) { os::WriteAll(os::Stream::Error, text); }
@@ -56,22 +67,28 @@ void ConsoleWriteLine(std::string_view text) {
 }
 
 void ConsoleSetColour(int colour) {
-  if (!ErrorIsTerminal()) return;
+  if (!Styled()) return;
   // The terminal gets its own colours back when the program ends.
   static const bool reset_registered = std::atexit([] { WriteAll("\x1b[0m"); }) == 0;
   (void)reset_registered;
+  // The screen's usual light grey is the terminal's own foreground, and white
+  // its bold form: as on a dark terminal, and readable on a light one.
+  if (colour == LightGrey) return WriteAll("\x1b[22;39m");
+  if (colour == White) return WriteAll("\x1b[1;39m");
   const int base = AnsiOfColour[colour & 7];
   const int code = (colour & 8) ? 90 + base : 30 + base;
   WriteAll("\x1b[" + std::to_string(code) + "m");
 }
 
 void ConsoleClear() {
-  if (ErrorIsTerminal()) WriteAll("\x1b[2J\x1b[H");
+  if (Styled() && !quiet) WriteAll("\x1b[2J\x1b[H");
 }
 
 void ConsoleMoveTo(int column, int row) {
-  if (ErrorIsTerminal()) WriteAll("\x1b[" + std::to_string(row) + ";" + std::to_string(column) + "H");
+  if (Styled()) WriteAll("\x1b[" + std::to_string(row) + ";" + std::to_string(column) + "H");
 }
+
+void ConsoleSetQuiet(bool on) { quiet = on; }
 
 void StdoutWrite(std::string_view text) {
   stdout_buffer.append(text);
@@ -81,8 +98,8 @@ void StdoutWrite(std::string_view text) {
 void StdoutClose() { FlushStdout(); }
 
 void WaitForAnyKey() {
-  if (!os::IsTerminal(os::Stream::Input)) return;
-  os::WaitForKeyOnTerminal(ErrorIsTerminal() ? "\x1b[0m" : "");
+  if (quiet || !os::IsTerminal(os::Stream::Input)) return;
+  os::WaitForKeyOnTerminal(Styled() ? "\x1b[0m" : "");
 }
 
 }  // namespace vlm::platform

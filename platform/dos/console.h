@@ -1,6 +1,8 @@
 // The text screen of the text-mode commands. Messages go to standard error;
-// colours and clearing are ANSI sequences written only when standard error is
-// a terminal. The settings report alone goes to standard output.
+// colours, clearing and cursor moves are ANSI sequences written only when
+// standard error is a terminal, and not under NO_COLOR or TERM=dumb. Light
+// grey is the terminal's default foreground, white its bold form. The
+// settings report alone goes to standard output.
 #pragma once
 
 #include <string>
@@ -16,6 +18,9 @@ void ConsoleWriteLine(std::string_view text = {});
 void ConsoleSetColour(int colour);
 void ConsoleClear();
 void ConsoleMoveTo(int column, int row);  // both from 1
+// Quiet: the screen is never cleared and no key is waited for (a command line
+// with long options, made for scripts and for users of today's terminals).
+void ConsoleSetQuiet(bool on);
 
 // Standard output (the settings report). Fatal (IoFailure, disk write error)
 // when it cannot be written, for example a full disk when redirected.

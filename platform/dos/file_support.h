@@ -18,7 +18,7 @@ DosError ErrorFor(int error_number, const std::string& path, bool writing);
 
 [[noreturn]] void Fail(int error_number, const char* what, const std::string& path, bool writing);
 
-// An existing file opened for reading and writing, found as file_names.h says.
+// An existing file opened for reading, found as file_names.h says.
 os::FileHandle OpenOrFail(const std::string& path);
 void CloseOrFail(os::FileHandle handle, const std::string& path);
 // Closes a file after a failure to read it and reports the failure.

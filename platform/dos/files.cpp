@@ -67,6 +67,14 @@ int OpenReadWrite(const std::string& path, os::FileHandle* handle) {
   return os::OpenReadWrite(found, handle);
 }
 
+// Opens an existing file for reading only: a file that is only read may be
+// read-only (a mend: DOS opened every file for writing too, and so called a
+// read-only game missing).
+int OpenForReading(const std::string& path, os::FileHandle* handle) {
+  if (const int injected = FaultHits(FileOp::Open)) return injected;
+  return os::OpenForReading(FindExisting(path), handle);
+}
+
 // Reads up to count bytes at offset; fewer only at the end of the file.
 std::vector<std::uint8_t> ReadAt(os::FileHandle handle, const std::string& path, std::int64_t offset,
                                  std::size_t count) {
@@ -94,7 +102,7 @@ std::int64_t SizeOfOpen(os::FileHandle handle, const std::string& path) {
 
 os::FileHandle OpenOrFail(const std::string& path) {
   os::FileHandle handle = os::NoFile;
-  if (const int error = OpenReadWrite(path, &handle)) Fail(error, "opening", path, false);
+  if (const int error = OpenForReading(path, &handle)) Fail(error, "opening", path, false);
   return handle;
 }
 
@@ -112,6 +120,21 @@ bool CanOpenReadWrite(const std::string& path) {
   if (OpenReadWrite(path, &handle) != 0) return false;
   os::Close(handle);
   return true;
+}
+
+bool CanOpenForReading(const std::string& path) {
+  os::FileStatus status;
+  if (os::Status(FindExisting(path), &status) != 0 || !status.is_regular) return false;
+  os::FileHandle handle = os::NoFile;
+  if (OpenForReading(path, &handle) != 0) return false;
+  os::Close(handle);
+  return true;
+}
+
+bool IsReadOnlyFile(const std::string& path) {
+  os::FileStatus status;
+  return os::Status(FindExisting(path), &status) == 0 && status.is_regular &&
+         (status.permissions & os::AnyWriteBit) == 0;
 }
 
 std::int64_t FileSizeOf(const std::string& path) {

@@ -1,6 +1,8 @@
 // The file services the program stands on, in the DOS manner:
-// - an existing file is always opened for reading and writing, so a file that
-//   cannot be written (no write permission bit, even for root) counts as missing;
+// - the existence test of a file that is to be written opens it for reading
+//   and writing, so a file that cannot be written (no write permission bit,
+//   even for root) counts as missing there; a file that is only read is
+//   opened for reading, and may be read-only;
 // - every failure after a file was found is fatal (IoFailure), except where a
 //   caller asks for an error status instead;
 // - files are never rewritten in place: a whole new content goes to a
@@ -22,11 +24,16 @@ namespace vlm::platform {
 
 // Whether the file can be opened for reading and writing. Never throws.
 bool CanOpenReadWrite(const std::string& path);
+// Whether the file is a regular file that can be opened for reading (a
+// read-only one too). Never throws.
+bool CanOpenForReading(const std::string& path);
+// Whether the file is there but marked read-only (no write permission bit).
+bool IsReadOnlyFile(const std::string& path);
 
-// Size in bytes of an existing file, opened for reading and writing (fatal on failure).
+// Size in bytes of an existing file, opened for reading (fatal on failure).
 std::int64_t FileSizeOf(const std::string& path);
 
-// The whole content of an existing file, opened for reading and writing (fatal on failure).
+// The whole content of an existing file, opened for reading (fatal on failure).
 std::vector<std::uint8_t> ReadWholeFile(const std::string& path);
 
 // Up to `count` bytes from `offset` of an existing file; fewer at its end (fatal on failure).

@@ -28,12 +28,30 @@ DosError DosErrorFromErrno(int error_number, bool writing) {
   }
 }
 
+const char* DosErrorText(DosError code) {
+  switch (code) {
+    case DosError::FileNotFound:
+      return "file not found";
+    case DosError::PathNotFound:
+      return "path not found";
+    case DosError::TooManyOpenFiles:
+      return "too many open files";
+    case DosError::AccessDenied:
+      return "access denied";
+    case DosError::DiskRead:
+      return "disk read error";
+    case DosError::DiskWrite:
+      break;
+  }
+  return "disk write error";
+}
+
 IoFailure::IoFailure(DosError code, std::string what_failed, std::string path)
     : std::runtime_error("Runtime error " + std::to_string(static_cast<int>(code)) + ": " + what_failed + " " + path),
       code_(code),
       what_failed_(std::move(what_failed)),
       path_(std::move(path)) {}
 
-std::string IoFailure::Report() const { return what(); }
+std::string IoFailure::Report() const { return note_.empty() ? std::string(what()) : what() + ("\n" + note_); }
 
 }  // namespace vlm::platform

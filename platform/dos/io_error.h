@@ -22,6 +22,9 @@ enum class DosError : int {
 // picks the fallback for errors without a closer match (101, else 100).
 DosError DosErrorFromErrno(int error_number, bool writing);
 
+// What the number means, in a few words: "path not found", "access denied".
+const char* DosErrorText(DosError code);
+
 class IoFailure : public std::runtime_error {
  public:
   // what_failed: a short phrase such as "reading" or "writing"; path: the file.
@@ -29,11 +32,18 @@ class IoFailure : public std::runtime_error {
   DosError code() const { return code_; }
   const std::string& what_failed() const { return what_failed_; }
   const std::string& path() const { return path_; }
-  // "Runtime error N: <what_failed> <path>"
+  // "Runtime error N: <what_failed> <path>", and the note on a line of its own
+  // when there is one.
   std::string Report() const;
+  // A line that says what to do about it ("The folder ... must be writable ...").
+  IoFailure& WithNote(std::string note) {
+    note_ = std::move(note);
+    return *this;
+  }
 
  private:
   DosError code_;
+  std::string note_;
   std::string what_failed_;
   std::string path_;
 };

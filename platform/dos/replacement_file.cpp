@@ -8,15 +8,16 @@
 #include "platform/dos/file_support.h"
 #include "platform/dos/files.h"
 #include "platform/os/os_files.h"
+#include "platform/os/os_places.h"
 
 namespace vlm::platform {
 
-std::optional<ReplacementFile> ReplacementFile::Create(const std::string& path, DosError* error) {
+std::optional<ReplacementFile> ReplacementFile::Create(const std::string& path, DosError* error,
+                                                       std::string* unwritable_folder) {
   auto refuse = [&](int error_number, const std::string& on) -> std::optional<ReplacementFile> {
     if (error) *error = ErrorFor(error_number, on, true);
     return std::nullopt;
   };
-  if (const int injected = FaultHits(FileOp::Open)) return refuse(injected, path);
   std::string target;
   if (const int failed = ReplacementTarget(path, &target)) return refuse(failed, path);
   // Creating over a read-only file or a directory is refused, as DOS does.
@@ -33,8 +34,31 @@ std::optional<ReplacementFile> ReplacementFile::Create(const std::string& path, 
   const std::string base = target.substr(folder.size());
   os::FileHandle handle = os::NoFile;
   std::string temp;
-  if (const int failed = os::CreateUniqueFile(folder + "." + base + ".", &handle, &temp)) return refuse(failed, target);
-  return ReplacementFile(path, target, temp, handle, keep);
+  int failed = FaultHits(FileOp::Open);
+  if (!failed) failed = os::CreateUniqueFile(folder + "." + base + ".", &handle, &temp);
+  if (failed) {
+    if (unwritable_folder && (failed == EACCES || failed == EPERM || failed == EROFS))
+      *unwritable_folder = folder.empty() ? "." : folder;
+    return refuse(failed, target);
+  }
+  ReplacementFile file(path, target, temp, handle, keep);
+  file.target_existed_ = keep.owner_known;
+  return file;
+}
+
+ReplacementFile ReplacementFile::CreateOrFail(const std::string& path) {
+  DosError error = DosError::DiskWrite;
+  std::string folder;
+  auto file = Create(path, &error, &folder);
+  if (file) return std::move(*file);
+  IoFailure failure(error, "creating", path);
+  if (!folder.empty()) {
+    // The new file is written beside the old one, so its folder must take new files.
+    const std::string real = os::RealPath(folder);
+    failure.WithNote("The folder " + (real.empty() ? folder : real) +
+                     " must be writable: the new file is written there first, then renamed over the old one.");
+  }
+  throw failure;
 }
 
 ReplacementFile::ReplacementFile(std::string path, std::string target_path, std::string temp_path, std::intptr_t handle,
@@ -50,7 +74,8 @@ ReplacementFile::ReplacementFile(ReplacementFile&& other) noexcept
       target_path_(std::move(other.target_path_)),
       temp_path_(std::move(other.temp_path_)),
       handle_(std::exchange(other.handle_, os::NoFile)),
-      keep_(other.keep_) {
+      keep_(other.keep_),
+      target_existed_(other.target_existed_) {
   other.temp_path_.clear();
 }
 
@@ -90,6 +115,12 @@ void ReplacementFile::CopyFrom(const std::string& source, std::int64_t offset) {
 }
 
 void ReplacementFile::Commit() {
+  Prepare();
+  PutInPlace();
+}
+
+void ReplacementFile::Prepare() {
+  if (handle_ == os::NoFile) return;  // prepared already
   // The owner first: a change of owner may clear the set-id bits.
   if (keep_.owner_known) {
     os::FileStatus owner;
@@ -111,7 +142,10 @@ void ReplacementFile::Commit() {
   if (!error) error = os::Flush(handle_);
   if (error) Fail(error, "writing", path_, true);
   if (const int closing = os::Close(std::exchange(handle_, os::NoFile))) Fail(closing, "closing", path_, true);
-  error = FaultHits(FileOp::Rename);
+}
+
+void ReplacementFile::PutInPlace() {
+  int error = FaultHits(FileOp::Rename);
   if (!error) error = os::Rename(temp_path_, target_path_);
   if (error) Fail(error, "renaming", path_, true);
   os::ReleaseUniqueFile(temp_path_);
@@ -123,12 +157,62 @@ void ReplacementFile::Commit() {
   if (error) Fail(error, "writing", path_, true);
 }
 
+void CommitBoth(ReplacementFile& first, ReplacementFile& second) {
+  first.Prepare();
+  second.Prepare();
+  // The first file's old content under a second name, for as long as the
+  // second rename may still fail.
+  std::string kept;
+  if (first.target_existed_) {
+    os::FileHandle handle = os::NoFile;
+    const std::string folder = FolderPrefixOf(first.target_path_);
+    if (os::CreateUniqueFile(folder + "." + first.target_path_.substr(folder.size()) + ".", &handle, &kept) == 0) {
+      os::Close(handle);
+      os::Remove(kept);
+      if (os::Link(first.target_path_, kept) != 0) {
+        os::ReleaseUniqueFile(kept);
+        kept.clear();
+      }
+    }
+  }
+  auto drop_kept = [&] {
+    if (kept.empty()) return;
+    os::Remove(kept);
+    os::ReleaseUniqueFile(kept);
+  };
+  int error = FaultHits(FileOp::Rename);
+  if (!error) error = os::Rename(first.temp_path_, first.target_path_);
+  if (error) {
+    drop_kept();
+    Fail(error, "renaming", first.path_, true);
+  }
+  os::ReleaseUniqueFile(first.temp_path_);
+  first.temp_path_.clear();
+  error = FaultHits(FileOp::Rename);
+  if (!error) error = os::Rename(second.temp_path_, second.target_path_);
+  if (error) {
+    // The first file back as it was.
+    if (!kept.empty() && os::Rename(kept, first.target_path_) == 0) {
+      os::ReleaseUniqueFile(kept);
+      kept.clear();
+    }
+    drop_kept();
+    Fail(error, "renaming", second.path_, true);
+  }
+  os::ReleaseUniqueFile(second.temp_path_);
+  second.temp_path_.clear();
+  drop_kept();
+  for (const ReplacementFile* file : {&first, &second}) {
+    error = FaultHits(FileOp::FlushFolder);
+    if (!error) error = os::FlushFolder(FolderPrefixOf(file->target_path_));
+    if (error) Fail(error, "writing", file->path_, true);
+  }
+}
+
 void ReplaceWholeFile(const std::string& path, std::span<const std::uint8_t> bytes) {
-  DosError error = DosError::DiskWrite;
-  auto file = ReplacementFile::Create(path, &error);
-  if (!file) throw IoFailure(error, "creating", path);
-  file->Write(bytes);
-  file->Commit();
+  ReplacementFile file = ReplacementFile::CreateOrFail(path);
+  file.Write(bytes);
+  file.Commit();
 }
 
 }  // namespace vlm::platform

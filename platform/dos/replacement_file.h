@@ -18,8 +18,13 @@ namespace vlm::platform {
 class ReplacementFile {
  public:
   // Creates the temporary file. Returns nothing (and sets *error) when the
-  // file cannot be created there, for example in a missing directory.
-  static std::optional<ReplacementFile> Create(const std::string& path, DosError* error = nullptr);
+  // file cannot be created there, for example in a missing directory; when
+  // the folder itself refused it, *unwritable_folder names that folder.
+  static std::optional<ReplacementFile> Create(const std::string& path, DosError* error = nullptr,
+                                               std::string* unwritable_folder = nullptr);
+  // The same, fatal when the file cannot be created ("creating PATH"), with
+  // a note naming the folder that must be writable when that was the cause.
+  static ReplacementFile CreateOrFail(const std::string& path);
 
   ReplacementFile(ReplacementFile&& other) noexcept;
   ReplacementFile& operator=(ReplacementFile&&) = delete;
@@ -32,6 +37,15 @@ class ReplacementFile {
   // Gives the file the old one's owner (where allowed) and permission bits,
   // flushes it, renames it over the old one and flushes the folder; fatal on failure.
   void Commit();
+  // Commit in two halves: Prepare does all but the rename (the file is whole
+  // and on the disk), PutInPlace renames it and flushes the folder.
+  void Prepare();
+  void PutInPlace();
+
+  // Both files put in place, or neither: both are prepared first, and should
+  // the second rename fail, the first file's old content is put back (kept
+  // meanwhile under a second name where the file system allows). Fatal on failure.
+  friend void CommitBoth(ReplacementFile& first, ReplacementFile& second);
 
  private:
   struct Keep {  // what the new file takes over from the old one
@@ -45,7 +59,10 @@ class ReplacementFile {
   std::string temp_path_;
   std::intptr_t handle_ = -1;  // an os::FileHandle
   Keep keep_;
+  bool target_existed_ = false;
 };
+
+void CommitBoth(ReplacementFile& first, ReplacementFile& second);
 
 // Replaces `path` with `bytes` through a ReplacementFile; fatal on any failure,
 // including failure to create it.

@@ -39,6 +39,8 @@ int LinkTarget(const std::string& path, std::string* target);
 
 // Opens an existing file for reading and writing.
 int OpenReadWrite(const std::string& path, FileHandle* handle);
+// Opens an existing file for reading only (a read-only file too).
+int OpenForReading(const std::string& path, FileHandle* handle);
 int SizeOfOpen(FileHandle handle, std::int64_t* size);
 // One read of up to `count` bytes at `offset`; *got 0 at the end of the file.
 // An interrupted read is retried here.
@@ -69,6 +71,9 @@ int Rename(const std::string& from, const std::string& to);
 // system keeps no such thing to flush.
 int FlushFolder(const std::string& folder);
 int Remove(const std::string& path);
+// A second name `link` for the existing file `existing` (a hard link), in
+// the same folder; fails where the file system has no such links.
+int Link(const std::string& existing, const std::string& link);
 
 // The names in a directory ("" is the current one) in the order it gives
 // them, without "." and "..".

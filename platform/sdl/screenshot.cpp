@@ -55,16 +55,17 @@ std::optional<std::filesystem::path> WriteScreenshot(const std::filesystem::path
   return std::nullopt;
 }
 
-void SaveScreenshot(const std::string& folder, const std::uint32_t* argb) {
+std::string SaveScreenshot(const std::string& folder, const std::uint32_t* argb) {
   const std::filesystem::path directory = folder.empty() ? std::filesystem::path(".") : std::filesystem::path(folder);
   std::error_code made;
   std::filesystem::create_directories(directory, made);
   std::string error;
   if (const auto path = WriteScreenshot(directory, argb, &error)) {
     std::fprintf(stderr, "velmarin: screenshot written to %s\n", path->string().c_str());
-  } else {
-    std::fprintf(stderr, "velmarin: screenshot not written: %s\n", error.c_str());
+    return "Screenshot saved: " + path->filename().string();
   }
+  std::fprintf(stderr, "velmarin: screenshot not written: %s\n", error.c_str());
+  return "Screenshot not written: " + error;
 }
 
 }  // namespace vlm::platform::window

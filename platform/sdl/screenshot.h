@@ -30,7 +30,8 @@ std::optional<std::filesystem::path> WriteScreenshot(const std::filesystem::path
 
 // F12: writes the screenshot into `folder` (made when missing; empty: the
 // current folder) and says in one line on standard error which file was
-// written, or why none was.
-void SaveScreenshot(const std::string& folder, const std::uint32_t* argb);
+// written, or why none was. Returns the short form of that line for the
+// window's title ("Screenshot saved: velmarin-001.png").
+std::string SaveScreenshot(const std::string& folder, const std::uint32_t* argb);
 
 }  // namespace vlm::platform::window

@@ -9,6 +9,38 @@
 
 namespace vlm::platform::window {
 
+namespace {
+
+// Whether Wayland's client library could reach a compositor: without a socket
+// handed down, a display given by its full path, or XDG_RUNTIME_DIR (an
+// absolute path) to find it in, it cannot, and it says "XDG_RUNTIME_DIR is
+// invalid or not set in the environment" on standard error as SDL tries it.
+bool WaylandReachable() {
+  if (SDL_getenv("WAYLAND_SOCKET") != nullptr) return true;
+  const char* display = SDL_getenv("WAYLAND_DISPLAY");
+  if (display != nullptr && display[0] == '/') return true;
+  const char* runtime = SDL_getenv("XDG_RUNTIME_DIR");
+  return runtime != nullptr && runtime[0] == '/';
+}
+
+// SDL_Init of the video, trying SDL's drivers in SDL's own order; Wayland is
+// left out where it cannot be reached, so that its library's line does not
+// come before the program's own message. A driver named in the environment
+// is SDL's alone to try.
+int StartVideo() {
+  if (SDL_getenv("SDL_VIDEODRIVER") != nullptr || WaylandReachable()) return SDL_Init(SDL_INIT_VIDEO);
+  int result = -1;
+  for (int i = 0; i < SDL_GetNumVideoDrivers() && result != 0; ++i) {
+    const char* driver = SDL_GetVideoDriver(i);
+    if (driver == nullptr || SDL_strcmp(driver, "wayland") == 0) continue;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+    result = SDL_Init(SDL_INIT_VIDEO);
+  }
+  return result;
+}
+
+}  // namespace
+
 SdlHost::SdlHost(const WindowServices& services) : services_(services), shown_(std::make_unique<Shown>()) {
   // The software renderer reaches its first frame in tens of milliseconds; an
   // OpenGL one under a virtual display takes far longer and far more memory.
@@ -20,7 +52,14 @@ SdlHost::SdlHost(const WindowServices& services) : services_(services), shown_(s
   // The close button is a request the program may decline; SDL would follow
   // it with a quit event of its own, asking a second time.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+  // The window's class is the desktop entry's StartupWMClass, so that docks
+  // and task bars put the window with its entry and icon (SDL would take the
+  // executable's name, velmarin). SDL reads the class from the environment
+  // when its video starts; a class the user set stays.
+  SDL_SetHint(SDL_HINT_APP_NAME, "velmarind");
+  SDL_setenv("SDL_VIDEO_X11_WMCLASS", "velmarind", 0);
+  SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", "velmarind", 0);
+  if (StartVideo() != 0) {
     throw std::runtime_error(std::string("cannot start the window system: ") + SDL_GetError());
   }
   // With no display to reach, SDL falls back to drivers that show nothing
@@ -54,10 +93,31 @@ SdlHost::~SdlHost() {
 
 void SdlHost::RequestClose() { services_.window_closed(); }
 
-void SdlHost::SetTitle(const char* title) { SDL_SetWindowTitle(view_->window(), title); }
+void SdlHost::SetTitle(const char* title) {
+  title_ = title;
+  if (note_until_ms_ == 0) SDL_SetWindowTitle(view_->window(), title);
+}
+
+void SdlHost::ShowTitleNote(const std::string& note) {
+  SDL_SetWindowTitle(view_->window(), note.c_str());
+  note_until_ms_ = NowMs() + TitleNoteMs;
+}
+
+void SdlHost::EndTitleNoteWhenDue() {
+  if (note_until_ms_ == 0 || NowMs() < note_until_ms_) return;
+  note_until_ms_ = 0;
+  SDL_SetWindowTitle(view_->window(), title_.c_str());
+}
+
+int SdlHost::CapToTitleNote(int wait_ms) {
+  if (note_until_ms_ == 0) return wait_ms;
+  const std::uint64_t now = NowMs();
+  return now >= note_until_ms_ ? 0 : static_cast<int>(std::min<std::uint64_t>(wait_ms, note_until_ms_ - now));
+}
 
 void SdlHost::Poll(bool found_nothing) {
   FollowProgramMoves();
+  EndTitleNoteWhenDue();
   const std::uint64_t now = NowMs();
   if (!found_nothing) last_activity_ms_ = now;
   if (found_nothing) {
@@ -70,8 +130,8 @@ void SdlHost::Poll(bool found_nothing) {
     // times is missed: it times only with Delay, never by polling the clock.
     PresentIfChanged();
     const std::uint64_t idle = now - last_activity_ms_;
-    const auto wait =
-        idle < BusyPassMs ? 0 : static_cast<int>(std::min<std::uint64_t>(IdleWaitMs, idle - BusyPassMs / 2));
+    const auto wait = CapToTitleNote(
+        idle < BusyPassMs ? 0 : static_cast<int>(std::min<std::uint64_t>(IdleWaitMs, idle - BusyPassMs / 2)));
     if (wait > 0) {
       WaitForEvent(wait);
     } else {
@@ -105,7 +165,9 @@ void SdlHost::Delay(int milliseconds) {
       const std::uint64_t since = now - last_present_ms_;
       wait = std::min<std::uint64_t>(wait, since >= FramePeriodMs ? 0 : FramePeriodMs - since);
     }
+    wait = static_cast<std::uint64_t>(CapToTitleNote(static_cast<int>(wait)));
     if (wait > 0) WaitForEvent(static_cast<int>(wait));
+    EndTitleNoteWhenDue();
     if (NowMs() - last_present_ms_ >= FramePeriodMs) PresentIfChanged();
   }
   last_activity_ms_ = NowMs();
@@ -308,7 +370,8 @@ void SdlHost::PresentIfChanged() {
 void SdlHost::TakeScreenshot() {
   auto frame = std::make_unique<Frame>();
   services_.compose_frame(services_.adapter(), services_.mouse(), frame->data());
-  SaveScreenshot(services_.settings != nullptr ? services_.settings->screenshot_folder : "", frame->data());
+  ShowTitleNote(
+      SaveScreenshot(services_.settings != nullptr ? services_.settings->screenshot_folder : "", frame->data()));
 }
 
 }  // namespace vlm::platform::window

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/module/window_services.h"
 #include "platform/pc/click_hold.h"
@@ -22,7 +23,8 @@ inline constexpr int FramePeriodMs = 14;  // about 70 frames a second
 // at once) for as long as nothing has happened for, less a few milliseconds,
 // and for at most IdleWaitMs: an idle editor wakes about once in that time.
 inline constexpr int IdleWaitMs = 2000;
-inline constexpr int BusyPassMs = 8;  // no block in the first ms after a change
+inline constexpr int BusyPassMs = 8;      // no block in the first ms after a change
+inline constexpr int TitleNoteMs = 2000;  // how long F12's note stands in the title
 
 class SdlHost : public Host {
  public:
@@ -61,6 +63,11 @@ class SdlHost : public Host {
   bool PictureChanged() const;
   void PresentIfChanged();
   void TakeScreenshot();
+  // F12's note in the window's title, in place of the program's title until
+  // TitleNoteMs have passed; and how long a wait may last before it is due.
+  void ShowTitleNote(const std::string& note);
+  void EndTitleNoteWhenDue();
+  int CapToTitleNote(int wait_ms);
   void WaitForEvent(int timeout_ms);
   bool HoldingNextButtonChange();
 
@@ -79,6 +86,8 @@ class SdlHost : public Host {
   // program moving it (SetMouseArea), and where the real pointer was sent then.
   int fed_x_ = 0, fed_y_ = 0;
   std::optional<SDL_Point> warped_to_;
+  std::string title_;                // the program's own title
+  std::uint64_t note_until_ms_ = 0;  // 0: no note shown
 };
 
 }  // namespace vlm::platform::window

@@ -79,10 +79,11 @@ TEST_F(CommandLine, HelpListsEveryCommandAndOptionOnStandardOutput) {
     const RunResult result = Run(args);
     EXPECT_EQ(result.exit_code, 0) << args[0];
     EXPECT_EQ(result.err, "") << args[0];
-    for (const char* item : {"/s SEASON", "/e SEASON N", "/m SEASON GAME NAMES", "/c SEASON GAME NAMES",
-                             "/n SEASON NAMES", "/?", "--export SEASON", "--import FILE SEASON", "--diff A B",
-                             "--sheet SEASON", "--fullscreen", "--window WxH", "--scale sharp|integer|smooth",
-                             "--no-confirm", "-h, --help", "--version", "VELMARIND_DATA", "velmarind.toml"}) {
+    for (const char* item :
+         {"/s SEASON", "/e SEASON N", "/m SEASON GAME NAMES", "/c SEASON GAME NAMES", "/n SEASON NAMES", "/?",
+          "--export SEASON", "--import FILE SEASON", "--diff A B", "--sheet SEASON", "--palette SEASON", "--fullscreen",
+          "--window WxH", "--scale sharp|integer|smooth", "--no-confirm", "-h, --help", "--version", "VELMARIND_DATA",
+          "velmarind.toml"}) {
       EXPECT_NE(result.out.find(item), std::string::npos) << item;
     }
     EXPECT_NE(result.out.find("data folder:    " + Data("") + "\n                  (beside the program)\n"),
@@ -120,6 +121,9 @@ TEST_F(CommandLine, MalformedOrUnknownLongOptionsAreReported) {
       {{"--window", "800x"}, "--window wants WIDTHxHEIGHT, at least 320x240 (e.g. --window 1280x960), not '800x'"},
       {{"--fullscreen=yes"}, "unknown option --fullscreen=yes"},
       {{"--colour"}, "unknown option --colour"},
+      // Anywhere on the line, after a season name or the editor's options too.
+      {{"fix", "--bogus"}, "unknown option --bogus"},
+      {{"--fullscreen", "fix", "--bogus=1"}, "unknown option --bogus=1"},
   };
   for (const Case& c : cases) {
     const RunResult result = Run(c.args);
@@ -166,8 +170,10 @@ TEST_F(CommandLine, OneArgumentNamesASeasonFile) {
     const char* argument;
     std::string err;
   } cases[] = {
-      {"/s", " Error: " + Data("/s.vlm") + " not found.\n"},  // a switch alone is a season name
-      {"fix.vlm", " Error: " + Data("fix.vlm.vlm") + " not found.\n"},
+      // A season name holds no folder: a switch alone is none.
+      {"/s", " Error: /s is no valid season name (no folder, no extension).\n"},
+      {"../fix", " Error: ../fix is no valid season name (no folder, no extension).\n"},
+      {"missing.vlm", " Error: " + Data("missing.vlm") + " not found.\n"},
       {"missing", " Error: " + Data("missing.vlm") + " not found.\n"},
       {"locked", " Error: " + Data("locked.vlm") + " not found.\n"},
       {"short", " Error: " + Data("short.vlm") + " is no valid *.VLM file.\n"},
@@ -183,10 +189,12 @@ TEST_F(CommandLine, OneArgumentNamesASeasonFile) {
 TEST_F(CommandLine, ValidSeasonGoesOnToTheEditor) {
   // No window module sits beside this copy, so opening the window fails
   // after the season was accepted and the memory was checked.
-  const RunResult result = Run({"fix"});
-  EXPECT_EQ(result.exit_code, 1);
-  EXPECT_EQ(result.err.find("Error: "), std::string::npos) << result.err;
-  EXPECT_NE(result.err.find("window"), std::string::npos) << result.err;
+  for (const char* name : {"fix", "fix.VLM"}) {
+    const RunResult result = Run({name});
+    EXPECT_EQ(result.exit_code, 1) << name;
+    EXPECT_EQ(result.err.find("Error: "), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("window"), std::string::npos) << result.err;
+  }
 }
 
 TEST_F(CommandLine, SettingsReportGoesToStandardOutputWithCrLf) {

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "app/season_fixture.h"
+#include "support/game_fixture.h"
 
 namespace vlm {
 namespace {
@@ -172,6 +173,41 @@ TEST_F(DataFolder, TheInstalledEditorSavesIntoThePerUserFolder) {
   EXPECT_EQ(redirected.exit_code, 0) << redirected.err;
   EXPECT_EQ(test::ReadBytes(dir / "elsewhere/mine.vlm").size(), 2920u);
   EXPECT_FALSE(fs::exists(dir / "work/data"));
+}
+
+// A plain build, or a copy beside the game, comes with no data folder: every
+// command that writes a season there makes it first, as the editor's Save does.
+TEST(DataFolderMissing, EveryWriterMakesItFirst) {
+  test::GameWorkplace place;
+  const fs::path data = place / "data";
+  const RunResult created = place.Run({"/c", "made", "game", "names.dat"});
+  ASSERT_EQ(created.exit_code, 0) << created.err;
+  ASSERT_EQ(place.Run({"--export", "made", (place / "made.toml").string()}).exit_code, 0);
+  std::ofstream(place / "save.txt") << "wait 100\nclick 262 70\nclick 282 22\ntype mine\nkey Enter\nclick 282 37\n";
+
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;
+    const char* written;
+  } cases[] = {
+      {"/c", {"/c", "made", "game", "names.dat"}, "made.vlm"},
+      {"--import", {"--import", (place / "made.toml").string(), "imported"}, "imported.vlm"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(data);
+    const RunResult result = place.Run(c.args);
+    EXPECT_EQ(result.exit_code, 0) << result.err;
+    EXPECT_EQ(test::ReadBytes(data / c.written).size(), 2920u);
+  }
+  // On Windows the program directory is the runner's own folder, whatever
+  // --argv0 says: the editor's save is checked on Unix.
+  if (test::OnWindows) return;
+  fs::remove_all(data);
+  const RunResult saved = test::RunProgram(VELMARIN_REPLAY_BINARY,
+                                           {"--argv0", place.Argv0(), (place / "save.txt").string()}, place.dir.path());
+  EXPECT_EQ(saved.exit_code, 0) << saved.err;
+  EXPECT_EQ(test::ReadBytes(data / "mine.vlm").size(), 2920u);
 }
 
 }  // namespace

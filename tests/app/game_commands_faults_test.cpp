@@ -1,6 +1,7 @@
 // Every write, flush, change of permission bits, rename and flush of the
 // folder of /m, /c and /n made to fail in turn: each
-// file is afterwards exactly the old one or exactly the new one, no temporary
+// file is afterwards exactly the old one or exactly the new one (after /m the
+// game and the names file both old or both new), no temporary
 // file is left behind, and the program ends with the fatal I/O report and its
 // error number as exit code.
 #include <gtest/gtest.h>
@@ -97,10 +98,43 @@ TEST(GameCommandFaults, EveryFailedWriteFlushOrRenameLeavesOldOrNewFiles) {
           const auto& content = now.at(file);
           EXPECT_TRUE(content == before.at(file) || content == after.at(file)) << file << " is neither old nor new";
         }
+        // /m puts the game and the names file in place together.
+        if (command[0] == "/m") {
+          EXPECT_EQ(now.at("game.exe") == before.at("game.exe"), now.at("names.dat") == before.at("names.dat"))
+              << "the game and the names file no longer match";
+        }
       }
       EXPECT_GT(failed_runs, 0) << command[0] << " makes no " << fault.name;
     }
   }
+}
+
+// A game folder that takes no new file (the temporary copy refused as by a
+// folder without write permission): the report, and a line naming the folder.
+TEST(GameCommandFaults, AFolderThatRefusesTheNewGameIsNamed) {
+  const test::StdinFromNull no_keys;
+  bool reported = false;
+  for (int nth = 1; nth < 30 && !reported; ++nth) {
+    test::GameWorkplace w;
+    const auto before = Snapshot(w);
+    platform::ClearFaults();
+    platform::InjectFault(platform::FileOp::Open, nth, EACCES);
+    const Outcome run = RunInProcess(w, {"/m", "s", "game", "names.dat"});
+    platform::ClearFaults();
+    const std::string report = "Runtime error 5: creating " + (w / "game.exe").string() + "\n";
+    const auto at = run.err.find(report);
+    if (at == std::string::npos) continue;
+    reported = true;
+    EXPECT_EQ(run.exit_code, 5);
+    const std::string folder =
+        test::OnWindows ? run.err.substr(at + report.size() + 11, run.err.find(" must") - (at + report.size() + 11))
+                        : std::filesystem::canonical(w.dir.path()).string();
+    EXPECT_EQ(run.err.substr(at + report.size()),
+              "The folder " + folder +
+                  " must be writable: the new file is written there first, then renamed over the old one.\n");
+    EXPECT_EQ(Snapshot(w), before);
+  }
+  EXPECT_TRUE(reported) << "no run failed at the game's new file";
 }
 
 // A shell's file-size limit (ulimit -f, in KiB) below what a command writes:

@@ -1,6 +1,6 @@
 // The settings file: read with defaults for what it does not say, written
-// atomically with every key of the user's kept, never destroyed when it cannot
-// be understood, and never fatal.
+// atomically with every key under a comment and the user's own keys kept,
+// never destroyed when it cannot be understood, and never fatal.
 #include "app/settings_file.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +10,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "app/capture.h"
 #include "support/test_support.h"
@@ -78,6 +80,47 @@ TEST_F(SettingsFileTest, WritingKeepsTheUsersOwnKeysAndChoices) {
         "width = 1100", "height = 800", "x = 40", "y = 30", "fullscreen = true"}) {
     EXPECT_NE(text.find(kept), std::string::npos) << kept << " in\n" << text;
   }
+}
+
+// Every key the program knows is written under a one-line comment (one the
+// file has no value for, commented out), and the user's own keys, tables and
+// arrays of tables follow, so that the file reads back as it was meant.
+TEST_F(SettingsFileTest, EveryKeyIsWrittenUnderItsCommentAndTheUsersOwnAreKept) {
+  WriteText(Path(),
+            "theme = \"dark\"\n[window]\nborder = 3\n[window.colours]\nbar = 1\n"
+            "[editor]\nconfirm_quit = false\n[[plugin]]\nname = \"a\"\n");
+  WindowSettings unplaced = Moved();
+  unplaced.geometry.has_position = false;
+  WriteSettingsFile(ReadSettingsFile(Path()), unplaced);
+  const std::string text = test::ReadText(Path());
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at < text.size();) {
+    const auto end = text.find('\n', at);
+    lines.push_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  for (const char* key : {"width = 1100", "height = 800", "# x = ", "# y = ", "fullscreen = true", "scale = \"sharp\"",
+                          "# folder = ", "confirm_quit = false"}) {
+    const auto line =
+        std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.starts_with(key); });
+    ASSERT_NE(line, lines.end()) << key << " in\n" << text;
+    ASSERT_NE(line, lines.begin());
+    EXPECT_TRUE(line[-1].starts_with("# ") && line[-1].size() > 10) << key << " has no comment above it:\n" << text;
+  }
+  for (const char* kept :
+       {"theme = \"dark\"", "border = 3", "[window.colours]", "bar = 1", "[[plugin]]", "name = \"a\""}) {
+    EXPECT_NE(text.find(kept), std::string::npos) << kept << " in\n" << text;
+  }
+  EXPECT_LT(text.find("theme = "), text.find("[window]")) << "a key of the top level after a table is in that table";
+
+  test::OutputCapture err;
+  const SettingsFile again = ReadSettingsFile(Path());
+  EXPECT_EQ(err.Text(), "");
+  EXPECT_EQ(again.stored.geometry.width, 1100);
+  EXPECT_EQ(again.stored.geometry.height, 800);
+  EXPECT_FALSE(again.stored.geometry.has_position);
+  EXPECT_TRUE(again.stored.geometry.fullscreen);
+  EXPECT_FALSE(again.confirm_quit);
 }
 
 // Written only when something changed: a user's own layout and comments stay

@@ -36,11 +36,18 @@ bool ReadUntil(int master, std::string& seen, const std::string& wanted) {
   return true;
 }
 
-// Starts `argv` in `dir` on a fresh terminal; *master gets the terminal's other side.
-pid_t StartOnTerminal(const std::filesystem::path& dir, std::vector<std::string> argv_storage, int* master) {
+using Environment = std::vector<std::pair<std::string, std::string> >;
+
+// Starts `argv` in `dir` on a fresh terminal of a colour terminal's kind,
+// with `environment` set on top; *master gets the terminal's other side.
+pid_t StartOnTerminal(const std::filesystem::path& dir, std::vector<std::string> argv_storage, int* master,
+                      const Environment& environment = {}) {
   const pid_t pid = ::forkpty(master, nullptr, nullptr, nullptr);
   if (pid == 0) {
     if (::chdir(dir.c_str()) != 0) _exit(127);
+    ::setenv("TERM", "xterm", 1);
+    ::unsetenv("NO_COLOR");
+    for (const auto& [name, value] : environment) ::setenv(name.c_str(), value.c_str(), 1);
     std::vector<char*> argv;
     for (auto& s : argv_storage) argv.push_back(s.data());
     argv.push_back(nullptr);
@@ -60,10 +67,11 @@ struct TerminalRun {
 // Runs `argv` on a fresh terminal, sends `key` once `prompt` is shown, and
 // reads on until `last` (by default the colours given back at the end).
 TerminalRun RunArgvOnTerminal(const std::filesystem::path& dir, std::vector<std::string> argv_storage,
-                              const std::string& prompt, const std::string& key, const std::string& last = "\x1b[0m") {
+                              const std::string& prompt, const std::string& key, const std::string& last = "\x1b[0m",
+                              const Environment& environment = {}) {
   TerminalRun run;
   int master = -1;
-  const pid_t pid = StartOnTerminal(dir, argv_storage, &master);
+  const pid_t pid = StartOnTerminal(dir, argv_storage, &master, environment);
   if (pid < 0) return run;
   if (ReadUntil(master, run.seen, prompt)) {
     ::usleep(100000);  // let the program reach its key wait
@@ -93,16 +101,22 @@ TerminalRun RunOnTerminal(const std::filesystem::path& dir, const std::vector<st
   return RunArgvOnTerminal(dir, argv, prompt, key);
 }
 
-// Runs ./velmarin ARGS on a fresh terminal that gets no key, and reads all it shows.
-TerminalRun RunToTheEndOnTerminal(const std::filesystem::path& dir, std::vector<std::string> args) {
+// Runs ./velmarin ARGS on a fresh terminal that gets no key, and reads all it
+// shows. A program that still runs once it has shown nothing for 10 s waits
+// for a key: it is ended, with exit code -1.
+TerminalRun RunToTheEndOnTerminal(const std::filesystem::path& dir, std::vector<std::string> args,
+                                  const Environment& environment = {}) {
   args.insert(args.begin(), "./velmarin");
   TerminalRun run;
   int master = -1;
-  const pid_t pid = StartOnTerminal(dir, args, &master);
+  const pid_t pid = StartOnTerminal(dir, args, &master, environment);
   if (pid < 0) return run;
   ReadUntil(master, run.seen, "\x01never shown\x01");  // to the end: the terminal closes
   int status = 0;
-  ::waitpid(pid, &status, 0);
+  if (::waitpid(pid, &status, WNOHANG) == 0) {
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, &status, 0);
+  }
   ::close(master);
   run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
@@ -122,10 +136,49 @@ TEST_F(Terminal, UsagePageIsColouredAndWaitsForAKey) {
   const TerminalRun run = RunOnTerminal(dir.path(), {"/?"}, "hit any key to continue", "\x1b[D");
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(run.seen.rfind("\x1b[2J\x1b[H", 0), 0u) << "the screen is cleared first";
-  EXPECT_NE(run.seen.find("\x1b[97mVelmarind 1.60"), std::string::npos);
-  EXPECT_NE(run.seen.find("\x1b[97mvelmarin /?\x1b[37m              - this page."), std::string::npos);
-  EXPECT_NE(run.seen.find("have \x1b[97mno\x1b[37m extension,"), std::string::npos);
+  // White is the terminal's own colour in bold, light grey its own colour:
+  // readable on a light terminal as on a dark one.
+  EXPECT_NE(run.seen.find("\x1b[1;39mVelmarind 1.60"), std::string::npos);
+  EXPECT_NE(run.seen.find("\x1b[1;39mvelmarin /?\x1b[22;39m              - this page."), std::string::npos);
+  EXPECT_NE(run.seen.find("have \x1b[1;39mno\x1b[22;39m extension,"), std::string::npos);
+  EXPECT_EQ(run.seen.find("\x1b[97m"), std::string::npos) << "bright white";
+  EXPECT_EQ(run.seen.find("\x1b[37m"), std::string::npos) << "light grey";
   EXPECT_NE(run.seen.find("\x1b[25;1Hhit any key to continue"), std::string::npos);
+}
+
+// NO_COLOR and a terminal without colours (TERM=dumb): plain text, no
+// clearing, no cursor moves, and the key wait as ever. Long options never
+// clear the screen nor wait for a key.
+TEST_F(Terminal, PlainTerminalsAndLongOptionsGetNoEscapesOrKeyWaits) {
+  test::WriteBytes(dir / "data/fix.vlm", test::SeasonFileBytes(test::MakeDistinctSeason(4)));
+  struct Case {
+    std::vector<std::string> args;
+    Environment environment;
+    bool styled;  // cleared and coloured
+    bool waits;   // for a key
+  } cases[] = {
+      {{"/s", "missing"}, {{"NO_COLOR", "1"}}, false, true},
+      {{"/s", "missing"}, {{"TERM", "dumb"}}, false, true},
+      {{"/s", "missing"}, {{"NO_COLOR", ""}}, true, true},  // set but empty: as if unset
+      {{"/?"}, {{"TERM", "dumb"}}, false, true},
+      {{"--help"}, {}, false, false},
+      {{"--version"}, {}, false, false},
+      {{"--bogus"}, {}, false, false},
+      {{"fix", "--bogus"}, {}, false, false},
+      {{"--fullscreen", "missing"}, {}, false, false},
+      {{"--export", "fix"}, {}, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[0] + (c.environment.empty() ? "" : " " + c.environment[0].first));
+    std::vector<std::string> argv = {"./velmarin"};
+    argv.insert(argv.end(), c.args.begin(), c.args.end());
+    const TerminalRun run = c.waits ? RunArgvOnTerminal(dir.path(), argv, c.args[0] == "/?" ? "continue" : "not found.",
+                                                        "x", "\x01to the end\x01", c.environment)
+                                    : RunToTheEndOnTerminal(dir.path(), c.args, c.environment);
+    EXPECT_NE(run.exit_code, -1) << "waited for a key; seen: " << run.seen;
+    EXPECT_EQ(run.seen.find("\x1b[2J\x1b[H") == 0, c.styled) << "cleared; seen: " << run.seen;
+    EXPECT_EQ(run.seen.find('\x1b') != std::string::npos, c.styled) << run.seen;
+  }
 }
 
 TEST_F(Terminal, ErrorMessageWaitsForAKey) {

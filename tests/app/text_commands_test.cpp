@@ -75,7 +75,7 @@ TEST_F(TextCommands, ImportChecksTheWholeTextThenWritesTheSeason) {
   const RunResult warned = Run({"--import", "fast.toml", "fix"});
   EXPECT_EQ(warned.exit_code, 0);
   EXPECT_EQ(warned.err,
-            "Warning: fast.toml:27:1: team 1 \"Alpha\": horsepower 1999 is outside 450..999, the range "
+            "Warning: fast.toml:29:1: team 1 \"Alpha\": horsepower 1999 is outside 450..999, the range "
             "the editor uses\n");
   EXPECT_EQ(ReadBytes(dir / "data/fix.vlm")[58], 1999 & 0xFF);
 }
@@ -92,7 +92,7 @@ TEST_F(TextCommands, RefusedImportsWriteNothing) {
   };
   const Case cases[] = {
       {edited("horsepower = 716", "horsepower = 716 !"),
-       "Error: in.toml:27:18: syntax error: Error while parsing key-value pair: expected a comment or whitespace, "
+       "Error: in.toml:29:18: syntax error: Error while parsing key-value pair: expected a comment or whitespace, "
        "saw '!'\n"},
       {edited("rating_a = 39", "rating_a = 256"),
        "Error: in.toml:" +
@@ -127,7 +127,10 @@ TEST_F(TextCommands, CommandLineMistakesAreReported) {
       {{"--export"},
        1,
        "Error: --export takes a season name and, if not to standard output, a file: --export NAME [FILE]\n"},
-      {{"--export", "none"}, 1, "Error: " + test::NativePath((dir / "data/none.vlm").string()) + " not found.\n"},
+      {{"--export", "none"},
+       1,
+       "Error: none is neither a season name (" + test::NativePath((dir / "data/none.vlm").string()) +
+           " not found) nor a file that can be read: No such file or directory\n"},
       {{"--export", "fix", "--format", "yaml"},
        1,
        "Error: --format takes toml or json, not \"yaml\" (see velmarin --help)\n"},
@@ -146,6 +149,107 @@ TEST_F(TextCommands, CommandLineMistakesAreReported) {
   }
 }
 
+// --export, --sheet and --palette take a season by name or by path; the
+// file they write cannot go somewhere: a plain message, exit code 1, no file.
+TEST_F(TextCommands, SeasonsByPathAndPlainMessagesForFilesThatCannotBeWritten) {
+  fs::create_directory(dir / "folder");
+  fs::copy_file(dir / "data/fix.vlm", dir / "folder/copy.vlm");
+  fs::copy_file(dir / "data/fix.vlm", dir / "data/locked.vlm");
+  fs::permissions(dir / "data/locked.vlm", fs::perms::owner_read);
+  const std::string folder = test::NativePath((dir / "folder").string());
+  struct Case {
+    std::vector<std::string> args;
+    int exit_code;
+    std::string err;
+    const char* written;  // the file the command writes, if it succeeds
+  };
+  const Case cases[] = {
+      {{"--export", (dir / "folder/copy.vlm").string(), "by_path.toml"}, 0, "", "by_path.toml"},
+      {{"--export", "fix.vlm", "by_name.toml"}, 0, "", "by_name.toml"},
+      {{"--export", "locked", "read_only.toml"}, 0, "", "read_only.toml"},  // only read
+      {{"--export", "fix", (dir / "folder").string()},
+       1,
+       "Error: " + (dir / "folder").string() + " is a folder; --export writes a file: give its name\n",
+       nullptr},
+      {{"--export", "fix", "nofolder/x.toml"}, 1, "Error: can't write nofolder/x.toml: path not found\n", nullptr},
+      {{"--sheet", "folder/copy.vlm", "sheet.png"}, 0, "", "sheet.png"},
+      {{"--sheet", "fix", "sheet.jpg"},
+       1,
+       "Error: --sheet writes a PNG picture, and its file name ends in .png, unlike \"sheet.jpg\"\n",
+       nullptr},
+      {{"--palette", "fix", "palette.PNG"}, 0, "", "palette.PNG"},
+      {{"--palette", "folder/copy.vlm", "palette2.png"}, 0, "", "palette2.png"},
+      {{"--palette", "fix"},
+       1,
+       "Error: --palette takes a season (a name or a file) and a PNG file: --palette SEASON FILE.png\n",
+       nullptr},
+      {{"--palette", "fix", "p.png", "--scale", "2"},
+       1,
+       "Error: --scale goes with --sheet only (see velmarin --help)\n",
+       nullptr},
+      {{"--import", "by_name.toml", "../outside"},
+       1,
+       "Error: ../outside is no valid season name (no folder, no extension).\n",
+       nullptr},
+      {{"--import", "by_name.toml", "again.VLM"}, 0, "", "data/again.vlm"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+    const RunResult result = Run(c.args);
+    EXPECT_EQ(result.exit_code, c.exit_code);
+    EXPECT_EQ(result.err, c.err);
+    if (c.written) {
+      EXPECT_TRUE(fs::is_regular_file(dir / c.written)) << c.written;
+    }
+  }
+  EXPECT_EQ(ReadText(dir / "by_path.toml"), FixtureText(TextFormat::Toml));
+  EXPECT_EQ(ReadText(dir / "by_name.toml"), FixtureText(TextFormat::Toml));
+  EXPECT_EQ(ReadText(dir / "read_only.toml"), FixtureText(TextFormat::Toml));
+  EXPECT_EQ(ReadBytes(dir / "data/again.vlm"), Fixture());
+  EXPECT_FALSE(fs::exists(dir / "outside.vlm"));
+  EXPECT_EQ(test::SortedEntries(dir / "folder"), std::vector<std::string>{"copy.vlm"});
+}
+
+// Names the game cannot end or show: taken, with a warning that says so.
+TEST_F(TextCommands, NamesThatFillTheirFieldOrGoBeyondAsciiAreTakenWithAWarning) {
+  const std::string good = FixtureText(TextFormat::Toml);
+  struct Case {
+    std::string from, to, warning;
+    std::string stored;  // the team's first 13 bytes as stored
+  };
+  const Case cases[] = {
+      {"name = \"Alpha\"", "name = \"Velm\u00e4r GP\"",
+       "team 1 \"Velm\u00e4r GP\": name: \"Velm\u00e4r GP\" is taken as \"Velmar GP\", its closest ASCII letters: the "
+       "game and the editor show no others",
+       std::string("Velmar GP\0\0\0\0", 13)},
+      {"name = \"Alpha\"", "name = \"Stra\u00dfe\"", "\"Stra\u00dfe\" is taken as \"Strasse\"",
+       std::string("Strasse\0\0\0\0\0\0", 13)},
+      {"name = \"Alpha\"", "name = \"ABCDEFGHIJKLM\"",
+       "team 1 \"ABCDEFGHIJKLM\": name: 13 characters fill the whole field, leaving no end zero: the game will run the "
+       "name into the next field (12 characters or fewer end in the field)",
+       "ABCDEFGHIJKLM"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.to);
+    std::string text = good;
+    text.replace(text.find(c.from), c.from.size(), c.to);
+    Write("names.toml", text);
+    const RunResult result = Run({"--import", "names.toml", "named"});
+    EXPECT_EQ(result.exit_code, 0) << result.err;
+    EXPECT_NE(result.err.find("Warning: names.toml:"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find(c.warning), std::string::npos) << result.err;
+    const auto bytes = ReadBytes(dir / "data/named.vlm");
+    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 13), c.stored);
+  }
+  // A 24-character driver name fills its field too.
+  std::string text = good;
+  text.replace(text.find("name = \"Jo Bloggs\""), 18, "name = \"ABCDEFGHIJKLMNOPQRSTUVWX\"");
+  Write("long.toml", text);
+  const RunResult result = Run({"--import", "long.toml", "named"});
+  EXPECT_EQ(result.exit_code, 0) << result.err;
+  EXPECT_NE(result.err.find("24 characters fill the whole field"), std::string::npos) << result.err;
+}
+
 TEST_F(TextCommands, DiffComparesNamesSeasonFilesAndTextSeasons) {
   Season changed = Fixture_();
   changed.Teams[1].Horsepower = 735;
@@ -162,7 +266,7 @@ TEST_F(TextCommands, DiffComparesNamesSeasonFilesAndTextSeasons) {
   EXPECT_EQ(differ.exit_code, 1);
   EXPECT_EQ(differ.out,
             "team 1 \"Alpha\": horsepower 716 -> 735\n"
-            "driver 2 \"Jo Bloggs\": helmet stripe 3 174 -> 41\n");
+            "driver 2 \"Jo Bloggs\": helmet.stripe_3 174 -> 41\n");
 
   const RunResult trouble = Run({"--diff", "fix", "missing"});
   EXPECT_EQ(trouble.exit_code, 2);

@@ -72,7 +72,9 @@ TEST_F(DialogGoldenTest, DialogsLookAsStored) {
        [] { SeasonFileDialog(2); }},
       {"save_failed",
        [](StepHost& h) {
+         // A missing data folder is made: a file in its place fails the save.
          fs::remove_all("data");
+         WriteBytes("data", {1});
          h.Click(282, 22).Key('x').Key(13).Click(282, 37);
        },
        [] { SeasonFileDialog(1); }},
@@ -95,6 +97,7 @@ TEST_F(DialogGoldenTest, DialogsLookAsStored) {
     ASSERT_EQ(picture.size(), static_cast<std::size_t>(platform::ScreenBytes));
 
     EXPECT_TRUE(MatchesGolden(GoldenPath("dialogs", c.name), picture));
+    if (fs::is_regular_file("data")) fs::remove("data");
     TearDown();
   }
 }

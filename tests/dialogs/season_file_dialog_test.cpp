@@ -389,7 +389,7 @@ struct FailureCase {
 // its season and the old file as they were.
 TEST_F(SeasonFileDialogTest, FailuresAreShownAndChangeNothing) {
   const FailureCase cases[] = {
-      {"save into a missing data folder", Save, true, platform::FileOp::Open, 0, 0},
+      {"save where a file stands in place of the data folder", Save, true, platform::FileOp::Open, 0, 0},
       {"save onto a full disk", Save, false, platform::FileOp::Write, 1, ENOSPC},
       {"save whose rename is refused", Save, false, platform::FileOp::Rename, 1, EACCES},
       {"load whose read fails", Load, false, platform::FileOp::Open, 3, EIO},
@@ -399,7 +399,12 @@ TEST_F(SeasonFileDialogTest, FailuresAreShownAndChangeNothing) {
     SetUp();
     WriteSeason("keep.vlm");
     const auto old_bytes = ReadBytes(Data() / "keep.vlm");
-    if (c.remove_data) fs::remove_all(Data());
+    // The data folder is made when it is missing, so only a file in its place
+    // stops the save (as large as a season, for the check of the files below).
+    if (c.remove_data) {
+      fs::remove_all(Data());
+      WriteBytes(Data(), std::vector<std::uint8_t>(2920, 0));
+    }
     TextToField("Edited", TheSeason.Teams[1].TeamName);
     const Season before = TheSeason;
     if (c.mode == Save) {
@@ -424,6 +429,7 @@ TEST_F(SeasonFileDialogTest, FailuresAreShownAndChangeNothing) {
         EXPECT_EQ(entry.file_size(), 2920u) << entry.path();
       }
     }
+    if (c.remove_data) fs::remove(Data());
   }
 }
 

@@ -47,7 +47,7 @@ TEST(TextDiffSession, EditorEditsAreExactlyTheDifferences) {
   EXPECT_EQ(diff.exit_code, 1) << diff.err;
   EXPECT_EQ(diff.out,
             "team 1 \"Williams\": horsepower 760 -> 650\n"
-            "team 1 \"Williams\": car airbox 87 -> 111\n");
+            "team 1 \"Williams\": car.airbox 87 -> 111\n");
   EXPECT_EQ(diff.err, "");
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <random>
 
+#include "editor/palette_sheet.h"
 #include "platform/png/png_reader.h"
 #include "support/built_in_image.h"
 #include "support/editor_session.h"
@@ -52,6 +53,67 @@ TEST(SeasonSheet, BuiltInSeasonSheetLooksAsStored) {
                      at_one->argb[static_cast<std::size_t>((y / scale) * at_one->width + x / scale)];
     EXPECT_EQ(differing, 0);
   }
+}
+
+// The 4:3 shape: a cell's 140 screen rows 60..199 become 168, the screen rows
+// that are multiples of 5 shown twice, as the window's screenshots show them;
+// the title band and the gaps count their rows from their top.
+TEST(SeasonSheet, WindowShapeRepeatsEveryFifthScreenRow) {
+  SheetPicture sheet = DrawSeasonSheet(test::BuiltInImage(), "1994", {});
+  // Each row marked with its own number, to follow where it goes.
+  for (int y = 0; y < sheet.height; ++y) sheet.indices[static_cast<std::size_t>(y * sheet.width)] = y % 251;
+  const SheetPicture tall = SheetInWindowShape(sheet);
+  const int bands = SheetTitleHeight + SheetGap;
+  EXPECT_EQ(tall.width, sheet.width);
+  EXPECT_EQ(tall.height, (bands + 4) + 6 * (SheetCellHeight * 6 / 5 + SheetGap + 1));
+  std::vector<int> rows;
+  for (int y = 0; y < tall.height; ++y) rows.push_back(tall.indices[static_cast<std::size_t>(y * tall.width)]);
+  // The title band: rows 0, 5, 10, 15 twice.
+  EXPECT_EQ(std::vector<int>(rows.begin(), rows.begin() + 8), (std::vector<int>{0, 0, 1, 2, 3, 4, 5, 5}));
+  // The first cell starts with screen row 60 (a multiple of 5), twice; then
+  // screen row 65 (the cell's sixth row) twice.
+  const int cell = bands + 4;
+  EXPECT_EQ(
+      std::vector<int>(rows.begin() + cell, rows.begin() + cell + 9),
+      (std::vector<int>{bands, bands, bands + 1, bands + 2, bands + 3, bands + 4, bands + 5, bands + 5, bands + 6}));
+  // A row is shown once or twice, in order, every row of the sheet.
+  for (std::size_t k = 1; k < rows.size(); ++k) EXPECT_LE((rows[k] - rows[k - 1] + 251) % 251, 1) << k;
+}
+
+TEST(PaletteSheet, ShowsEveryEntryOfTheSeasonsPaletteWithItsNumber) {
+  SeasonImage image = test::BuiltInImage();
+  image[2902 + 3] = 1;  // custom colour 196: red 1, green 2, blue 3
+  image[2902 + 4] = 2;
+  image[2902 + 5] = 3;
+  const SheetPicture sheet = DrawPaletteSheet(image, "1994");
+  Season season;
+  LoadSeasonImage(season, image);
+  EXPECT_EQ(sheet.rgb, SeasonSheetPalette(season));
+  EXPECT_EQ(sheet.rgb[196], (4u << 16) | (8u << 8) | 12u);  // 6-bit values as the DAC shows them
+  for (int entry = 0; entry < 256; ++entry) {
+    SCOPED_TRACE(entry);
+    const SheetCellPlace at = PaletteSwatchOf(entry);
+    // The swatch's inside is the entry, its frame the ink.
+    EXPECT_EQ(sheet.indices[static_cast<std::size_t>((at.top + 5) * sheet.width + at.left + 5)], entry);
+    EXPECT_EQ(sheet.indices[static_cast<std::size_t>(at.top * sheet.width + at.left)], 0);
+    // Below it, its number in ink: some ink pixels in the rows of the text.
+    int ink = 0;
+    for (int y = at.top + PaletteSwatchHeight + 2; y < at.top + PaletteSwatchHeight + 10; ++y)
+      for (int x = at.left; x < at.left + PaletteSwatchWidth; ++x)
+        ink += sheet.indices[static_cast<std::size_t>(y * sheet.width + x)] == 0;
+    EXPECT_GT(ink, 5);
+  }
+  // The numbers differ as the digits do: 1 and 111 are not the same picture.
+  auto label = [&](int entry) {
+    const SheetCellPlace at = PaletteSwatchOf(entry);
+    std::vector<std::uint8_t> pixels;
+    for (int y = at.top + PaletteSwatchHeight + 2; y < at.top + PaletteSwatchHeight + 10; ++y)
+      for (int x = at.left; x < at.left + PaletteSwatchWidth; ++x)
+        pixels.push_back(sheet.indices[static_cast<std::size_t>(y * sheet.width + x)]);
+    return pixels;
+  };
+  EXPECT_NE(label(1), label(111));
+  EXPECT_NE(label(12), label(21));
 }
 
 // Boxes of the main screen (inclusive) whose pixels the sheet's cell repeats:

@@ -21,3 +21,21 @@ check_tree() {
     [[ -e "$root/$file" ]] || fail "$root/$file is missing"
   done < <(expected_files)
 }
+
+# Makes $1 a folder of links to every command on PATH but the package tools
+# and the names given after it, for a PATH on which those are missing.
+package_tools=" apt apt-get apt-cache aptitude dpkg dpkg-query dnf yum rpm pacman brew sudo "
+tool_folder() {
+  local tools=$1 folder program name
+  shift
+  local left_out=" $package_tools $* "
+  mkdir -p "$tools"
+  IFS=: read -ra folders <<<"$PATH"
+  for folder in "${folders[@]}"; do
+    for program in "$folder"/*; do
+      name=${program##*/}
+      [[ -x "$program" && ! -e "$tools/$name" && "$left_out" != *" $name "* ]] || continue
+      ln -s "$program" "$tools/$name"
+    done
+  done
+}

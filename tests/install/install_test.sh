@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # An install into a temporary root (DESTDIR): every file there, the desktop
-# entry and AppStream data valid, the manual page clean, the icons of their
-# sizes, and the installed editor starting in a window under Xvfb.
+# entry and AppStream data valid (Exec bare under /usr, an absolute path under
+# another prefix), the uninstall target, the manual page clean, the icons of
+# their sizes, and the installed editor starting in a window under Xvfb, with
+# the desktop entry's class.
 #   install_test.sh BUILD_DIR SOURCE_DIR
 # shellcheck source=tests/install/common.sh
 source "$(dirname "$0")/common.sh"
@@ -15,9 +17,24 @@ check_tree "$installed"
 desktop-file-validate "$installed/share/applications/velmarind.desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$installed/share/metainfo/velmarind.metainfo.xml" >"$work/appstream" 2>&1 ||
   { cat "$work/appstream" >&2; fail "appstreamcli validate"; }
-# The entry starts the installed program and names the installed icon.
-grep -qx 'Exec=velmarin' "$installed/share/applications/velmarind.desktop" || fail "Exec is not velmarin"
-grep -qx 'Icon=velmarind' "$installed/share/applications/velmarind.desktop" || fail "Icon is not velmarind"
+# The entry starts the installed program, names the installed icon and the
+# window's class (docks match the window and the entry by it).
+entry=$installed/share/applications/velmarind.desktop
+grep -qx 'Exec=velmarin' "$entry" || fail "Exec is not velmarin"
+grep -qx 'Icon=velmarind' "$entry" || fail "Icon is not velmarind"
+grep -qx 'StartupWMClass=velmarind' "$entry" || fail "StartupWMClass is not velmarind"
+
+# Under a prefix that is not on every PATH (~/.local), Exec names the installed
+# program by its absolute path, quoted when it holds a space; the uninstall
+# target takes back every file of that install and the program's own folders.
+user_prefix="$work/home folder/.local"
+cmake --install "$build" --prefix "$user_prefix" >/dev/null
+grep -qxF "Exec=\"$user_prefix/bin/velmarin\"" "$user_prefix/share/applications/velmarind.desktop" ||
+  fail "Exec under $user_prefix: $(grep Exec= "$user_prefix/share/applications/velmarind.desktop")"
+desktop-file-validate "$user_prefix/share/applications/velmarind.desktop" || fail "desktop-file-validate, $user_prefix"
+cmake --build "$build" --target uninstall >"$work/uninstall.out" 2>&1 || { cat "$work/uninstall.out" >&2; fail "uninstall"; }
+left=$(find "$user_prefix" -type f -o -type l -o -type d -name velmarind)
+[[ -z "$left" ]] || fail "uninstall left: $left"
 
 # The manual page renders without a warning from groff.
 man_page=$installed/share/man/man1/velmarin.1.gz
@@ -95,6 +112,9 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 [[ -n "$has_icon" ]] || fail "the window has no 64 x 64 icon"
+# Its class is the desktop entry's StartupWMClass.
+wm_class=$(xprop -id "$window" WM_CLASS 2>/dev/null)
+[[ "$wm_class" == 'WM_CLASS(STRING) = "velmarind", "velmarind"' ]] || fail "the window's class: $wm_class"
 # How the editor ends when asked is the window tests' business.
 kill -TERM "$editor"
 wait "$editor" || true

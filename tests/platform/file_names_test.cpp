@@ -85,7 +85,13 @@ TEST_F(FileNamesTest, FailuresNameTheFileAsTheCallerSpeltIt) {
     SCOPED_TRACE(c.asked);
     EXPECT_FALSE(CanOpenReadWrite(Path(c.asked)));
     try {
-      ReadWholeFile(Path(c.asked));
+      // A read-only file is read; it fails when it is to be written.
+      if (c.code == DosError::AccessDenied) {
+        EXPECT_EQ(ReadWholeFile(Path(c.asked)).size(), 6u);
+        ReplaceWholeFile(Path(c.asked), std::vector<std::uint8_t>{1});
+      } else {
+        ReadWholeFile(Path(c.asked));
+      }
       ADD_FAILURE() << "no failure";
     } catch (const IoFailure& failure) {
       EXPECT_EQ(failure.code(), c.code);

@@ -63,11 +63,22 @@ TEST_F(FilesTest, FailuresCarryTheDosErrorNumbers) {
   } cases[] = {
       {"missing", DosError::FileNotFound},
       {"no-such-dir/file", DosError::PathNotFound},
-      {"locked", DosError::AccessDenied},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(CodeOf([&] { FileSizeOf(Path(c.name)); }), c.code) << c.name;
     EXPECT_EQ(CodeOf([&] { ReadWholeFile(Path(c.name)); }), c.code) << c.name;
+  }
+  // A file that is only read is opened for reading: a read-only one is read,
+  // though it counts as missing where it is to be written.
+  EXPECT_EQ(FileSizeOf(Path("locked")), 5);
+  EXPECT_EQ(ReadWholeFile(Path("locked")), kOld);
+  EXPECT_TRUE(CanOpenForReading(Path("locked")));
+  EXPECT_TRUE(IsReadOnlyFile(Path("locked")));
+  EXPECT_FALSE(CanOpenReadWrite(Path("locked")));
+  fs::create_directory(dir / "folder");
+  for (const char* name : {"missing", "no-such-dir/file", "folder"}) {
+    EXPECT_FALSE(CanOpenForReading(Path(name))) << name;
+    EXPECT_FALSE(IsReadOnlyFile(Path(name))) << name;
   }
 }
 
@@ -137,6 +148,63 @@ TEST_F(FilesTest, InjectedFailureAtAnyStepKeepsTheOldFile) {
     EXPECT_EQ(ReadBytes(dir / "f"), kOld);
     EXPECT_EQ(test::SortedEntries(dir.path()), std::vector<std::string>{"f"});
     ClearFaults();
+  }
+}
+
+// A folder that takes no new file (here: the temporary file refused with
+// EACCES) is named in a line of its own below the report.
+TEST_F(FilesTest, AFolderThatRefusesTheNewFileIsNamed) {
+  WriteBytes(dir / "f", kOld);
+  InjectFault(FileOp::Open, 1, EACCES);
+  try {
+    ReplaceWholeFile(Path("f"), kNew);
+    ADD_FAILURE() << "no failure";
+  } catch (const IoFailure& failure) {
+    const std::string report = failure.Report();
+    const std::string head = "Runtime error 5: creating " + Path("f") + "\nThe folder ";
+    const std::string tail = " must be writable: the new file is written there first, then renamed over the old one.";
+    ASSERT_TRUE(report.starts_with(head) && report.ends_with(tail)) << report;
+    const std::string folder = report.substr(head.size(), report.size() - head.size() - tail.size());
+    // The folder by its real path, as the system spells it.
+    if (!test::OnWindows) {
+      EXPECT_EQ(folder, std::filesystem::canonical(dir.path()).string());
+    }
+    EXPECT_FALSE(folder.empty());
+  }
+  ClearFaults();
+  // Other failures keep the one line.
+  try {
+    ReplaceWholeFile(Path("no-such-dir/f"), kNew);
+    ADD_FAILURE() << "no failure";
+  } catch (const IoFailure& failure) {
+    EXPECT_EQ(failure.Report(), "Runtime error 3: creating " + Path("no-such-dir/f"));
+  }
+}
+
+// Two files put in place together: a failure of either rename, or of any
+// step before, leaves both old; afterwards both are new.
+TEST_F(FilesTest, CommitBothPutsBothOrNeitherInPlace) {
+  for (int failing_rename = 0; failing_rename <= 2; ++failing_rename) {
+    SCOPED_TRACE(failing_rename);
+    WriteBytes(dir / "a", kOld);
+    WriteBytes(dir / "b", kOld);
+    {
+      ReplacementFile a = ReplacementFile::CreateOrFail(Path("a"));
+      ReplacementFile b = ReplacementFile::CreateOrFail(Path("b"));
+      a.Write(kNew);
+      b.Write(kNew);
+      if (failing_rename) {
+        InjectFault(FileOp::Rename, failing_rename, EIO);
+        EXPECT_EQ(CodeOf([&] { CommitBoth(a, b); }), DosError::DiskWrite);
+        ClearFaults();
+      } else {
+        CommitBoth(a, b);
+      }
+    }
+    const auto expected = failing_rename ? kOld : kNew;
+    EXPECT_EQ(ReadBytes(dir / "a"), expected);
+    EXPECT_EQ(ReadBytes(dir / "b"), expected);
+    EXPECT_EQ(test::SortedEntries(dir.path()), (std::vector<std::string>{"a", "b"}));
   }
 }
 

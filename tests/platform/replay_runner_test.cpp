@@ -46,6 +46,22 @@ TEST_F(ReplayRunner, MissingScriptOrNoArgumentsEndWithCodeTwo) {
   }
 }
 
+// --help is the runner's own, not a script of that name; another option
+// there is a mistake.
+TEST_F(ReplayRunner, HelpPrintsTheUsageAndAnUnknownOptionIsRefused) {
+  WriteText(dir_ / "--help", "shot never.png\n");
+  for (const char* help : {"--help", "-h"}) {
+    const RunResult r = Replay({help});
+    EXPECT_EQ(r.exit_code, 0) << help << r.err;
+    EXPECT_EQ(r.out.rfind("usage: velmarin-replay [--argv0 PATH] SCRIPT [ARG ...]\n", 0), 0u) << r.out;
+    EXPECT_EQ(r.err, "");
+  }
+  const RunResult bogus = Replay({"--argv0", "/x/velmarin", "--bogus"});
+  EXPECT_EQ(bogus.exit_code, 2);
+  EXPECT_EQ(bogus.err.rfind("velmarin-replay: unknown option --bogus\n", 0), 0u) << bogus.err;
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "never.png"));
+}
+
 TEST_F(ReplayRunner, RunsTheProgramWithTheArgumentsAsIfStartedFromArgv0) {
   WriteText(dir_ / "empty.txt", "");
   const RunResult given = Replay({"--argv0", "/opt/games/velmarin", "empty.txt", "nosuch"});

@@ -54,10 +54,10 @@ TEST_F(SeasonFileTest, UnopenableFilesDoNotExist) {
   EXPECT_FALSE(SeasonFileExists(Path("locked.vlm")));
   EXPECT_FALSE(SeasonFileExists(Path("missing.vlm")));
   EXPECT_FALSE(SeasonFileExists(Path("no-data/x.vlm")));
-  // Past the existence test a read-only file is an access error.
-  EXPECT_EQ(CodeOf([&] { IsValidSeasonFile(Path("locked.vlm")); }), DosError::AccessDenied);
+  // Past the existence test a read-only file is read, as it is only read.
+  EXPECT_TRUE(IsValidSeasonFile(Path("locked.vlm")));
   Season season;
-  EXPECT_EQ(CodeOf([&] { ReadSeasonFile(season, Path("locked.vlm")); }), DosError::AccessDenied);
+  ReadSeasonFile(season, Path("locked.vlm"));
   EXPECT_EQ(CodeOf([&] { ReadSeasonFile(season, Path("missing.vlm")); }), DosError::FileNotFound);
 }
 

@@ -137,7 +137,12 @@ TEST(SeasonText, BrokenTextsAreRefusedWithWhatAndWhere) {
       {T, "name = \"Williams\"", "name = \"Will\\u00e9ams\"", "holds a character outside printable ASCII", "Will\\u"},
       {T, "driving_aid_2_bars = true", "driving_aid_2_bars = 1", "options: driving_aid_2_bars: expected true or false",
        "driving_aid_2_bars = 1"},
-      {T, "number = 2\n", "number = 3\n", "team 2 \"Tyrrell\": \"number\" must be 2", "number = 3\n"},
+      {T, "[[team]]\nnumber = 2\n", "[[team]]\nnumber = 3\n", "team 3: \"number\" 3 is given twice (also at line",
+       "number = 3\nname = \"Benetton\""},
+      {T, "[[driver]]\nnumber = 36\n", "[[driver]]\nnumber = 37\n", "[[driver]]: \"number\" must be 1..36",
+       "number = 37"},
+      {T, "[[driver]]\nnumber = 36\n", "[[driver]]\nnumber = \"36\"\n", "[[driver]]: \"number\" must be 1..36",
+       "number = \"36\""},
       {T, "second_car = 2\n", "second_car = 2\nextra = \"3:41\"\n",
        "team 1 \"Williams\": extra: byte 3 belongs to a field shown here", "extra = "},
       {T, "second_car = 2\n", "second_car = 2\nextra = \"3:4\"\n", "extra: \"3:4\" is not OFFSET:HEX", "extra = "},
@@ -164,6 +169,96 @@ TEST(SeasonText, BrokenTextsAreRefusedWithWhatAndWhere) {
     EXPECT_NE(reading.error.text.find(c.message), std::string::npos) << reading.error.text;
     EXPECT_EQ(reading.error.line, c.line_of.empty() ? 0 : LineOf(broken, c.line_of)) << reading.error.text;
   }
+}
+
+// Each table of `header` ("[[driver]]") with its sub-tables, from the line
+// end before it up to the next array table.
+std::vector<std::string> Blocks(const std::string& text, const std::string& header) {
+  std::vector<std::string> blocks;
+  for (std::size_t at = text.find("\n" + header + "\n"); at != std::string::npos;) {
+    const std::size_t next = std::min(text.find("\n[[", at + 1), text.size());
+    blocks.push_back(text.substr(at, next - at));
+    at = text.find("\n" + header + "\n", next);
+  }
+  return blocks;
+}
+
+// Each team's drivers stand right after it, the drivers no car leads to after
+// the teams; the tables may stand in any order, keyed by their number.
+TEST(SeasonText, EachTeamsDriversFollowItAndTablesAreKeyedByNumber) {
+  const std::string toml = SeasonToText(BuiltInImage(), TextFormat::Toml);
+  const auto at = [&](const std::string& header, int number) {
+    return toml.find("\n" + header + "\nnumber = " + std::to_string(number) + "\n");
+  };
+  for (int team = 1; team <= 18; ++team) {
+    if (team == 8 || team == 9 || team == 18) continue;  // the built-in season's empty slots: no cars
+    SCOPED_TRACE(team);
+    EXPECT_LT(at("[[team]]", team), at("[[driver]]", 2 * team - 1));
+    EXPECT_LT(at("[[driver]]", 2 * team - 1), at("[[driver]]", 2 * team));
+    if (team < 18) {
+      EXPECT_LT(at("[[driver]]", 2 * team), at("[[team]]", team + 1));
+    }
+  }
+  for (int driver : {15, 16, 17, 18, 35, 36}) EXPECT_GT(at("[[driver]]", driver), at("[[team]]", 18)) << driver;
+
+  // The layout of before, all drivers after all teams, and the drivers in
+  // reverse: the same season.
+  std::string rest = toml;
+  std::string drivers;
+  for (const std::string& block : Blocks(toml, "[[driver]]")) {
+    rest.erase(rest.find(block), block.size());
+    drivers = block + drivers;
+  }
+  ASSERT_EQ(Blocks(rest, "[[driver]]").size(), 0u);
+  const TextReading old_layout = Read(rest + drivers);
+  ASSERT_TRUE(old_layout.ok) << old_layout.error.line << ": " << old_layout.error.text;
+  EXPECT_EQ(old_layout.image, BuiltInImage());
+
+  // Two drivers swapped by their numbers: each record gets the other's fields.
+  std::string swapped = toml;
+  swapped.replace(at("[[driver]]", 1), 22, "\n[[driver]]\nnumber = 9\n");
+  swapped.replace(swapped.find("\n[[driver]]\nnumber = 2\n"), 22, "\n[[driver]]\nnumber = 1\n");
+  swapped.replace(swapped.find("\n[[driver]]\nnumber = 9\n"), 22, "\n[[driver]]\nnumber = 2\n");
+  const TextReading reading = Read(swapped);
+  ASSERT_TRUE(reading.ok) << reading.error.line << ": " << reading.error.text;
+  const SeasonImage before = BuiltInImage();
+  EXPECT_TRUE(std::equal(before.begin() + 62, before.begin() + 104, reading.image.begin() + 104));
+  EXPECT_TRUE(std::equal(before.begin() + 104, before.begin() + 146, reading.image.begin() + 62));
+}
+
+TEST(SeasonText, ColourLinesSayTheirRedGreenAndBlue) {
+  const std::string toml = SeasonToText(BuiltInImage(), TextFormat::Toml);
+  // Palette entry 87 is the built-in Williams blue; 255 is white, as the editor sets it.
+  EXPECT_NE(toml.find("\nairbox = 87           # red 5, green 0, blue 31\n"), std::string::npos);
+  SeasonImage image = BuiltInImage();
+  image[26 + 1] = 255;
+  image[26 + 2] = 196;  // a custom colour: its values stand in [custom_colours]
+  const std::string edited = SeasonToText(image, TextFormat::Toml);
+  EXPECT_NE(edited.find("\nairbox = 255          # red 63, green 63, blue 63\n"), std::string::npos);
+  EXPECT_NE(edited.find("\nwindscreen = 196      # custom colour, see [custom_colours]\n"), std::string::npos);
+  // JSON has no comments.
+  EXPECT_EQ(SeasonToText(image, TextFormat::Json).find("red 63"), std::string::npos);
+}
+
+// Letters beyond ASCII go through the rule handed in: taken with a warning,
+// refused where nothing is left of the name.
+std::string AsciiForTest(std::string_view utf8) {
+  return std::string(utf8) == "Velm\u00e4r" ? "Velmar" : std::string();
+}
+
+TEST(SeasonText, NamesBeyondAsciiGoThroughTheRuleHandedIn) {
+  const std::string taken = Edited(TextFormat::Toml, "name = \"Williams\"", "name = \"Velm\u00e4r\"");
+  const TextReading reading = ReadSeasonText(taken, AsciiForTest);
+  ASSERT_TRUE(reading.ok) << reading.error.text;
+  ASSERT_EQ(reading.warnings.size(), 1u);
+  EXPECT_EQ(reading.warnings[0].line, LineOf(taken, "name = \"Velm"));
+  EXPECT_EQ(std::string(reading.image.begin(), reading.image.begin() + 7), std::string("Velmar\0", 7));
+  EXPECT_FALSE(Read(taken).ok);  // without a rule: refused, as before
+  const TextReading nothing_left =
+      ReadSeasonText(Edited(TextFormat::Toml, "name = \"Williams\"", "name = \"\u674e\""), AsciiForTest);
+  EXPECT_FALSE(nothing_left.ok);
+  EXPECT_NE(nothing_left.error.text.find("has no letter the game can show"), std::string::npos)
+      << nothing_left.error.text;
 }
 
 TEST(SeasonText, OtherFilesAreNoSeason) {
@@ -236,15 +331,15 @@ TEST(SeasonText, DifferencesAreNamedAsTheTextNamesThem) {
   after[4 * 146 + 42 + 3] = 200;  // team 5's suit slot 3, the boots
   after[4 * 146 + 62 + 41] = 0;   // driver 9's second rating
   const std::vector<std::string> expected = {
-      "options: driving aid 1 ring false -> true",
-      "custom colours: 195 green 20 -> 41",
+      "options: driving_aid_1_ring false -> true",
+      "custom colours: 195.green 20 -> 41",
       "team 2 \"Tyrrell\": engine \"Yamaha\" -> \"Xamaha\"",
       "team 2 \"Tyrrell\": extra \"\" -> \"166:51\"",
-      "team 3 \"Benetton\": first car 5 -> 41",
+      "team 3 \"Benetton\": first_car 5 -> 41",
       "team 4 \"McLaren\": horsepower 735 -> 738",
-      "team 5 \"Footwork\": suit boots " + std::to_string(before[4 * 146 + 42 + 3]) + " -> 200",
-      "driver 9 \"Christian Fittipaldi\": rating b 22 -> 0",
-      "driver 14 \"Eddie Irvine\": helmet stripe 3 " + std::to_string(before[6 * 146 + 104 + 28]) + " -> 41",
+      "team 5 \"Footwork\": suit.boots " + std::to_string(before[4 * 146 + 42 + 3]) + " -> 200",
+      "driver 9 \"Christian Fittipaldi\": rating_b 22 -> 0",
+      "driver 14 \"Eddie Irvine\": helmet.stripe_3 " + std::to_string(before[6 * 146 + 104 + 28]) + " -> 41",
   };
   EXPECT_EQ(SeasonDifferences(before, after), expected);
   EXPECT_TRUE(SeasonDifferences(before, before).empty());

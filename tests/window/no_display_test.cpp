@@ -38,13 +38,15 @@ TEST(NoDisplay, TheEditorSaysSoAndEndsWithExitCodeOne) {
   TempDir dir;
   fs::create_directory(dir / "data");
   fs::create_symlink(program, dir / "velmarin");
-  const Unset display("DISPLAY"), wayland("WAYLAND_DISPLAY"), driver("SDL_VIDEODRIVER");
+  const Unset display("DISPLAY"), wayland("WAYLAND_DISPLAY"), socket("WAYLAND_SOCKET"), driver("SDL_VIDEODRIVER"),
+      runtime("XDG_RUNTIME_DIR");
   // The window system's libraries may leak what they took while failing.
   setenv("LSAN_OPTIONS", (std::string("suppressions=") + WINDOW_LSAN_SUPPRESSIONS).c_str(), 1);
   // Under timeout, so that a program that runs on unseen fails the test instead of hanging it.
   const RunResult result = RunProgram("/usr/bin/timeout", {"20", (dir / "velmarin").string()}, dir.path());
   EXPECT_EQ(result.exit_code, 1) << result.err;
-  EXPECT_NE(result.err.find("Cannot open the window: no display found"), std::string::npos) << result.err;
+  // Our message alone: no line of the window system's libraries before it.
+  EXPECT_EQ(result.err.rfind("Cannot open the window: no display found", 0), 0u) << result.err;
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // velmarin in a real window under Xvfb: the window's title names the season
 // and marks it unsaved (read with xdotool getwindowname), and Ctrl+Q and the
-// window's close button ask before dropping unsaved changes.
+// window's close button ask before dropping unsaved changes; F12's note
+// stands in the title for two seconds.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -65,6 +67,20 @@ TEST_F(QuitAndTitleWindow, TitleNamesTheSeasonAndMarksItUnsaved) {
   EXPECT_TRUE(TitleBecomes("mine - Velmarind")) << Title();
 
   // Nothing unsaved: the close button closes at once.
+  CloseButton();
+  ExpectExitCodeZero();
+}
+
+// F12 says in the window which file it wrote: its name stands in the title
+// for two seconds, then the season's title is back.
+TEST_F(QuitAndTitleWindow, F12NamesTheScreenshotInTheTitleForTwoSeconds) {
+  ASSERT_TRUE(TitleBecomes("1994 (built-in) - Velmarind")) << Title();
+  const auto pressed = std::chrono::steady_clock::now();
+  Key("F12");
+  EXPECT_TRUE(TitleBecomes("Screenshot saved: velmarin-000.png")) << Title();
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "velmarin-000.png"));
+  EXPECT_TRUE(TitleBecomes("1994 (built-in) - Velmarind")) << Title();
+  EXPECT_GE(std::chrono::steady_clock::now() - pressed, 1900ms);
   CloseButton();
   ExpectExitCodeZero();
 }

@@ -62,14 +62,14 @@ TEST(Screenshot, SavingMakesAMissingFolderAndSaysWhatItWrote) {
   test::TempDir dir;
   const std::vector<std::uint32_t> argb = Gradient();
   testing::internal::CaptureStderr();
-  SaveScreenshot((dir / "shots/velmarind").string(), argb.data());
+  EXPECT_EQ(SaveScreenshot((dir / "shots/velmarind").string(), argb.data()), "Screenshot saved: velmarin-000.png");
   const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_TRUE(std::filesystem::exists(dir / "shots/velmarind/velmarin-000.png"));
   EXPECT_EQ(said, "velmarin: screenshot written to " + (dir / "shots/velmarind/velmarin-000.png").string() + "\n");
 
   test::WriteBytes(dir / "file", {1});
   testing::internal::CaptureStderr();
-  SaveScreenshot((dir / "file/below").string(), argb.data());
+  EXPECT_EQ(SaveScreenshot((dir / "file/below").string(), argb.data()).rfind("Screenshot not written: ", 0), 0u);
   const std::string refused = testing::internal::GetCapturedStderr();
   EXPECT_EQ(refused.rfind("velmarin: screenshot not written: " + (dir / "file/below").string(), 0), 0u) << refused;
   EXPECT_EQ(std::count(refused.begin(), refused.end(), '\n'), 1);

@@ -71,6 +71,13 @@ int OpenReadWrite(const std::string& path, FileHandle* handle) {
   return 0;
 }
 
+int OpenForReading(const std::string& path, FileHandle* handle) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  *handle = fd;
+  return 0;
+}
+
 int SizeOfOpen(FileHandle handle, std::int64_t* size) {
   struct stat info {};
   if (::fstat(Fd(handle), &info) != 0) return errno;
@@ -125,6 +132,10 @@ std::uint32_t NewFilePermissions() {
 int Rename(const std::string& from, const std::string& to) { return ErrorOf(::rename(from.c_str(), to.c_str())); }
 
 int Remove(const std::string& path) { return ErrorOf(::unlink(path.c_str())); }
+
+int Link(const std::string& existing, const std::string& link) {
+  return ErrorOf(::link(existing.c_str(), link.c_str()));
+}
 
 int FlushFolder(const std::string& folder) {
   const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

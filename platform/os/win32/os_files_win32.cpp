@@ -46,6 +46,14 @@ int OpenReadWrite(const std::string& path, FileHandle* handle) {
   return 0;
 }
 
+int OpenForReading(const std::string& path, FileHandle* handle) {
+  const HANDLE file =
+      CreateFileW(Widen(path).c_str(), GENERIC_READ, ShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return LastErrno();
+  *handle = FileOf(file);
+  return 0;
+}
+
 int SizeOfOpen(FileHandle handle, std::int64_t* size) {
   LARGE_INTEGER value{};
   if (!GetFileSizeEx(HandleOf(handle), &value)) return LastErrno();
@@ -102,6 +110,10 @@ int Rename(const std::string& from, const std::string& to) {
 int FlushFolder(const std::string& /*folder*/) { return 0; }
 
 int Remove(const std::string& path) { return ErrorOf(DeleteFileW(Widen(path).c_str())); }
+
+int Link(const std::string& existing, const std::string& link) {
+  return ErrorOf(CreateHardLinkW(Widen(link).c_str(), Widen(existing).c_str(), nullptr));
+}
 
 int ListDirectory(const std::string& directory, std::vector<std::string>* names) {
   std::string pattern = directory.empty() ? std::string(".") : directory;

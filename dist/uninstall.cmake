@@ -1,0 +1,29 @@
+# `cmake --build BUILD --target uninstall`: removes every file that the last
+# `cmake --install` of this build put in place, as listed in its
+# install_manifest.txt, and then the program's own folders once they are empty.
+# Seasons and settings live in the user's folders and are never touched.
+#   [DESTDIR=ROOT] cmake -Dmanifest=BUILD/install_manifest.txt -P uninstall.cmake
+if(NOT EXISTS "${manifest}")
+  message(FATAL_ERROR "uninstall: ${manifest} is missing: nothing was installed from this build")
+endif()
+file(STRINGS "${manifest}" files)
+set(folders)
+foreach(file IN LISTS files)
+  set(file "$ENV{DESTDIR}${file}")
+  if(EXISTS "${file}" OR IS_SYMLINK "${file}")
+    file(REMOVE "${file}")
+    message(STATUS "Removed: ${file}")
+  endif()
+  get_filename_component(folder "${file}" DIRECTORY)
+  if(folder MATCHES "/velmarind$")
+    list(APPEND folders "${folder}")
+  endif()
+endforeach()
+list(REMOVE_DUPLICATES folders)
+foreach(folder IN LISTS folders)
+  file(GLOB left "${folder}/*")
+  if(IS_DIRECTORY "${folder}" AND NOT left)
+    file(REMOVE_RECURSE "${folder}")
+    message(STATUS "Removed: ${folder}/")
+  endif()
+endforeach()
