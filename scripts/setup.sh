@@ -68,7 +68,7 @@ windows_needs=(
   "icotool                                icoutils                    - - -"
   "wrestool                               icoutils                    - - -"
   "makensis                               nsis                        - - -"
-  "convert                                imagemagick                 - - -"
+  "v:convert:-version:ImageMagick         imagemagick                 - - -"
   "scdoc                                  scdoc                       - - -"
   "groff                                  groff-base                  - - -"
 )
