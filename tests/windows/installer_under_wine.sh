@@ -139,7 +139,9 @@ wine start /wait /unix "$seasons/Monza.vlm" >"$scratch/editor.out" 2>&1 &
 editor_pid=$!
 window=
 find_window() { window=$(xdotool search --name 'Monza.*Velmarind' 2>/dev/null | head -n 1) && [[ -n $window ]]; }
-wait_for find_window || stop "no window with the season Monza came up: $(cat "$scratch/editor.out")"
+window_names() { xdotool search --name . 2>/dev/null | while read -r w; do xdotool getwindowname "$w"; done | sort -u | tr '\n' '|'; }
+wait_for find_window ||
+  stop "no window with the season Monza came up (windows: $(window_names)): $(cat "$scratch/editor.out")"
 size=$(xdotool getwindowgeometry "$window" | sed -n 's/^ *Geometry: //p')
 [[ $size == 800x600 ]] || fail "the window is $size, not the settings file's 800x600"
 xdotool windowfocus --sync "$window" 2>/dev/null || true
