@@ -5,6 +5,7 @@
 
 #include "platform/dos/console.h"
 #include "platform/os/os_paths.h"
+#include "season/originals.h"
 
 namespace vlm {
 
@@ -32,12 +33,15 @@ constexpr HelpRow kRows[] = {
     {"velmarin --diff A B",            "print the differences of two seasons (names, season files or text seasons), one a line; exit code 0 equal, 1 different, 2 trouble"},
     {"velmarin --sheet SEASON FILE.png", "draw all 18 teams as the editor shows them (4:3, as in the window) into one picture; --scale N (1 to 8) enlarges it N times"},
     {"velmarin --palette SEASON FILE", "draw the season's 256 colours, each with its number, into the PNG picture FILE (ending in .png), to pick colours for a text season"},
+    {"velmarin --restore GAME NAMES",  "put back the original GAME.exe and names file that the editor kept before its first write into the game (/m keeps none)"},
     {"velmarin /?",                    "the classic usage page (waits for a key)"},
     {"Editor options (for this run; the settings file keeps the rest):", ""},
     {"--fullscreen",                   "start fullscreen"},
     {"--window WxH",                   "start in a window of W x H pixels (320x240 or more)"},
     {"--scale sharp|integer|smooth",   "scale the picture to 4:3 with sharp pixels (the default), by whole numbers only, or smoothly"},
     {"--no-confirm",                   "quit without asking about unsaved changes"},
+    {"In the editor:", ""},
+    {"Ctrl+G, F3",                     "the Game panel: write the season into the game (its original is kept first), read a season from it, or restore its original"},
     {"Other options:", ""},
     {"-h, --help",                     "print this help"},
     {"--version",                      "print the version"},
@@ -121,7 +125,12 @@ std::string HelpText(const DataFolderChoice& data, const std::string& settings_f
   text += "                  (" + WhyChosen(data) + ")\n";
   text += "                  made when a file is first written there\n";
   text += "  settings file:  " + (settings_file.empty() ? std::string("none (no home folder)") : settings_file) + "\n";
-  text += "                  (window size, place, fullscreen, scale; screenshot folder)\n";
+  text += "                  (window size, place, fullscreen, scale; screenshot folder;\n";
+  text += "                  the Game panel's game and names file)\n";
+  const std::string originals = OriginalsFolder();
+  text += "  originals:      " + (originals.empty() ? std::string("none (no home folder)") : originals) + "\n";
+  text += "                  (each game's game.exe and names file as they were before the\n";
+  text += "                  editor's first write into it; --restore puts them back)\n";
   text += "  screenshots:    F12 in the editor writes velmarin-NNN.png (1280 x 960) into\n";
   text += "                  the folder the settings file names, else the pictures\n";
   text += "                  folder, else the current folder\n";

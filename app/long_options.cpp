@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/diff_command.h"
+#include "app/restore_command.h"
 #include "app/sheet_command.h"
 #include "app/text_commands.h"
 #include "platform/dos/console.h"
@@ -16,7 +17,8 @@ namespace vlm {
 
 namespace {
 
-constexpr std::array<std::string_view, 5> Commands = {"--export", "--import", "--diff", "--sheet", "--palette"};
+constexpr std::array<std::string_view, 6> Commands = {"--export", "--import",  "--diff",
+                                                      "--sheet",  "--palette", "--restore"};
 
 bool IsCommand(std::string_view arg) { return std::find(Commands.begin(), Commands.end(), arg) != Commands.end(); }
 
@@ -123,6 +125,7 @@ int RunLongOptionCommand(const std::vector<std::string>& args) {
   if (options.command == "--import") return ImportCommand(options);
   if (diff) return DiffCommand(options);
   if (options.command == "--palette") return PaletteCommand(options);
+  if (options.command == "--restore") return RestoreCommand(options);
   return SheetCommand(options);
 }
 

@@ -1,5 +1,6 @@
 // The long-option commands beside the slash commands: --export, --import,
-// --diff, --sheet and --palette, with --format and --scale, in any order.
+// --diff, --sheet, --palette and --restore, with --format and --scale, in
+// any order.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +13,7 @@
 namespace vlm {
 
 struct LongOptions {
-  std::string command;                // "--export", "--import", "--diff", "--sheet", "--palette"
+  std::string command;                // "--export", "--import", "--diff", "--sheet", "--palette", "--restore"
   std::vector<std::string> operands;  // the other arguments, in order
   TextFormat format = TextFormat::Toml;
   int scale = 1;

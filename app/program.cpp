@@ -6,6 +6,7 @@
 #include "app/long_options.h"
 #include "app/settings_file.h"
 #include "app/startup.h"
+#include "editor/game_panel.h"
 #include "editor/main_screen.h"
 #include "platform/dos/console.h"
 #include "platform/dos/io_error.h"
@@ -70,13 +71,19 @@ int RunEditor(const std::vector<std::string>& args, HostOpener open_host, const 
     platform::ConsoleWriteLine(e.what());
     return 1;
   }
+  // The Game panel opens on the game it last used; one that is gone is
+  // reported there, never here.
+  if (settings) RememberedGame() = {settings->game_exe, settings->game_names};
   try {
     RunMainScreen({dispatched.season_name, confirm_quit && (!settings || settings->confirm_quit)});
   } catch (const platform::WindowClosed&) {
     // A closed window ends the editor like a completed Quit.
   }
   CloseWindow();
-  if (settings) WriteSettingsFile(*settings, SettingsToKeep(stored, opened, the_window_settings, editor));
+  if (settings) {
+    WriteSettingsFile(*settings, SettingsToKeep(stored, opened, the_window_settings, editor),
+                      {RememberedGame().exe, RememberedGame().names});
+  }
   return Shutdown();
 }
 

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <sstream>
 #include <string_view>
+#include <utility>
 
 #include "platform/dos/console.h"
 #include "platform/dos/places.h"
@@ -156,6 +157,17 @@ SettingsFile ReadSettingsFile(const std::string& path) {
       }
     }
   }
+  if (const toml::table* game = table["game"].as_table()) {
+    for (auto [key, into] : {std::pair{"exe", &file.game_exe}, std::pair{"names", &file.game_names}}) {
+      const toml::node* node = game->get(key);
+      if (node == nullptr) continue;
+      if (const auto value = node->value_exact<std::string>()) {
+        *into = *value;
+      } else {
+        Note(path + ": game." + key + " must be a path in quotes; not used");
+      }
+    }
+  }
   if (const toml::table* screenshots = table["screenshots"].as_table()) {
     ReadScreenshots(path, *screenshots, file.stored);
   }
@@ -184,8 +196,10 @@ constexpr KnownKey kKnownKeys[] = {
      "# folder = \"~/Pictures/velmarind\""},
     {"editor", "confirm_quit", "false: quit without asking about unsaved changes (as --no-confirm)",
      "confirm_quit = true"},
+    {"game", "exe", "the Game panel's game.exe (Ctrl+G), as it was last used", nullptr},
+    {"game", "names", "the names file the Game panel writes and reads, as it was last used", nullptr},
 };
-constexpr const char* kSections[] = {"window", "screenshots", "editor"};
+constexpr const char* kSections[] = {"window", "screenshots", "editor", "game"};
 
 bool IsKnown(std::string_view section, std::string_view key) {
   for (const KnownKey& known : kKnownKeys) {
@@ -272,7 +286,7 @@ std::string SettingsText(const toml::table& table) {
 
 }  // namespace
 
-void WriteSettingsFile(const SettingsFile& file, const WindowSettings& window) {
+void WriteSettingsFile(const SettingsFile& file, const WindowSettings& window, const GameSettings& game) {
   if (file.path.empty() || !file.writable) return;
   toml::table table;
   if (!file.text.empty()) {
@@ -294,6 +308,11 @@ void WriteSettingsFile(const SettingsFile& file, const WindowSettings& window) {
   // out where the file has none, so that the choices can be found there.
   if (!section.contains("scale")) {
     section.insert("scale", std::string(kScaleNames[static_cast<std::size_t>(window.scaling)]));
+  }
+  if (!game.exe.empty() || !game.names.empty()) {
+    toml::table& remembered = Section(table, "game");
+    if (!game.exe.empty()) remembered.insert_or_assign("exe", game.exe);
+    if (!game.names.empty()) remembered.insert_or_assign("names", game.names);
   }
   if (table == before && !file.text.empty()) return;
 

@@ -12,6 +12,9 @@
 //   folder = "~/Pictures/velmarind"   # left out: the pictures folder, else the current folder
 //   [editor]
 //   confirm_quit = true  # false: quit without asking about unsaved changes (as --no-confirm)
+//   [game]
+//   exe = "/home/me/games/f1/GAME.EXE"     # the Game panel's game, written by the editor
+//   names = "/home/me/games/f1/NAMES.DAT"  # and its names file
 //
 // Read when the editor starts and written when it ends; the text-mode
 // commands never touch it. A user's file is never destroyed: one that does not
@@ -36,6 +39,14 @@ struct SettingsFile {
   std::string text;                 // the file as read (empty when there was none)
   platform::WindowSettings stored;  // what the file says, defaults where it says nothing usable
   bool confirm_quit = true;         // editor.confirm_quit, read only
+  std::string game_exe;             // game.exe, as the Game panel last used it
+  std::string game_names;           // game.names
+};
+
+// What the Game panel remembers: written where not empty, else left as the file has it.
+struct GameSettings {
+  std::string exe;
+  std::string names;
 };
 
 // Reads the file at `path` (a missing file gives the defaults). Problems are
@@ -45,6 +56,6 @@ SettingsFile ReadSettingsFile(const std::string& path);
 // Writes `window` into the file, keeping every other key, when anything
 // changed. Makes the folder when it is missing. Never fatal: a failure is
 // reported in one line.
-void WriteSettingsFile(const SettingsFile& file, const platform::WindowSettings& window);
+void WriteSettingsFile(const SettingsFile& file, const platform::WindowSettings& window, const GameSettings& game = {});
 
 }  // namespace vlm

@@ -31,14 +31,15 @@ void DrawCaption(const ButtonEntry& b, int shift) {
 
 }  // namespace
 
+void LayoutEntry(ButtonEntry& b) {
+  const int w = TextWidth(b.caption);
+  b.captionX = b.left + (b.right - b.left - w) / 2;  // C++ division truncates towards zero
+  b.captionY = b.top + 2;
+  b.bottom = b.top + (b.bottom == 0 ? StandardHeight : b.bottom);
+}
+
 void LayoutButtons() {
-  for (int n = 1; n <= ButtonEntries; ++n) {
-    ButtonEntry& b = Button(n);
-    const int w = TextWidth(b.caption);
-    b.captionX = b.left + (b.right - b.left - w) / 2;  // C++ division truncates towards zero
-    b.captionY = b.top + 2;
-    b.bottom = b.top + (b.bottom == 0 ? StandardHeight : b.bottom);
-  }
+  for (int n = 1; n <= ButtonEntries; ++n) LayoutEntry(Button(n));
 }
 
 namespace {
@@ -66,8 +67,9 @@ void DrawSunkenBox(int x1, int y1, int x2, int y2, int face) {
   DrawBevelledBox(x1, y1, x2, y2, face, LightEdge, DarkEdge);
 }
 
-void DrawButton(int n) {
-  const ButtonEntry& b = Button(n);
+void DrawButton(int n) { DrawEntry(Button(n)); }
+
+void DrawEntry(const ButtonEntry& b) {
   if (b.kind == PushButton && b.state == Down) {
     DrawSunkenBox(b.left, b.top, b.right, b.bottom, PressedFace);
     DrawCaption(b, 1);
@@ -87,28 +89,36 @@ void DrawHeldDown(int n) {
   b.state = Up;
 }
 
+bool PointerOn(const ButtonEntry& b) {
+  const int hw = (b.right - b.left) / 2;
+  const int hh = (b.bottom - b.top) / 2;
+  // Centre and half sizes truncate, so an odd-width box loses its rightmost column.
+  return std::abs(MouseX() - (b.left + hw)) <= hw && std::abs(MouseY() - (b.top + hh)) <= hh;
+}
+
 int ButtonAt(int first) {
   // The pointer is read afresh for every entry tested.
   for (int a = first < 1 ? 1 : first; a <= ButtonEntries; ++a) {
-    const ButtonEntry& b = Button(a);
-    const int hw = (b.right - b.left) / 2;
-    const int hh = (b.bottom - b.top) / 2;
-    // Centre and half sizes truncate, so an odd-width box loses its rightmost column.
-    if (std::abs(MouseX() - (b.left + hw)) <= hw && std::abs(MouseY() - (b.top + hh)) <= hh) return a;
+    if (PointerOn(Button(a))) return a;
   }
   return 0;
 }
 
-bool PressButton(int n) {
-  Button(n).state = Down;
+bool PressEntry(ButtonEntry& b) {
+  b.state = Down;
   HidePointer();
-  DrawButton(n);
+  DrawEntry(b);
   ShowPointer();
   WaitForNoButtons();
-  Button(n).state = Up;
+  b.state = Up;
   HidePointer();
-  DrawButton(n);
+  DrawEntry(b);
   ShowPointer();
+  return PointerOn(b);
+}
+
+bool PressButton(int n) {
+  PressEntry(Button(n));
   return ButtonAt(n) == n;
 }
 

@@ -20,6 +20,13 @@ void DrawButton(int n);
 // whose action runs while it is held.
 void DrawHeldDown(int n);
 int ButtonAt(int first);
+
+// The same for a control of a panel's own beside the table (laid out,
+// drawn, hit-tested and pressed as the table's entries are).
+void LayoutEntry(ButtonEntry& b);
+void DrawEntry(const ButtonEntry& b);
+bool PointerOn(const ButtonEntry& b);
+bool PressEntry(ButtonEntry& b);
 bool PressButton(int n);
 // Waits, polling the mouse, until no mouse button is down.
 void WaitForNoButtons();

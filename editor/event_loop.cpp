@@ -10,6 +10,7 @@
 #include "editor/buttons.h"
 #include "editor/dialogs.h"
 #include "editor/edit_text.h"
+#include "editor/game_panel.h"
 #include "editor/keys.h"
 #include "editor/photo.h"
 #include "editor/pictures.h"
@@ -327,6 +328,10 @@ bool ReadKeyboard() {
       BeginAction();
       OpenDialogFromKey(key == platform::ControlCode('S') ? button::Save : button::Load);
       NoteAction();
+      break;
+    case ExtendedKey + scan::F3:
+    case platform::ControlCode('G'):
+      GamePanel();
       break;
     case platform::ControlCode('Q'):
       return MayQuit();

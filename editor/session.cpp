@@ -23,6 +23,12 @@ struct Session {
   std::array<std::uint8_t, SurfaceBytes> before{};  // the screen as the action found it
   Season saved;                                     // as last loaded or saved
   std::string name;
+  bool from_elsewhere = false;  // not saved since it came from elsewhere
+  // The names that undo and redo go back to: the one last loaded or saved,
+  // and the title of the season that last came from elsewhere, as it came.
+  std::string saved_name;
+  std::string elsewhere_name;
+  Season elsewhere;
   bool confirm_quit = true;
   std::string title;  // as last set
 };
@@ -44,6 +50,20 @@ void ShowTitle() {
 // answered by the event loop instead of ending the editor at once.
 bool HoldClose() { return TheSession().confirm_quit && SeasonUnsaved(); }
 
+// After an undo or redo: the season as it came from elsewhere takes that
+// title again, the season as last saved its name.
+void FollowName() {
+  Session& s = TheSession();
+  if (s.elsewhere_name.empty()) return;
+  if (SameSeasonData(TheSeason, s.elsewhere)) {
+    s.name = s.elsewhere_name;
+    s.from_elsewhere = true;
+  } else if (SameSeasonData(TheSeason, s.saved)) {
+    s.name = s.saved_name;
+    s.from_elsewhere = false;
+  }
+}
+
 bool StepHistory(bool back) {
   const SeasonHistory::Step step = back ? TheSession().history.Undo() : TheSession().history.Redo();
   if (step.season == nullptr) return false;
@@ -54,6 +74,7 @@ bool StepHistory(bool back) {
     SetPaletteEntry(colour.red, colour.green, colour.blue, entry);
   }
   ShowTeamView(step.team, *step.fixes);
+  FollowName();
   ShowTitle();
   return true;
 }
@@ -65,6 +86,9 @@ void StartSession(const EditorStart& start) {
   s.history.Start(TheSeason);
   s.saved = TheSeason;
   s.name = start.season_name;
+  s.saved_name = s.name;
+  s.elsewhere_name.clear();
+  s.from_elsewhere = false;
   s.confirm_quit = start.confirm_quit;
   s.title.clear();
   platform::SetCloseGuard(HoldClose);
@@ -93,12 +117,23 @@ void NoteAction() {
 void SeasonStored(const std::string& name) {
   TheSession().saved = TheSeason;
   TheSession().name = name;
+  TheSession().saved_name = name;
+  TheSession().elsewhere_name.clear();
+  TheSession().from_elsewhere = false;
+}
+
+void SeasonFromElsewhere(const std::string& title_name) {
+  Session& s = TheSession();
+  s.name = title_name;
+  s.from_elsewhere = true;
+  s.elsewhere_name = title_name;
+  s.elsewhere = TheSeason;
 }
 
 bool UndoChange() { return StepHistory(true); }
 bool RedoChange() { return StepHistory(false); }
 
-bool SeasonUnsaved() { return !SameSeasonData(TheSeason, TheSession().saved); }
+bool SeasonUnsaved() { return TheSession().from_elsewhere || !SameSeasonData(TheSeason, TheSession().saved); }
 
 std::string WindowTitle() {
   const Session& s = TheSession();

@@ -23,6 +23,10 @@ void BeginAction();
 void NoteAction();
 // A save or load of the season file `name` succeeded: TheSeason is saved.
 void SeasonStored(const std::string& name);
+// TheSeason now comes from elsewhere (read from the game): it is titled
+// `title_name` and counts as unsaved until a save names it. Undo back to the
+// season as last saved gives back its name; redo, this title.
+void SeasonFromElsewhere(const std::string& title_name);
 
 // Undo or redo one change: the season as it was, on the team the change was
 // made on, drawn as the main screen draws it. False when there is none.

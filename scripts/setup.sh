@@ -4,7 +4,8 @@
 # configures and builds one tree.
 #   scripts/setup.sh BUILD_DIR [CMAKE_ARG ...]
 #   scripts/setup.sh --windows   (only what scripts/windows.sh needs; Debian)
-#   scripts/setup.sh --missing [--tests] [--windows]
+#   scripts/setup.sh --web       (only what scripts/web.sh needs; Debian)
+#   scripts/setup.sh --missing [--tests] [--windows] [--web]
 #                                (prints the packages that are missing, one a
 #                                line, and installs nothing)
 #
@@ -71,6 +72,16 @@ windows_needs=(
   "v:convert:-version:ImageMagick         imagemagick                 - - -"
   "scdoc                                  scdoc                       - - -"
   "groff                                  groff-base                  - - -"
+)
+# The web build and its tests in a real browser (scripts/web.sh).
+web_needs=(
+  "emcc                                   emscripten                  - - -"
+  "f:/usr/share/nodejs/acorn/package.json node-acorn                  - - -"
+  "node                                   nodejs                      - - -"
+  "npm                                    npm                         - - -"
+  "chromium                               chromium                    - - -"
+  "dpkg-source                            dpkg-dev                    - - -"
+  "gzip                                   gzip                        - - -"
 )
 
 # The package tool of this system, and its column in the tables above.
@@ -173,8 +184,9 @@ if [[ ${1-} == --missing ]]; then
     case "$purpose" in
       --tests) needs+=("${test_needs[@]}") ;;
       --windows) needs+=("${windows_needs[@]}") ;;
+      --web) needs+=("${web_needs[@]}") ;;
       *)
-        echo "setup: --missing takes --tests and --windows, not $purpose" >&2
+        echo "setup: --missing takes --tests, --windows and --web, not $purpose" >&2
         exit 2
         ;;
     esac
@@ -185,6 +197,10 @@ fi
 
 if [[ ${1-} == --windows ]]; then
   install_missing "${build_needs[@]}" "${windows_needs[@]}"
+  exit 0
+fi
+if [[ ${1-} == --web ]]; then
+  install_missing "${build_needs[@]}" "${web_needs[@]}"
   exit 0
 fi
 

@@ -222,14 +222,16 @@ SeasonImage MakeRebuiltSeasonImage(const Season& season) {
   return image;
 }
 
-platform::ReplacementFile PrepareGameReplacement() {
-  GameImage game = LoadGameImage(GamePath, GameLayout);
-  WriteSeasonIntoImage(TheSeason, GameLayout, game);
-  platform::ReplacementFile file = platform::ReplacementFile::CreateOrFail(GamePath);
+platform::ReplacementFile GameFileWithSeason(Season& season, const GameLayoutOffsets& layout, const std::string& path) {
+  GameImage game = LoadGameImage(path, layout);
+  WriteSeasonIntoImage(season, layout, game);
+  platform::ReplacementFile file = platform::ReplacementFile::CreateOrFail(path);
   file.Write(game.bytes);
-  file.CopyFrom(GamePath, static_cast<std::int64_t>(game.bytes.size()));
+  file.CopyFrom(path, static_cast<std::int64_t>(game.bytes.size()));
   return file;
 }
+
+platform::ReplacementFile PrepareGameReplacement() { return GameFileWithSeason(TheSeason, GameLayout, GamePath); }
 
 void WriteSeasonToGame() { PrepareGameReplacement().Commit(); }
 

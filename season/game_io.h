@@ -67,6 +67,10 @@ void ReadSeasonFromImage(Season& season, const NamesFileContents& names, const G
 // record 20's second driver is always Drivers[40], which holds the custom colours.
 SeasonImage MakeRebuiltSeasonImage(const Season& season);
 
+// game.exe with the season written into it (WriteSeasonIntoImage), whole in
+// its replacement file beside `path`, for the caller to put in place.
+platform::ReplacementFile GameFileWithSeason(Season& season, const GameLayoutOffsets& layout, const std::string& path);
+
 // The commands' forms: TheSeason, GameLayout, GamePath, NamesPath and SeasonPath.
 void WriteSeasonToGame();
 // The new game.exe of WriteSeasonToGame, written whole beside the old one

@@ -82,9 +82,10 @@ class Checker {
 
   void Season(const TextNode& root) {
     for (const auto& [key, node] : root.members) {
+      const std::string& name = key;  // a structured binding cannot be captured by clang 14
       const bool known =
           key == text::VersionKey || std::any_of(text::RecordShapes().begin(), text::RecordShapes().end(),
-                                                 [&](const RecordShape& s) { return s.section == key; });
+                                                 [&](const RecordShape& s) { return s.section == name; });
       if (!known) Refuse(node, "unknown key \"" + key + "\" at the top of the season");
     }
     for (const RecordShape& shape : text::RecordShapes()) Section(root, shape);
@@ -160,8 +161,9 @@ class Checker {
     std::size_t hint = 0;
     for (const auto& [key, node] : table.members) {
       if (key == "number" && shape.count != 1) continue;
+      const std::string& name = key;  // a structured binding cannot be captured by clang 14
       const bool group =
-          std::any_of(shape.fields.begin(), shape.fields.end(), [&](const FieldShape& f) { return f.group == key; });
+          std::any_of(shape.fields.begin(), shape.fields.end(), [&](const FieldShape& f) { return f.group == name; });
       if (group) {
         if (node.kind != TextNode::Kind::Table)
           Refuse(node, label_ + ": " + key + ": expected a table, found " + KindName(node));

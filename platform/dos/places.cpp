@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/dos/file_names.h"
 #include "platform/os/os_files.h"
 #include "platform/os/os_paths.h"
 #include "platform/os/os_places.h"
@@ -12,6 +13,12 @@ namespace vlm::platform {
 bool IsDirectory(const std::string& path) {
   os::FileStatus status;
   return os::Status(path, &status) == 0 && status.is_directory;
+}
+
+std::optional<std::int64_t> RegularFileSize(const std::string& path) {
+  os::FileStatus status;
+  if (os::Status(FindExisting(path), &status) != 0 || !status.is_regular) return std::nullopt;
+  return status.size;
 }
 
 bool MakeDirectories(const std::string& path, std::string* error) {

@@ -31,6 +31,7 @@ constexpr NamedKey kNamedKeys[] = {
     {"Del", {0, scan::Del}},
     {"Ins", {0, scan::Ins}},
     {"F1", {0, scan::F1}},
+    {"F3", {0, scan::F3}},
     {"PageUp", {0, scan::PageUp}},
     {"PageDown", {0, scan::PageDown}},
     {"Ctrl+Left", {0, scan::CtrlLeft, shift::Ctrl}},

@@ -6,7 +6,7 @@
 //   click X Y [left|right] quick move, button down and up in the same millisecond
 //                                (as a touchpad tap reaches a window)
 //   key NAME                     one character, or Enter Esc Backspace Left
-//                                Right Home End Del Ins F1 PageUp PageDown,
+//                                Right Home End Del Ins F1 F3 PageUp PageDown,
 //                                Ctrl+Left Ctrl+Right, Ctrl+LETTER, Ctrl+Shift+LETTER
 //   type TEXT                    one key per character of the rest of the line
 //                                (letters beyond ASCII as the window types them)

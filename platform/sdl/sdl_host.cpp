@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/sdl/key_map.h"
+#include "platform/sdl/page_wait.h"
 #include "platform/sdl/screenshot.h"
 
 namespace vlm::platform::window {
@@ -207,7 +208,16 @@ void SdlHost::WaitForEvent(int timeout_ms) {
     SDL_Delay(1);
     return;
   }
+#ifdef __EMSCRIPTEN__
+  SDL_PumpEvents();
+  if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 0) {
+    WaitForPageInput(timeout_ms);
+    SDL_PumpEvents();
+  }
+  HandlePendingEvents();
+#else
   if (SDL_WaitEventTimeout(nullptr, timeout_ms) != 0) HandlePendingEvents();
+#endif
 }
 
 // A button change waits while the one before it is held (platform/pc/click_hold.h).

@@ -24,7 +24,7 @@ class LateWakeUpGuard {
   LateWakeUpGuard& operator=(const LateWakeUpGuard&) = delete;
 
  private:
-  void* xlib_ = nullptr;
+  [[maybe_unused]] void* xlib_ = nullptr;  // unused where there is no X11
 };
 
 }  // namespace vlm::platform::window

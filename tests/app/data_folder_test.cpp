@@ -17,23 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::RunResult;
-
-// Sets an environment variable for the test's programs and puts the old value
-// back afterwards.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const std::optional<std::string>& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    test::SetEnvironment(name, value ? value->c_str() : nullptr);
-  }
-  ~ScopedVariable() { test::SetEnvironment(name_, old_ ? old_->c_str() : nullptr); }
-  ScopedVariable(const ScopedVariable&) = delete;
-  ScopedVariable& operator=(const ScopedVariable&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using test::ScopedVariable;
 
 // PREFIX/bin/velmarin with PREFIX/share/velmarind/, as an installation lays
 // them out; a loose copy with a data folder beside it; and a per-user folder.

@@ -82,6 +82,21 @@ TEST_F(SettingsFileTest, WritingKeepsTheUsersOwnKeysAndChoices) {
   }
 }
 
+TEST_F(SettingsFileTest, TheGamePanelsGameIsReadAndRemembered) {
+  WriteText(Path(), "[game]\nexe = \"/games/f1/GAME.EXE\"\nnames = 7\n[mine]\nkey = 1\n");
+  test::OutputCapture err;
+  const SettingsFile file = ReadSettingsFile(Path());
+  EXPECT_EQ(file.game_exe, "/games/f1/GAME.EXE");
+  EXPECT_EQ(file.game_names, "");
+  EXPECT_NE(err.Text().find("game.names must be a path in quotes; not used"), std::string::npos) << err.Text();
+  // Only what the panel chose is written; a choice it did not make stays as it was.
+  WriteSettingsFile(file, Moved(), {"/games/f1 \xC3\xA9t\xC3\xA9/GAME.EXE", ""});
+  const SettingsFile again = ReadSettingsFile(Path());
+  EXPECT_EQ(again.game_exe, "/games/f1 \xC3\xA9t\xC3\xA9/GAME.EXE");
+  EXPECT_NE(again.text.find("names = 7"), std::string::npos) << again.text;
+  EXPECT_NE(again.text.find("key = 1"), std::string::npos) << again.text;
+}
+
 // Every key the program knows is written under a one-line comment (one the
 // file has no value for, commented out), and the user's own keys, tables and
 // arrays of tables follow, so that the file reads back as it was meant.

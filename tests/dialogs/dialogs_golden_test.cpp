@@ -8,8 +8,11 @@
 
 #include "dialogs/dialog_fixture.h"
 #include "editor/dialogs.h"
+#include "editor/game_panel.h"
+#include "editor/session.h"
 #include "season/paths.h"
 #include "season/season.h"
+#include "support/game_fixture.h"
 #include "support/golden.h"
 #include "support/test_support.h"
 #include "video/screen.h"
@@ -52,6 +55,27 @@ class DialogGoldenTest : public DialogTest {
   TempDir dir_;
 };
 
+// The Game panel on a session of its own, with nothing remembered before.
+void OpenGamePanel(const std::string& path) {
+  StartSession({});
+  if (!path.empty()) RememberedGame() = {};
+  GamePanel(path);
+}
+
+// A game folder of its own, with one names file.
+void WriteGameFiles() {
+  fs::remove_all("f1");
+  fs::create_directory("f1");
+  WriteBytes("f1/game.exe", MakeSyntheticGame({1}));
+  WriteBytes("f1/names.dat", std::vector<std::uint8_t>(1484, 0));
+}
+
+// With the per-user data folder, where the originals go, in the scratch folder.
+void OpenGamePanelKeepingOriginals() {
+  const ScopedVariable data(UserDataVariable, (fs::current_path() / "user").string());
+  OpenGamePanel("f1/game.exe");
+}
+
 struct GoldenCase {
   const char* name;
   std::function<void(StepHost&)> steps;  // files, then the steps up to the moment of the picture
@@ -81,6 +105,48 @@ TEST_F(DialogGoldenTest, DialogsLookAsStored) {
       {"palette_editor", [](StepHost& h) { h.Wait(20); }, [] { PaletteEditor(197); }},
       {"team_exchange", [](StepHost& h) { h.Move(150, 72); }, [] { TeamExchangeDialog(3); }},
       {"driver_exchange", [](StepHost& h) { h.Click(160, 160).Move(150, 120); }, [] { DriverExchangeDialog(5); }},
+      {"game_panel",
+       [](StepHost&) {
+         WriteBytes("game.exe", MakeSyntheticGame({2}));
+         for (const char* names : {"names.dat", "NAMES2.DAT", "b.dat", "old names.dat"})
+           WriteBytes(names, std::vector<std::uint8_t>(1484, 0));
+       },
+       [] { OpenGamePanel("game.exe"); }},
+      {"game_panel_question",
+       [](StepHost& h) {
+         WriteGameFiles();
+         h.Wait(20).Click(282, 8);
+       },
+       [] { OpenGamePanelKeepingOriginals(); }},
+      {"game_panel_written",
+       [](StepHost& h) {
+         WriteGameFiles();
+         h.Wait(20).Click(282, 8).Key(13);
+       },
+       [] { OpenGamePanelKeepingOriginals(); }},
+      {"game_panel_cursor",
+       [](StepHost& h) {
+         RememberedGame() = {};
+         for (const char c : std::string("/a/long/folder/name/for/the/racing/game/and/its/files/GAME.EXE"))
+           h.Key(static_cast<std::uint8_t>(c));
+         h.ExtendedKey(71);                               // Home
+         for (int i = 0; i < 30; ++i) h.ExtendedKey(77);  // Right
+       },
+       [] { OpenGamePanel(""); }},
+      {"game_panel_gone",
+       [](StepHost&) {
+         RememberedGame() = {"/games/a long folder name/of the racing game/GAME.EXE", "names.dat"};
+       },
+       [] { OpenGamePanel(""); }},
+      {"game_panel_typing",
+       [](StepHost& h) {
+         WriteBytes("game.exe", std::vector<std::uint8_t>(5000, 0));
+         RememberedGame() = {};
+         h.Wait(20).Click(100, 8);
+         for (const char c : std::string("game.exe")) h.Key(static_cast<std::uint8_t>(c));
+         h.Key(13).Click(150, 35).Key('x').Key('y');
+       },
+       [] { OpenGamePanel(""); }},
   };
   for (const GoldenCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -23,6 +23,10 @@
 namespace vlm::test {
 
 inline constexpr std::size_t SyntheticGameBytes = 211100;
+
+// The variable that names the per-user data folder (where the editor keeps
+// the games' originals): a test points it into its scratch folder.
+inline constexpr const char* UserDataVariable = OnWindows ? "APPDATA" : "XDG_DATA_HOME";
 inline constexpr std::array<std::int32_t, 4> SignatureOffsetOf = {0, 0x33841, 0x33803, 0x3380D};
 
 // The offsets of variants 1..3, written out here so that a wrong layout table

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,24 @@ std::string NativePath(std::string path);
 std::filesystem::path FsPath(const std::string& bytes);
 // Sets an environment variable of this process, or removes it (null).
 void SetEnvironment(const char* name, const char* value);
+
+// Sets an environment variable for the test's programs and puts the old value
+// back afterwards.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const std::optional<std::string>& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    SetEnvironment(name, value ? value->c_str() : nullptr);
+  }
+  ~ScopedVariable() { SetEnvironment(name_, old_ ? old_->c_str() : nullptr); }
+  ScopedVariable(const ScopedVariable&) = delete;
+  ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
 // The file name of a built program ("velmarin.exe" on Windows).
 std::string ExecutableName(const std::string& name);
 

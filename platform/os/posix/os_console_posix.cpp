@@ -8,6 +8,19 @@
 
 #include "platform/os/os_console.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+// Emscripten takes all three standard streams for terminals; node knows the
+// real ones, and a page has none.
+// clang-format off
+EM_JS(int, velmarin_stream_is_terminal, (int fd), {
+  if (typeof process == 'undefined' || !process.versions || !process.versions.node) return 0;
+  return require('tty').isatty(fd) ? 1 : 0;
+});
+// clang-format on
+#endif
+
 namespace vlm::platform::os {
 
 namespace {
@@ -76,7 +89,13 @@ class TerminalGuard {
 
 }  // namespace
 
-bool IsTerminal(Stream stream) { return ::isatty(FdOf(stream)) == 1; }
+bool IsTerminal(Stream stream) {
+#ifdef __EMSCRIPTEN__
+  return velmarin_stream_is_terminal(FdOf(stream)) == 1;
+#else
+  return ::isatty(FdOf(stream)) == 1;
+#endif
+}
 
 bool WriteAll(Stream stream, std::string_view text) {
   // Standard output may be a file (/s > report.txt): past the file-size limit

@@ -10,6 +10,26 @@
 
 #include "platform/os/os_files.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+// Emscripten's own mask starts at 0777, which would leave a new file without
+// any permission bits; node's is the process's real one, a page's the usual.
+// clang-format off
+EM_JS(int, velmarin_file_mode_mask, (), {
+  if (typeof process != 'undefined' && process.umask) return process.umask();
+  return 0x12;
+});
+// clang-format on
+// The page keeps its files in the browser's storage, which must hear of each
+// file put in place.
+// clang-format off
+EM_JS(void, velmarin_file_written, (const char* path), {
+  if (typeof Module != 'undefined' && Module.onFileWritten) Module.onFileWritten(UTF8ToString(path));
+});
+// clang-format on
+#endif
+
 namespace vlm::platform::os {
 
 const char PathSeparators[] = "/";
@@ -124,12 +144,21 @@ void SetOwnerLike(FileHandle handle, const FileStatus& like) {
 }
 
 std::uint32_t NewFilePermissions() {
+#ifdef __EMSCRIPTEN__
+  return 0666 & ~static_cast<std::uint32_t>(velmarin_file_mode_mask());
+#endif
   const mode_t mask = ::umask(0);
   ::umask(mask);
   return 0666 & ~mask;
 }
 
-int Rename(const std::string& from, const std::string& to) { return ErrorOf(::rename(from.c_str(), to.c_str())); }
+int Rename(const std::string& from, const std::string& to) {
+  const int error = ErrorOf(::rename(from.c_str(), to.c_str()));
+#ifdef __EMSCRIPTEN__
+  if (error == 0) velmarin_file_written(to.c_str());
+#endif
+  return error;
+}
 
 int Remove(const std::string& path) { return ErrorOf(::unlink(path.c_str())); }
 

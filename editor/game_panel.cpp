@@ -1,0 +1,328 @@
+// The Game panel, in the dialog area (rows 0 to 60) in the look of the season
+// file dialog:
+//   row  5  "Game" and the path field (a game.exe or its folder, up to 255
+//           characters, cut at its left with ".." where it does not fit)
+//   row 19  what was found: the version and variant, or what is wrong (red)
+//   row 32  "Names" and the names file field (a listed or typed name)
+//   row 47  the names files beside the game (1,484 bytes), three to a page
+//   right   Write, Read, Restore and Cancel (Esc)
+#include "editor/game_panel.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "editor/alert.h"
+#include "editor/buttons.h"
+#include "editor/game_actions.h"
+#include "editor/keys.h"
+#include "editor/pictures.h"
+#include "editor/season_file_list.h"
+#include "editor/session.h"
+#include "editor/team_view.h"
+#include "platform/dos/file_names.h"
+#include "platform/pc/keyboard.h"
+#include "platform/pc/mouse_driver.h"
+#include "platform/pc/transliteration.h"
+#include "season/season.h"
+#include "video/mouse.h"
+#include "video/screen.h"
+#include "video/text.h"
+
+namespace vlm {
+
+namespace {
+
+constexpr int PanelFace = 12, FieldFace = 43, LabelColour = 2, TextColour = 0, ErrorColour = 2;
+constexpr int FieldLeft = 50, FieldRight = 243, TextLeft = 53, FieldTextWidth = FieldRight - TextLeft - 4;
+constexpr int PathTop = 2, FoundY = 19, NamesTop = 29, ListY = 47;
+constexpr int MaxPathLength = 255;
+constexpr int ListedNames = 3, ListSlotLeft = 53, ListSlotWidth = 64;
+// Left of the list, under the labels: "<<" while pages come before, ">>" while pages follow.
+constexpr int EarlierMarkerX = 5, LaterMarkerX = 25;
+
+enum class Field { Path, Names };
+
+struct Panel {
+  std::string path;   // as typed or dropped
+  std::string names;  // a listed name or a typed name or path
+  FoundGame game;
+  std::vector<std::string> names_files;
+  int page = 0;
+  std::array<ButtonEntry, 4> buttons{{
+      {"Write", 248, 2, 317, 1, 0, 0},
+      {"Read", 248, 16, 317, 1, 0, 0},
+      {"Restore", 248, 31, 317, 1, 0, 0},
+      {"Cancel", 248, 46, 317, 1, 0, 0},
+  }};
+
+  int Pages() const { return std::max(1, (static_cast<int>(names_files.size()) + ListedNames - 1) / ListedNames); }
+  const std::string* ListedAt(int slot) const {
+    const std::size_t index = static_cast<std::size_t>(page * ListedNames + slot);
+    return slot >= 0 && slot < ListedNames && index < names_files.size() ? &names_files[index] : nullptr;
+  }
+};
+
+// A path as the font shows it (letters beyond ASCII as their closest ASCII
+// ones), cut at its left so that its end is seen.
+std::string Shown(const std::string& path, int width) { return ShortenedAtLeft(platform::AsciiOf(path), width); }
+
+int FieldTop(Field field) { return field == Field::Path ? PathTop : NamesTop; }
+
+constexpr int NoCursor = -1;
+
+int Advance(const std::string& text) { return text.empty() ? 0 : TextWidth(text); }
+
+// The field with its text; while it takes keys, the underline cursor under
+// the character at byte `cursor` (or after the end), the text before it cut
+// at its left and the text after it cut at its right, so the cursor is seen.
+void DrawField(Field field, const std::string& text, int cursor = NoCursor) {
+  const int top = FieldTop(field);
+  DrawSunkenBox(FieldLeft, top, FieldRight, top + 12, FieldFace);
+  if (cursor == NoCursor) {
+    DrawText(TextLeft, top + 3, Shown(text, FieldTextWidth), TextColour);
+    return;
+  }
+  const std::size_t at = static_cast<std::size_t>(cursor);
+  const std::string after = platform::AsciiOf(text.substr(at));
+  // With text after the cursor, a third of the field is kept for it.
+  const std::string before = Shown(text.substr(0, at), after.empty() ? FieldTextWidth - 3 : FieldTextWidth * 2 / 3);
+  const int x = TextLeft + Advance(before);
+  const int room = TextLeft + FieldTextWidth - x;
+  const std::string shown_after =
+      after.empty() || room < TextWidth("x..") ? std::string() : ShortenedToWidth(after, room);
+  DrawText(TextLeft, top + 3, before, TextColour);
+  DrawText(x, top + 3, shown_after, TextColour);
+  const int width = shown_after.empty() ? 2 : GlyphWidth(static_cast<unsigned char>(shown_after[0]));
+  SetPenColour(TextColour);
+  HLine(x, x + width - 1, top + 11);
+}
+
+void DrawFound(const Panel& p) {
+  SetPenColour(PanelFace);
+  FillRectangle(2, FoundY - 1, 245, FoundY + 8);
+  if (p.game.problem.empty()) {
+    DrawText(5, FoundY, DescribeGame(p.game), TextColour);
+  } else {
+    DrawText(5, FoundY, ShortenedToWidth(p.game.shown, 238), ErrorColour);
+  }
+}
+
+void DrawList(const Panel& p) {
+  SetPenColour(PanelFace);
+  FillRectangle(2, ListY - 1, 245, ListY + 9);
+  for (int slot = 0; slot < ListedNames; ++slot) {
+    if (const std::string* name = p.ListedAt(slot)) {
+      DrawText(ListSlotLeft + ListSlotWidth * slot, ListY, ShortenedToWidth(*name, ListSlotWidth - 4), TextColour);
+    }
+  }
+  if (p.page > 0) DrawText(EarlierMarkerX, ListY, "<<", TextColour);
+  if (p.page + 1 < p.Pages()) DrawText(LaterMarkerX, ListY, ">>", TextColour);
+}
+
+void DrawPanel(const Panel& p) {
+  HidePointer();
+  DrawRaisedBox(0, 0, 319, 60, PanelFace);
+  DrawText(5, PathTop + 3, "Game", LabelColour);
+  DrawField(Field::Path, p.path);
+  DrawFound(p);
+  DrawText(5, NamesTop + 3, "Names", LabelColour);
+  DrawField(Field::Names, p.names);
+  DrawList(p);
+  for (const ButtonEntry& b : p.buttons) DrawEntry(b);
+  ShowPointer();
+}
+
+// Looks at the typed path again: what it is, the names files beside it, and
+// the names file chosen (kept when it is still there, else the only one).
+void Refresh(Panel& p) {
+  p.game = FindGame(p.path);
+  p.names_files = p.game.exe.empty() ? std::vector<std::string>{} : SortedSeasonFiles(NamesFilesBeside(p.game.exe));
+  p.page = 0;
+  if (p.names.empty() && p.names_files.size() == 1) p.names = p.names_files[0];
+  if (!p.game.exe.empty()) RememberedGame().exe = p.game.exe;
+  if (!p.game.exe.empty() && !p.names.empty()) RememberedGame().names = NamesPathFor(p.game.exe, p.names);
+}
+
+// A step of the cursor over one character: the bytes of a letter beyond
+// ASCII (UTF-8, from a path given whole) go together.
+std::size_t StepLeft(const std::string& text, std::size_t at) {
+  while (at > 0 && (static_cast<unsigned char>(text[--at]) & 0xC0) == 0x80) {
+  }
+  return at;
+}
+std::size_t StepRight(const std::string& text, std::size_t at) {
+  while (at < text.size() && (static_cast<unsigned char>(text[++at]) & 0xC0) == 0x80) {
+  }
+  return std::min(at, text.size());
+}
+
+// The field takes keys as the editor's text entries do: characters go in
+// before the underline cursor; Backspace and Del delete, Left, Right, Home and
+// End move, Ins brings back the text it started with, Esc empties it; Enter,
+// or a press anywhere, ends it. Esc on an empty field gives nothing: the
+// panel is to close, as Esc elsewhere.
+std::optional<std::string> EditField(Field field, std::string text) {
+  namespace scan = platform::scan;
+  const std::string kept = text;
+  std::size_t at = text.size();
+  bool redraw = true;
+  for (;;) {
+    if (redraw) {
+      HidePointer();
+      DrawField(field, text, static_cast<int>(at));
+      ShowPointer();
+    }
+    redraw = false;
+    const int key = PollKey();
+    if (key == EnterKey || MouseButtons() != 0) break;
+    if (key == NoKey) continue;
+    if (key == EscKey && text.empty()) return std::nullopt;
+    if (key == EscKey) {
+      text.clear();
+      at = 0;
+    } else if (key == 8 && at > 0) {
+      const std::size_t from = StepLeft(text, at);
+      text.erase(from, at - from);
+      at = from;
+    } else if (key >= 32 && key < 127 && text.size() < static_cast<std::size_t>(MaxPathLength)) {
+      text.insert(at++, 1, static_cast<char>(key));
+    } else if (key == ExtendedKey + scan::Left) {
+      at = StepLeft(text, at);
+    } else if (key == ExtendedKey + scan::Right) {
+      at = StepRight(text, at);
+    } else if (key == ExtendedKey + scan::Home) {
+      at = 0;
+    } else if (key == ExtendedKey + scan::End) {
+      at = text.size();
+    } else if (key == ExtendedKey + scan::Del && at < text.size()) {
+      text.erase(at, StepRight(text, at) - at);
+    } else if (key == ExtendedKey + scan::Ins) {
+      text = kept;
+      at = text.size();
+    } else {
+      continue;  // a key the field does not take
+    }
+    redraw = true;
+  }
+  HidePointer();
+  DrawField(field, text);
+  ShowPointer();
+  return text;
+}
+
+void TurnPage(Panel& p, int pages) {
+  const int page = std::clamp(p.page + pages, 0, p.Pages() - 1);
+  if (page == p.page) return;
+  p.page = page;
+  HidePointer();
+  DrawList(p);
+  ShowPointer();
+}
+
+int ListSlotAt(int x, int y) {
+  if (y < ListY - 1 || y > ListY + 9 || x < ListSlotLeft) return -1;
+  const int slot = (x - ListSlotLeft) / ListSlotWidth;
+  return slot < ListedNames ? slot : -1;
+}
+
+bool InField(Field field, int x, int y) {
+  return x >= FieldLeft && x <= FieldRight && y >= FieldTop(field) && y <= FieldTop(field) + 12;
+}
+
+// Runs button b (0 Write, 1 Read, 2 Restore); returns whether the panel closes.
+bool RunAction(Panel& p, int b) {
+  const GameTarget target{p.game, NamesPathFor(p.game.exe, p.names)};
+  const ActionOutcome outcome = b == 0 ? WriteToGame(target) : b == 1 ? ReadFromGame(target) : RestoreGame(target);
+  if (outcome.look_again) Refresh(p);
+  if (!outcome.closes) DrawPanel(p);
+  return outcome.closes;
+}
+
+std::string StartingNames(const std::string& exe) {
+  const std::string& names = RememberedGame().names;
+  if (names.empty()) return {};
+  const std::string folder = platform::FolderPrefixOf(names);
+  return !exe.empty() && folder == platform::FolderPrefixOf(exe) ? names.substr(folder.size()) : names;
+}
+
+void RunPanel(const std::string& initial_path) {
+  Panel p;
+  for (ButtonEntry& b : p.buttons) LayoutEntry(b);
+  p.path = initial_path.empty() ? RememberedGame().exe : initial_path;
+  if (initial_path.empty()) p.names = StartingNames(p.path);
+  Refresh(p);
+  if (!p.game.exe.empty() && p.names.empty()) p.names = StartingNames(p.game.exe);
+  DrawPanel(p);
+  platform::MouseTakeWheel();  // notches from before the panel opened
+  // With no game to show, the path field takes keys at once.
+  bool edit_path = p.path.empty();
+  for (;;) {
+    if (edit_path) {
+      edit_path = false;
+      const auto typed = EditField(Field::Path, p.path);
+      if (!typed) return;
+      p.path = *typed;
+      Refresh(p);
+      DrawPanel(p);
+    }
+    const int key = PollKey();
+    if (key == EscKey) return;
+    if (key == ExtendedKey + platform::scan::PageUp) TurnPage(p, -1);
+    if (key == ExtendedKey + platform::scan::PageDown) TurnPage(p, 1);
+    if (const int notches = platform::MouseTakeWheel()) TurnPage(p, notches);
+    if (MouseButtons() != 1) continue;
+    const int x = MouseX(), y = MouseY();
+    if (InField(Field::Path, x, y)) {
+      WaitForNoButtons();
+      edit_path = true;
+      continue;
+    }
+    if (InField(Field::Names, x, y)) {
+      WaitForNoButtons();
+      const auto typed = EditField(Field::Names, p.names);
+      if (!typed) return;
+      p.names = *typed;
+      Refresh(p);
+      DrawPanel(p);
+      continue;
+    }
+    if (const std::string* name = p.ListedAt(ListSlotAt(x, y))) {
+      p.names = *name;
+      RememberedGame().names = NamesPathFor(p.game.exe, p.names);
+      HidePointer();
+      DrawField(Field::Names, p.names);
+      ShowPointer();
+    }
+    for (int b = 0; b < static_cast<int>(p.buttons.size()); ++b) {
+      if (!PointerOn(p.buttons[static_cast<std::size_t>(b)])) continue;
+      if (!PressEntry(p.buttons[static_cast<std::size_t>(b)])) break;
+      if (b == 3 || RunAction(p, b)) return;
+      break;
+    }
+    WaitForNoButtons();
+  }
+}
+
+}  // namespace
+
+GameChoice& RememberedGame() {
+  static GameChoice choice;
+  return choice;
+}
+
+void GamePanel(const std::string& initial_path) {
+  BeginAction();
+  const int x = MouseX(), y = MouseY();
+  SetMouseArea(0, 0, 319, 60, 160, 30);
+  RunPanel(initial_path);
+  WaitForNoButtons();
+  SetMouseArea(0, 0, 319, 199, x, y);
+  HidePointer();
+  DrawPaletteGrid();
+  RedrawTeam(TheSeason.CurrentTeam);
+  ShowPointer();
+  NoteAction();
+}
+
+}  // namespace vlm

@@ -1,0 +1,25 @@
+// The Game panel (Ctrl+G, F3): the game's game.exe and names file chosen
+// once, then the season in the editor written into the game, a season read
+// from it, or the game's kept original put back.
+#pragma once
+
+#include <string>
+
+namespace vlm {
+
+// The game and names file the panel last used; the settings file's
+// [game] exe and [game] names, set before the editor starts and read after.
+struct GameChoice {
+  std::string exe;    // the game.exe as found (or a folder, as typed)
+  std::string names;  // the names file's path
+};
+GameChoice& RememberedGame();
+
+// Opens the Game panel in the dialog area on `initial_path` (a game.exe or
+// the folder that holds it), or on the remembered game when it is empty; runs
+// it until it is closed and leaves the main screen drawn again. Called from
+// the main screen's event loop (Ctrl+G, F3, a game dropped onto the window):
+// what it does to the season is one undo step.
+void GamePanel(const std::string& initial_path = {});
+
+}  // namespace vlm

@@ -1,0 +1,425 @@
+// The page around the editor. The editor (velmarind.js) runs on the canvas as
+// it runs in a desktop window; its seasons and settings are kept in the
+// browser's own storage (IndexedDB) between visits. The controls beside the
+// canvas hand it files (as a file dropped onto a desktop window is handed),
+// and the text commands (velmarin-commands.js, a fresh instance for each
+// command) make the sheet, the text form and the game's files. Nothing leaves
+// the user's computer: after loading, the page makes no request at all.
+'use strict';
+
+const Home = '/home/player';
+const Seasons = Home + '/seasons';
+const Incoming = '/incoming';
+const Shots = '/shots';
+
+function $(id) { return document.getElementById(id); }
+
+function report(text, failed) {
+  const status = $('status');
+  status.textContent = text;
+  status.classList.toggle('error', !!failed);
+}
+
+function download(name, bytes, type) {
+  const url = URL.createObjectURL(new Blob([bytes], { type: type || 'application/octet-stream' }));
+  const link = document.createElement('a');
+  link.href = url;
+  link.download = name;
+  document.body.appendChild(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(url), 10000);
+}
+
+function baseName(name) { return name.replace(/^.*[\\/]/, ''); }
+function withoutExtension(name) { return name.replace(/\.[^.]*$/, ''); }
+
+// ---- the editor ------------------------------------------------------------
+
+let editorRunning = false;
+let syncing = null;
+let syncAgain = false;
+
+// The browser's storage follows every file the editor writes (a season, the
+// settings) moments after it was written.
+// `done` runs once the storage holds what the files hold now.
+let whenStored = [];
+function keepStored(done) {
+  if (done) whenStored.push(done);
+  if (syncing) {
+    syncAgain = true;
+    return;
+  }
+  syncing = setTimeout(() => {
+    const waiting = whenStored;
+    whenStored = [];
+    FS.syncfs(false, (error) => {
+      syncing = null;
+      if (error) report('The browser refused to keep the seasons: ' + error, true);
+      listSeasons();
+      for (const callback of waiting) callback(error);
+      if (syncAgain) {
+        syncAgain = false;
+        keepStored();
+      }
+    });
+  }, 100);
+}
+
+var Module = {
+  canvas: $('canvas'),
+  arguments: [],
+  preRun: [function () {
+    ENV.HOME = Home;
+    ENV.XDG_CONFIG_HOME = Home + '/.config';
+    ENV.XDG_PICTURES_DIR = Shots;
+    ENV.VELMARIND_DATA = Seasons;
+    FS.mkdirTree(Home);
+    FS.mkdir(Incoming);
+    FS.mkdir(Shots);
+    FS.mount(IDBFS, {}, Home);
+    addRunDependency('storage');
+    FS.syncfs(true, (error) => {
+      if (error) report('The seasons kept in this browser could not be read: ' + error, true);
+      FS.mkdirTree(Seasons);
+      FS.mkdirTree(Home + '/.config/velmarind');
+      // The window is the old screen's own size, 320 x 240 pixels of 4:3
+      // shape; the browser enlarges it with sharp pixels.
+      const settings = Home + '/.config/velmarind/velmarind.toml';
+      if (!FS.analyzePath(settings).exists) {
+        FS.writeFile(settings, '[window]\nwidth = 320\nheight = 240\nscale = "sharp"\n');
+      }
+      removeRunDependency('storage');
+    });
+  }],
+  onRuntimeInitialized: function () {
+    editorRunning = true;
+    listSeasons();
+    Module.callMain(Module.arguments);
+  },
+  onFileWritten: function (path) {
+    if (path.startsWith(Home + '/')) keepStored();
+  },
+  onExit: function () {
+    editorRunning = false;
+    report('The editor has ended. Reload the page to start it again.');
+  },
+  print: function (text) { console.log(text); },
+  printErr: function (text) { console.info(text); },
+};
+
+// Calls one of the editor's own functions for the page (app/web/) with a
+// path. They are called directly, not through ccall, which takes the editor,
+// waiting for the next frame as it always is between two, for busy.
+function callEditor(name, path) {
+  const size = lengthBytesUTF8(path) + 1;
+  const text = Module._malloc(size);
+  stringToUTF8(path, text, size);
+  try {
+    return Module['_' + name](text);
+  } finally {
+    Module._free(text);
+  }
+}
+
+// Hands the editor a file as a drop onto its window: a season file is
+// loaded, a text season imported, a game opens the Game panel; with unsaved
+// changes the editor asks first.
+function giveToEditor(name, bytes) {
+  if (!editorRunning) return;
+  const path = Incoming + '/' + baseName(name);
+  FS.writeFile(path, bytes);
+  callEditor('velmarin_web_drop', path);
+  window.dispatchEvent(new Event('velmarin-input'));  // the editor's wait for input ends
+  Module.canvas.focus();
+}
+
+function seasonNow() {
+  const path = '/tmp/season.vlm';
+  if (callEditor('velmarin_web_save_current', path) !== 0) {
+    throw new Error('the season could not be written');
+  }
+  const bytes = FS.readFile(path);
+  FS.unlink(path);
+  return bytes;
+}
+
+// "NAME - Velmarind", with "*" in front while unsaved.
+function seasonName() {
+  const title = document.title.replace(/^\*/, '');
+  const name = title.replace(/ - Velmarind$/, '');
+  return /^[A-Za-z0-9_.-]+$/.test(name) ? name : 'season';
+}
+
+// ---- the text commands -------------------------------------------------------
+
+let commandsCode = null;
+
+function loadCommands() {
+  commandsCode = fetch('velmarin-commands.wasm')
+    .then((response) => response.arrayBuffer())
+    .then((bytes) => WebAssembly.compile(bytes));
+  return commandsCode;
+}
+
+// Runs one text command on files in memory: `files` maps names in the
+// command's folder to their bytes (seasons go to data/). Resolves to its exit
+// code, its messages and the files named in `wanted`.
+async function runCommand(args, files, wanted) {
+  const code = await commandsCode;
+  const messages = [];
+  let exitCode = 0;
+  const instance = await VelmarinCommands({
+    noInitialRun: true,
+    instantiateWasm: (imports, receive) => {
+      WebAssembly.instantiate(code, imports).then((made) => receive(made));
+      return {};
+    },
+    print: (text) => messages.push(text),
+    printErr: (text) => messages.push(text),
+    onExit: (status) => { exitCode = status; },
+    preRun: [(module) => {
+      module.ENV.VELMARIND_DATA = '/work/data';
+      module.FS.mkdirTree('/work/data');
+      module.FS.chdir('/work');
+      for (const [name, bytes] of Object.entries(files)) module.FS.writeFile('/work/' + name, bytes);
+    }],
+  });
+  try {
+    const returned = instance.callMain(args);
+    if (typeof returned === 'number') exitCode = returned;
+  } catch (error) {
+    if (!(error && error.name === 'ExitStatus')) throw error;
+    exitCode = error.status;
+  }
+  const out = {};
+  for (const name of wanted) {
+    const path = '/work/' + name;
+    if (instance.FS.analyzePath(path).exists) out[name] = instance.FS.readFile(path);
+  }
+  return { exitCode, messages: messages.join('\n'), files: out };
+}
+
+function commandFailed(result, what) {
+  const text = result.messages.replace(/\x1b\[[0-9;]*[A-Za-z]/g, '').trim();
+  const last = text.split('\n').filter((line) => line.trim() !== '').pop() || 'it failed';
+  report(what + ': ' + last, true);
+}
+
+// ---- the controls ------------------------------------------------------------
+
+$('open').addEventListener('change', async (event) => {
+  const file = event.target.files[0];
+  event.target.value = '';
+  if (file) giveToEditor(file.name, new Uint8Array(await file.arrayBuffer()));
+});
+
+document.addEventListener('dragover', (event) => event.preventDefault());
+document.addEventListener('drop', async (event) => {
+  event.preventDefault();
+  const file = event.dataTransfer.files[0];
+  if (file) giveToEditor(file.name, new Uint8Array(await file.arrayBuffer()));
+});
+
+$('new').addEventListener('click', async () => {
+  const result = await runCommand(['--export', ':1994', '1994.toml'], {}, ['1994.toml']);
+  if (result.exitCode !== 0 || !result.files['1994.toml']) return commandFailed(result, 'New');
+  giveToEditor('1994.toml', result.files['1994.toml']);
+});
+
+$('save').addEventListener('click', async () => {
+  const name = seasonName();
+  const asText = $('save-as').value;
+  try {
+    const season = seasonNow();
+    if (asText === 'vlm') return download(name + '.vlm', season);
+    const args = ['--export', 'current', name + '.' + asText, '--format', asText];
+    const result = await runCommand(args, { 'data/current.vlm': season }, [name + '.' + asText]);
+    if (result.exitCode !== 0) return commandFailed(result, 'Save');
+    download(name + '.' + asText, result.files[name + '.' + asText], 'text/plain');
+  } catch (error) {
+    report('Save: ' + error.message, true);
+  }
+});
+
+$('sheet').addEventListener('click', async () => {
+  const name = seasonName();
+  const result = await runCommand(['--sheet', 'current', name + '.png'], { 'data/current.vlm': seasonNow() },
+    [name + '.png']);
+  if (result.exitCode !== 0) return commandFailed(result, 'Sheet');
+  download(name + '.png', result.files[name + '.png'], 'image/png');
+});
+
+function toggleFullscreen() {
+  if (document.fullscreenElement) document.exitFullscreen();
+  else $('stage').requestFullscreen().catch((error) => report('Full screen: ' + error.message, true));
+}
+$('fullscreen').addEventListener('click', toggleFullscreen);
+
+// F11 is the page's full screen, F12 the screenshot, which arrives as a file
+// in the screenshot folder and is handed to the browser as a download.
+window.addEventListener('keydown', (event) => {
+  if (event.key === 'F11' || (event.key === 'Enter' && event.altKey)) {
+    event.preventDefault();
+    event.stopImmediatePropagation();
+    toggleFullscreen();
+  } else if (event.key === 'F12') {
+    event.preventDefault();
+    collectShots(Date.now() + 2000);
+  }
+}, true);
+
+function collectShots(until) {
+  const names = FS.readdir(Shots).filter((name) => name.endsWith('.png'));
+  for (const name of names) {
+    download(name, FS.readFile(Shots + '/' + name), 'image/png');
+    FS.unlink(Shots + '/' + name);
+    report('Screenshot ' + name + ' downloaded.');
+  }
+  if (names.length === 0 && Date.now() < until) setTimeout(() => collectShots(until), 50);
+}
+
+// The quit question becomes the browser's own.
+window.addEventListener('beforeunload', (event) => {
+  if (editorRunning && Module._velmarin_web_unsaved() === 1) {
+    event.preventDefault();
+    event.returnValue = '';
+  }
+});
+
+// ---- the seasons kept in this browser ------------------------------------------
+
+function listSeasons() {
+  const list = $('seasons');
+  list.replaceChildren();
+  let names = [];
+  try {
+    names = FS.readdir(Seasons).filter((name) => /\.vlm$/i.test(name)).sort();
+  } catch (error) {
+    names = [];
+  }
+  for (const name of names) {
+    const item = document.createElement('li');
+    const label = document.createElement('span');
+    label.textContent = name;
+    const get = document.createElement('button');
+    get.type = 'button';
+    get.textContent = 'Download';
+    get.setAttribute('aria-label', 'Download ' + name);
+    get.addEventListener('click', () => download(name, FS.readFile(Seasons + '/' + name)));
+    const remove = document.createElement('button');
+    remove.type = 'button';
+    remove.textContent = 'Delete';
+    remove.setAttribute('aria-label', 'Delete ' + name);
+    remove.addEventListener('click', () => {
+      if (!confirm('Delete ' + name + ' from this browser?')) return;
+      FS.unlink(Seasons + '/' + name);
+      listSeasons();
+      keepStored((error) => { if (!error) report(name + ' was deleted from this browser.'); });
+    });
+    item.append(label, get, remove);
+    list.appendChild(item);
+  }
+  $('seasons-none').hidden = names.length > 0;
+}
+
+// ---- the game ----------------------------------------------------------------
+
+const game = { exe: null, exeName: '', names: null, namesName: '', exeHandle: null, namesHandle: null };
+
+$('game').addEventListener('click', () => $('game-dialog').showModal());
+$('game-close').addEventListener('click', () => $('game-dialog').close());
+
+async function pickedFile(input) {
+  const file = input.files[0];
+  return file ? { name: file.name, bytes: new Uint8Array(await file.arrayBuffer()) } : null;
+}
+
+// Where the browser lets the page write back into the picked files (the File
+// System Access API), the two files are picked that way; elsewhere by the
+// plain file inputs, and the results come back as downloads.
+const canWriteBack = typeof window.showOpenFilePicker === 'function';
+
+async function pickWithHandle(which) {
+  const [handle] = await window.showOpenFilePicker();
+  const file = await handle.getFile();
+  game[which] = new Uint8Array(await file.arrayBuffer());
+  game[which + 'Name'] = file.name;
+  game[which + 'Handle'] = handle;
+  showGame();
+}
+
+for (const which of ['exe', 'names']) {
+  const input = $('game-' + which);
+  input.addEventListener('change', async () => {
+    const picked = await pickedFile(input);
+    if (!picked) return;
+    game[which] = picked.bytes;
+    game[which + 'Name'] = picked.name;
+    game[which + 'Handle'] = null;
+    showGame();
+  });
+  if (canWriteBack) {
+    $('game-' + which + '-pick').hidden = false;
+    $('game-' + which + '-pick').addEventListener('click', () => pickWithHandle(which).catch(() => {}));
+  }
+}
+
+function showGame() {
+  $('game-chosen').textContent = (game.exeName || 'no game.exe') + ', ' + (game.namesName || 'no names file');
+  const ready = game.exe && game.names;
+  $('game-write').disabled = !ready;
+  $('game-read').disabled = !ready;
+}
+
+function gameFiles() {
+  return { 'GAME.EXE': game.exe, NAMES: game.names };
+}
+
+$('game-write').addEventListener('click', async () => {
+  if (!confirm('Write the season into ' + game.exeName + '?')) return;
+  const result = await runCommand(['/m', 'current', 'GAME', 'NAMES'],
+    Object.assign(gameFiles(), { 'data/current.vlm': seasonNow() }), ['GAME.EXE', 'NAMES']);
+  if (result.exitCode !== 0) return commandFailed(result, 'Write');
+  const written = [[game.exeName, result.files['GAME.EXE'], 'exe'], [game.namesName, result.files.NAMES, 'names']];
+  if (game.exeHandle && game.namesHandle) {
+    download('original-' + game.exeName, game.exe);
+    download('original-' + game.namesName, game.names);
+    for (const [, bytes, which] of written) {
+      const writable = await game[which + 'Handle'].createWritable();
+      await writable.write(bytes);
+      await writable.close();
+    }
+    report('The season was written into ' + game.exeName + ' and ' + game.namesName +
+      '; the originals were downloaded first.');
+  } else {
+    for (const [name, bytes] of written) download(name, bytes);
+    report('Put the downloaded ' + game.exeName + ' and ' + game.namesName +
+      ' into the game\'s folder, over the old ones (keep those first).');
+  }
+  game.exe = result.files['GAME.EXE'];
+  game.names = result.files.NAMES;
+});
+
+$('game-read').addEventListener('click', async () => {
+  const name = withoutExtension(game.exeName || 'game').replace(/[^A-Za-z0-9_-]/g, '') || 'game';
+  const result = await runCommand(['/c', 'fromgame', 'GAME', 'NAMES'], gameFiles(), ['data/fromgame.vlm']);
+  if (result.exitCode !== 0) return commandFailed(result, 'Read');
+  $('game-dialog').close();
+  giveToEditor(name + '.vlm', result.files['data/fromgame.vlm']);
+});
+
+// The canvas fills the space it has in the 4:3 shape, with sharp pixels.
+function fitCanvas() {
+  const stage = $('stage');
+  const width = Math.min(stage.clientWidth, Math.floor(stage.clientHeight * 4 / 3));
+  Module.canvas.style.width = width + 'px';
+  Module.canvas.style.height = Math.floor(width * 3 / 4) + 'px';
+}
+new ResizeObserver(fitCanvas).observe($('stage'));
+
+showGame();
+loadCommands();
+if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+  navigator.serviceWorker.register('service-worker.js').catch(() => {});
+}

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# The whole web part on its own: installs what is missing, builds the web
+# libraries once into a cache outside the source tree, builds the page and the
+# programs for node with Debian's Emscripten, runs the core's tests under node,
+# the text commands against the native program, and the page's tests in
+# Chromium, and leaves the page as OUT_DIR/velmarind-1.60-web/ (static files
+# that any web server can serve).
+#   scripts/web.sh OUT_DIR
+# VELMARIN_WEB_BUILD names the build folder (build-web by default),
+# VELMARIN_LINUX_BUILD the native build the web build is compared with
+# (build-test by default; built when it has no velmarin).
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+if (($# != 1)); then
+  echo "usage: scripts/web.sh OUT_DIR" >&2
+  exit 2
+fi
+mkdir -p "$1"
+out=$(cd "$1" && pwd)
+build=${VELMARIN_WEB_BUILD:-$here/build-web}
+linux_build=${VELMARIN_LINUX_BUILD:-$here/build-test}
+jobs=${VELMARIN_JOBS:-$(nproc 2>/dev/null || echo 2)}
+started=$SECONDS
+step() { echo "== web: $* ($((SECONDS - started)) s)" >&2; }
+
+step "packages"
+"$here/scripts/setup.sh" --web
+step "libraries"
+prefix=$("$here/scripts/web/deps.sh")
+
+if [[ ! -x $linux_build/velmarin || ! -x $linux_build/velmarin-replay ]]; then
+  step "native programs to compare with"
+  cmake -S "$here" -B "$linux_build" -DCMAKE_BUILD_TYPE=Release >&2
+  cmake --build "$linux_build" -j "$jobs" --target velmarin velmarin-replay >&2
+fi
+
+step "build"
+cmake -S "$here" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$here/scripts/web/toolchain.cmake" \
+  -DVELMARIN_WEB_PREFIX="$prefix" -DCMAKE_BUILD_TYPE=Release -DVELMARIN_TESTS=ON -DVELMARIN_WERROR=ON \
+  -DVELMARIN_NATIVE_BUILD="$linux_build" -Wno-dev >&2
+cmake --build "$build" -j "$jobs" 2>&1 |
+  { grep -v -E '^(\[ *[0-9]+%\] )?Built target |^g?make(\[[0-9]+\])?: (Entering|Leaving) directory' || true; } >&2
+
+step "page"
+page=$out/velmarind-1.60-web
+"$here/scripts/web/page.sh" "$build" "$page"
+
+step "browser tests' packages"
+(cd "$here/tests/web" && npm ci --no-audit --no-fund >&2)
+
+step "tests"
+status=0
+(cd "$build" && ctest --output-on-failure --no-tests=error -j "$jobs") || status=1
+step "done: $page"
+exit $status

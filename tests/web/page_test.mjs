@@ -1,0 +1,232 @@
+// The web page in Debian's Chromium, driven by playwright-core: a session of
+// clicks and keys whose saved season equals what the native program saves
+// from the same steps, the game's files written as /m writes them, and a page
+// that shows no error and makes no request once it has loaded.
+//   VELMARIN_WEB_DIR=PAGE_FOLDER VELMARIN_NATIVE_BUILD=BUILD VELMARIN_SOURCE_DIR=SOURCE \
+//     node --test page_test.mjs
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { chromium } from 'playwright-core';
+import { decodePng } from './png.mjs';
+import { serve } from './serve.mjs';
+
+const pageDir = process.env.VELMARIN_WEB_DIR;
+const nativeBuild = process.env.VELMARIN_NATIVE_BUILD;
+const sourceDir = process.env.VELMARIN_SOURCE_DIR;
+const ScreenWidth = 320;
+const ScreenHeight = 200;
+
+function chromiumPath() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const folder of (process.env.PATH || '').split(path.delimiter)) {
+    for (const name of ['chromium', 'chromium-browser']) {
+      const candidate = path.join(folder, name);
+      if (fs.existsSync(candidate)) return candidate;
+    }
+  }
+  throw new Error('no chromium on PATH (set CHROMIUM)');
+}
+
+function temporaryFolder() {
+  return fs.mkdtempSync(path.join(os.tmpdir(), 'velmarind-web-'));
+}
+
+// The page, loaded: its editor on its main screen, the text commands' code
+// compiled and the service worker in place. `requestsAtLoad` is how many
+// requests the page had made by then.
+async function openPage(t) {
+  const site = await serve(pageDir);
+  const browser = await chromium.launch({ executablePath: chromiumPath(), args: ['--disable-gpu'] });
+  const context = await browser.newContext({ viewport: { width: 1000, height: 800 }, acceptDownloads: true });
+  const page = await context.newPage();
+  const problems = [];
+  page.on('console', (message) => {
+    if (message.type() === 'error') problems.push(message.text());
+  });
+  page.on('pageerror', (error) => problems.push(error.message));
+  page.on('dialog', (dialog) => dialog.accept());
+  t.after(async () => {
+    await browser.close();
+    await site.close();
+  });
+  await page.goto(site.url);
+  await waitForEditor(page);
+  return { page, site, problems, requestsAtLoad: site.requests.length };
+}
+
+// The page loaded: the text commands' code compiled, the service worker in
+// place, and the editor on its main screen (the title box goes after a
+// second; the main screen has the ">>" button).
+async function waitForEditor(page) {
+  await page.evaluate(() => Promise.all([commandsCode, navigator.serviceWorker.ready]));
+  await waitForPicture(page, (picture) => !nearlyBlack(pixelAt(picture, 300, 117)));
+}
+
+async function canvasPicture(page) {
+  const shot = decodePng(await page.locator('#canvas').screenshot());
+  return shot;
+}
+
+// The colour of screen pixel (x, y) in a picture of the canvas.
+function pixelAt(picture, x, y) {
+  const px = Math.floor((x + 0.5) * picture.width / ScreenWidth);
+  const py = Math.floor((y + 0.5) * picture.height / ScreenHeight);
+  const i = (py * picture.width + px) * 4;
+  return [picture.pixels[i], picture.pixels[i + 1], picture.pixels[i + 2]];
+}
+
+function nearlyBlack([r, g, b]) {
+  return r + g + b < 30;
+}
+
+async function waitForPicture(page, accept, timeout = 10000) {
+  const until = Date.now() + timeout;
+  for (;;) {
+    const picture = await canvasPicture(page);
+    if (accept(picture)) return picture;
+    if (Date.now() > until) throw new Error('the canvas did not show what was awaited');
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(resolve)));
+  }
+}
+
+// Where screen pixel (x, y) lies on the page.
+async function pagePoint(page, x, y) {
+  const box = await page.locator('#canvas').boundingBox();
+  return [box.x + (x + 0.5) * box.width / ScreenWidth, box.y + (y + 0.5) * box.height / ScreenHeight];
+}
+
+// One step of a replay script, done with the page's mouse and keyboard; it
+// is done when the picture has changed, as every step of these scripts does.
+async function doStep(page, step) {
+  const before = await canvasPicture(page);
+  const [command, ...args] = step.split(' ');
+  if (command === 'click') {
+    const [x, y] = await pagePoint(page, Number(args[0]), Number(args[1]));
+    await page.mouse.move(x, y);
+    await page.mouse.down();
+    await page.waitForTimeout(50);  // the replay's own click: down, 50 ms, up
+    await page.mouse.up();
+  } else if (command === 'type') {
+    await page.keyboard.type(args.join(' '));
+  } else if (command === 'key') {
+    await page.keyboard.press(args[0].replace('Ctrl+', 'Control+'));
+  }
+  await waitForPicture(page, (after) => !after.pixels.equals(before.pixels));
+}
+
+function nativeReplay(script, data) {
+  const folder = temporaryFolder();
+  const file = path.join(folder, 'session.txt');
+  // Each step once the one before has been seen through, as the page's steps
+  // wait for the picture (virtual time: the waits cost nothing).
+  fs.writeFileSync(file, script.map((step) => 'wait 300\n' + step).join('\n') + '\nwait 300\n');
+  execFileSync(path.join(nativeBuild, 'velmarin-replay'), [file], {
+    cwd: folder, env: { ...process.env, VELMARIND_DATA: data }, stdio: 'pipe',
+  });
+}
+
+// The list of seasons kept in the browser, opened.
+async function seasonButton(page, name) {
+  await page.locator('footer details').evaluate((details) => { details.open = true; });
+  return page.getByRole('button', { name });
+}
+
+async function downloadOf(page, click) {
+  const [download] = await Promise.all([page.waitForEvent('download'), click()]);
+  return { name: download.suggestedFilename(), bytes: fs.readFileSync(await download.path()) };
+}
+
+test('a session of clicks and keys saves the season the native program saves', async (t) => {
+  const { page, site, problems, requestsAtLoad } = await openPage(t);
+  const script = [
+    'click 300 117',  // ">>": the second team
+    'click 150 147',  // the first driver's first rating up
+    'click 60 20',    // a colour of the grid
+    'click 60 100',   // painted on the car
+    'click 262 70',   // "Save"
+    'click 282 22',   // its name field
+    'type mine',
+    'key Enter',
+  ];
+  for (const step of script) await doStep(page, step);
+  if (!(await page.evaluate(() => FS.analyzePath('/home/player/seasons/mine.vlm').exists))) {
+    await doStep(page, 'click 282 37');  // "OK", where Enter only ended the field
+  }
+  const button = await seasonButton(page, 'Download mine.vlm');
+  await button.waitFor();
+  const saved = await downloadOf(page, () => button.click());
+
+  const data = temporaryFolder();
+  nativeReplay([...script, 'click 282 37'], data);
+  assert.equal(saved.name, 'mine.vlm');
+  assert.ok(saved.bytes.equals(fs.readFileSync(path.join(data, 'mine.vlm'))), 'the same season file as natively');
+  assert.match(await page.title(), /^mine - Velmarind$/);
+  assert.deepEqual(problems, []);
+  assert.deepEqual(site.requests.slice(requestsAtLoad), [], 'no request after loading');
+});
+
+test('the season is kept in the browser between visits', async (t) => {
+  const { page } = await openPage(t);
+  await doStep(page, 'click 262 70');
+  await doStep(page, 'click 282 22');
+  await doStep(page, 'type kept');
+  await doStep(page, 'key Enter');
+  if (!(await page.evaluate(() => FS.analyzePath('/home/player/seasons/kept.vlm').exists))) {
+    await doStep(page, 'click 282 37');
+  }
+  await (await seasonButton(page, 'Download kept.vlm')).waitFor();
+  await page.reload();
+  await (await seasonButton(page, 'Download kept.vlm')).waitFor();
+  await (await seasonButton(page, 'Delete kept.vlm')).click();
+  await page.locator('#status', { hasText: 'kept.vlm was deleted from this browser.' }).waitFor();
+  await page.reload();
+  await waitForEditor(page);
+  assert.equal(await page.locator('#seasons-none').evaluate((note) => note.hidden), false);
+  assert.equal(await page.getByRole('button', { name: 'Download kept.vlm' }).count(), 0);
+});
+
+test('Write gives back the game and names file as /m writes them', async (t) => {
+  const { page, problems } = await openPage(t);
+  const game = temporaryFolder();
+  execFileSync('bash', [path.join(sourceDir, 'bench/make_synthetic_game.sh'), game]);
+  await page.click('#game');
+  await page.setInputFiles('#game-exe', path.join(game, 'game.exe'));
+  await page.setInputFiles('#game-names', path.join(game, 'names.dat'));
+  await page.locator('#game-write:not([disabled])').waitFor();
+  const downloads = [];
+  page.on('download', (download) => downloads.push(download));
+  await page.click('#game-write');
+  await page.locator('#status', { hasText: 'into the game' }).waitFor();
+  const written = {};
+  for (const download of downloads) written[download.suggestedFilename()] = fs.readFileSync(await download.path());
+  assert.deepEqual(Object.keys(written).sort(), ['game.exe', 'names.dat']);
+
+  // The season the page wrote is the built-in one; the native /m of that
+  // season, as the page's Save gives it, writes the same two files.
+  await page.click('#game-close');
+  const season = await downloadOf(page, () => page.click('#save'));
+  fs.writeFileSync(path.join(game, 'data', 'now.vlm'), season.bytes);
+  execFileSync(path.join(nativeBuild, 'velmarin'), ['/m', 'now', 'game', 'names.dat'],
+    { cwd: game, env: { ...process.env, VELMARIND_DATA: path.join(game, 'data') }, stdio: 'pipe' });
+  assert.ok(written['game.exe'].equals(fs.readFileSync(path.join(game, 'game.exe'))), 'game.exe as /m writes it');
+  assert.ok(written['names.dat'].equals(fs.readFileSync(path.join(game, 'names.dat'))), 'names as /m writes them');
+  assert.deepEqual(problems, []);
+});
+
+test('the sheet and the text form come from the season in the editor', async (t) => {
+  const { page, problems } = await openPage(t);
+  const sheet = await downloadOf(page, () => page.click('#sheet'));
+  assert.match(sheet.name, /\.png$/);
+  assert.equal(sheet.bytes.toString('latin1', 1, 4), 'PNG');
+  const [width, height] = [sheet.bytes.readUInt32BE(16), sheet.bytes.readUInt32BE(20)];
+  assert.ok(width > 320 && height > 240, `a sheet of all the teams (${width} x ${height})`);
+  await page.selectOption('#save-as', 'toml');
+  const text = await downloadOf(page, () => page.click('#save'));
+  assert.match(text.name, /\.toml$/);
+  assert.match(text.bytes.toString('utf8'), /^velmarind_season = 1$/m);
+  assert.deepEqual(problems, []);
+});
