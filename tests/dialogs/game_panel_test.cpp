@@ -316,7 +316,7 @@ TEST_F(GamePanelTest, TwoGameFilesThatDifferOnlyInCaseAreRefused) {
 }
 
 TEST_F(GamePanelTest, PathsBeyondAsciiWork) {
-  const fs::path folder = w / FsPath("Spiele \xC3\x84rger \xE2\x80\x94 F1");
+  const fs::path folder = w.dir.path() / FsPath("Spiele \xC3\x84rger \xE2\x80\x94 F1");
   fs::create_directory(folder);
   fs::rename(Game(), folder / "GAME.EXE");
   fs::rename(Names(), folder / "names.dat");
