@@ -3,8 +3,8 @@
 # Zoë: a quiet install (/S), then every installed file, the Start menu entry and
 # the registry entries of the uninstaller and of the .vlm association; the
 # installed velmarin.exe makes a season in Documents\Velmarind (made on first
-# use) and reports it with /s; the installed editor, started through the
-# association as Explorer starts it, shows that season under Xvfb in the size
+# use) and reports it with /s; the installed editor, started by the
+# association's command as Explorer starts it, shows that season under Xvfb in the size
 # that the settings file in Zoë's %APPDATA% says; a quiet uninstall then leaves
 # the seasons and the settings and nothing else.
 #   tests/windows/installer_under_wine.sh BUILD_DIR
@@ -133,9 +133,10 @@ echo "== the editor through the association"
 settings="$profile/AppData/Roaming/velmarind/velmarind.toml"
 mkdir -p "$(dirname "$settings")"
 printf '[window]\nwidth = 800\nheight = 600\n' >"$settings"
-# As Explorer does it: the shell looks the .vlm up and runs its command
-# (the file named by its Unix path, which wine's start takes as it is).
-wine start /wait /unix "$seasons/Monza.vlm" >"$scratch/editor.out" 2>&1 &
+# The association's command, checked above, as Explorer runs it with the
+# file's path for %1 (wine's own shell reads no associations from
+# HKCU\Software\Classes, as Windows does, so the test runs it itself).
+wine "$programs/Velmarind.exe" --open "$windows_profile\\Documents\\Velmarind\\Monza.vlm" >"$scratch/editor.out" 2>&1 &
 editor_pid=$!
 window=
 find_window() { window=$(xdotool search --name 'Monza.*Velmarind' 2>/dev/null | head -n 1) && [[ -n $window ]]; }
