@@ -67,9 +67,14 @@ int ShowSettings(const std::vector<std::string>& args) {
   if (!TakeSeasonPath(args, 2)) return 1;
   GamePath = GameFilePath(Argument(args, 3));
   NamesPath = Argument(args, 4);
-  if (!SeasonFileExists(SeasonPath)) return ReportError(SeasonPath + " not found.");
-  if (!IsValidSeasonFile(SeasonPath)) return ReportError(SeasonPath + " is no valid *.VLM file.");
-  ReadSeasonFile(TheSeason, SeasonPath);
+  switch (ReadSeasonFileIfValid(TheSeason, SeasonPath)) {
+    case SeasonFileRead::Missing:
+      return ReportError(SeasonPath + " not found.");
+    case SeasonFileRead::Invalid:
+      return ReportError(SeasonPath + " is no valid *.VLM file.");
+    case SeasonFileRead::Read:
+      break;
+  }
   platform::ConsoleClear();
   platform::StdoutWrite(SettingsReport(TheSeason, SeasonPath, platform::StdoutIsTerminal()));
   platform::StdoutClose();

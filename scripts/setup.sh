@@ -40,6 +40,7 @@ test_needs=(
   "xdotool                xdotool             xdotool                 xdotool             -"
   "openbox                openbox             openbox                 openbox             -"
   "xprop                  x11-utils           xprop                   xorg-xprop          -"
+  "pc:xfixes              libxfixes-dev       libXfixes-devel         libxfixes           -"
   # the window tests take their pictures with ImageMagick's import; another
   # program called convert or import is no ImageMagick
   "v:import:-version:ImageMagick imagemagick ImageMagick            imagemagick         imagemagick"

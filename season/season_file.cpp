@@ -7,6 +7,8 @@
 #include "season/season_file.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "platform/dos/files.h"
 #include "platform/dos/replacement_file.h"
@@ -19,13 +21,28 @@ bool IsValidSeasonFile(const std::string& path) {
   return platform::FileSizeOf(path) == static_cast<std::int64_t>(SeasonImageBytes);
 }
 
-void ReadSeasonFile(Season& season, const std::string& path) {
-  const auto bytes = platform::ReadFileRange(path, 0, SeasonImageBytes);
+namespace {
+
+void LoadSeasonBytes(Season& season, const std::vector<std::uint8_t>& bytes, const std::string& path) {
   // The file shrank since it was tested: a read past its end, as DOS reports it.
   if (bytes.size() != SeasonImageBytes) throw platform::IoFailure(platform::DosError::DiskRead, "reading", path);
   SeasonImage image{};
   std::copy(bytes.begin(), bytes.end(), image.begin());
   LoadSeasonImage(season, image);
+}
+
+}  // namespace
+
+void ReadSeasonFile(Season& season, const std::string& path) {
+  LoadSeasonBytes(season, platform::ReadFileRange(path, 0, SeasonImageBytes), path);
+}
+
+SeasonFileRead ReadSeasonFileIfValid(Season& season, const std::string& path) {
+  const auto file = platform::ReadFileStart(path, SeasonImageBytes);
+  if (!file) return SeasonFileRead::Missing;
+  if (file->size != static_cast<std::int64_t>(SeasonImageBytes)) return SeasonFileRead::Invalid;
+  LoadSeasonBytes(season, file->bytes, path);
+  return SeasonFileRead::Read;
 }
 
 void WriteSeasonFile(Season& season, const std::string& path) {

@@ -13,6 +13,10 @@ namespace vlm {
 bool SeasonFileExists(const std::string& path);
 bool IsValidSeasonFile(const std::string& path);
 void ReadSeasonFile(Season& season, const std::string& path);
+// The three above with one opening of the file: Missing where SeasonFileExists
+// would say false, Invalid where IsValidSeasonFile would, else Read.
+enum class SeasonFileRead { Missing, Invalid, Read };
+SeasonFileRead ReadSeasonFileIfValid(Season& season, const std::string& path);
 // PackSeason, then the whole file through a temporary file and a rename, so
 // that a failed write never leaves a half-written season.
 void WriteSeasonFile(Season& season, const std::string& path);

@@ -152,6 +152,16 @@ std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
   return bytes;
 }
 
+std::optional<FileStart> ReadFileStart(const std::string& path, std::size_t count) {
+  os::FileHandle handle = os::NoFile;
+  if (OpenReadWrite(path, &handle) != 0) return std::nullopt;
+  FileStart start;
+  start.size = SizeOfOpen(handle, path);
+  start.bytes = ReadAt(handle, path, 0, count);
+  CloseOrFail(handle, path);
+  return start;
+}
+
 std::vector<std::uint8_t> ReadFileRange(const std::string& path, std::int64_t offset, std::size_t count) {
   const os::FileHandle handle = OpenOrFail(path);
   auto bytes = ReadAt(handle, path, offset, count);

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,15 @@ std::int64_t FileSizeOf(const std::string& path);
 // The whole content of an existing file, opened for reading (fatal on failure).
 std::vector<std::uint8_t> ReadWholeFile(const std::string& path);
 
+// An existing file opened once, for reading and writing: its size and up to
+// `count` bytes from its start. Nothing when it cannot be opened (where
+// CanOpenReadWrite says false); fatal on a failure after that.
+struct FileStart {
+  std::int64_t size = 0;
+  std::vector<std::uint8_t> bytes;
+};
+std::optional<FileStart> ReadFileStart(const std::string& path, std::size_t count);
+
 // Up to `count` bytes from `offset` of an existing file; fewer at its end (fatal on failure).
 std::vector<std::uint8_t> ReadFileRange(const std::string& path, std::int64_t offset, std::size_t count);
 
@@ -48,8 +58,11 @@ std::vector<std::string> ListFiles(const std::string& directory, const std::stri
 // Fault injection for tests: make the n-th (1-based, counted from this call)
 // operation of the given kind fail with errno `error_number`.
 // SetPermissions and FlushFolder come at the commit, before and after the rename.
-enum class FileOp { Open, Write, Flush, Rename, SetPermissions, FlushFolder };
-inline constexpr std::size_t FileOpCount = 6;
+// SystemCopy is the system's copy in CopyFrom: its failure is the system
+// saying it cannot copy between the two files, after which the copy goes on
+// through the buffer (a failed write of that copy is a Write).
+enum class FileOp { Open, Write, Flush, Rename, SetPermissions, FlushFolder, SystemCopy };
+inline constexpr std::size_t FileOpCount = 7;
 void InjectFault(FileOp op, int nth, int error_number);
 void ClearFaults();
 

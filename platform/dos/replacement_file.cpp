@@ -93,10 +93,37 @@ void ReplacementFile::Write(std::span<const std::uint8_t> bytes) {
   if (error) Fail(error, "writing", path_, true);
 }
 
+namespace {
+
+// The system's way of saying it cannot copy between two files (another file
+// system, no such call, a file system or kernel that does not offer it).
+bool SystemCannotCopy(int error) {
+  return error == EXDEV || error == ENOSYS || error == EINVAL || error == EOPNOTSUPP || error == ENOTSUP;
+}
+
+}  // namespace
+
 void ReplacementFile::CopyFrom(const std::string& source, std::int64_t offset) {
+  const os::FileHandle from = OpenOrFail(source);
+  auto fail_writing = [&](int error) {
+    os::Close(from);
+    Fail(error, "writing", path_, true);
+  };
+  // The kernel copies the bytes itself (or shares the blocks); where it
+  // cannot, from the first byte it did not copy, through the buffer.
+  for (;;) {
+    constexpr std::size_t PieceBytes = std::size_t{1} << 30;
+    std::size_t got = 0;
+    int error = FaultHits(FileOp::SystemCopy);
+    if (!error) error = FaultHits(FileOp::Write);
+    if (!error) error = os::CopyRange(from, offset, handle_, PieceBytes, &got);
+    if (SystemCannotCopy(error)) break;
+    if (error) fail_writing(error);
+    if (got == 0) return CloseOrFail(from, source);
+    offset += static_cast<std::int64_t>(got);
+  }
   constexpr std::size_t BufferBytes = 1 << 16;
   std::vector<std::uint8_t> buffer(BufferBytes);
-  const os::FileHandle from = OpenOrFail(source);
   for (;;) {
     std::size_t got = 0;
     if (const int error = os::ReadAt(from, buffer.data(), buffer.size(), offset, &got)) {
@@ -105,10 +132,7 @@ void ReplacementFile::CopyFrom(const std::string& source, std::int64_t offset) {
     if (got == 0) break;
     int error = FaultHits(FileOp::Write);
     if (!error) error = os::WriteAll(handle_, buffer.data(), got);
-    if (error) {
-      os::Close(from);
-      Fail(error, "writing", path_, true);
-    }
+    if (error) fail_writing(error);
     offset += static_cast<std::int64_t>(got);
   }
   CloseOrFail(from, source);

@@ -32,7 +32,8 @@ class ReplacementFile {
 
   void Write(std::span<const std::uint8_t> bytes);  // fatal on failure
   // Appends the bytes of the existing file `source` from `offset` to its end
-  // (nothing when it is shorter), through a buffer of fixed size; fatal on failure.
+  // (nothing when it is shorter): copied by the system where it can
+  // (os::CopyRange), else through a buffer of fixed size; fatal on failure.
   void CopyFrom(const std::string& source, std::int64_t offset);
   // Gives the file the old one's owner (where allowed) and permission bits,
   // flushes it, renames it over the old one and flushes the folder; fatal on failure.

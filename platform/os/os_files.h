@@ -47,6 +47,13 @@ int SizeOfOpen(FileHandle handle, std::int64_t* size);
 int ReadAt(FileHandle handle, void* into, std::size_t count, std::int64_t offset, std::size_t* got);
 // Writes all of `count` bytes at the file's position.
 int WriteAll(FileHandle handle, const void* bytes, std::size_t count);
+// One copy by the system of up to `count` bytes of `from` at `offset` onto
+// `to` at its position (which moves on past them), the bytes never passing
+// through the program; where the file system can, the two files share the
+// disk blocks instead. *copied 0 at the end of `from`. EXDEV, ENOSYS, EINVAL,
+// EOPNOTSUPP or ENOTSUP: the system cannot copy between these two files (the
+// caller copies through a buffer instead).
+int CopyRange(FileHandle from, std::int64_t offset, FileHandle to, std::size_t count, std::size_t* copied);
 int Flush(FileHandle handle);  // down to the disk
 int Close(FileHandle handle);
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/sdl/cursor_image.h"
 #include "platform/sdl/key_map.h"
 #include "platform/sdl/page_wait.h"
 #include "platform/sdl/screenshot.h"
@@ -42,7 +43,8 @@ int StartVideo() {
 
 }  // namespace
 
-SdlHost::SdlHost(const WindowServices& services) : services_(services), shown_(std::make_unique<Shown>()) {
+SdlHost::SdlHost(const WindowServices& services)
+    : services_(services), shown_(std::make_unique<Shown>()), frame_(new Frame) {
   // The software renderer reaches its first frame in tens of milliseconds; an
   // OpenGL one under a virtual display takes far longer and far more memory.
   // A renderer named in the environment still wins.
@@ -81,6 +83,12 @@ SdlHost::SdlHost(const WindowServices& services) : services_(services), shown_(s
     throw;
   }
   SDL_StartTextInput();
+  // Never more than one frame in each refresh of the display.
+  SDL_DisplayMode mode;
+  const int display = SDL_GetWindowDisplayIndex(view_->window());
+  if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) {
+    frame_period_ms_ = std::max(FramePeriodMs, (1000 + mode.refresh_rate - 1) / mode.refresh_rate);
+  }
   const MouseState& mouse = services_.mouse();
   fed_x_ = mouse.x;
   fed_y_ = mouse.y;
@@ -88,6 +96,10 @@ SdlHost::SdlHost(const WindowServices& services) : services_(services), shown_(s
 
 SdlHost::~SdlHost() {
   if (services_.settings != nullptr) services_.settings->geometry = view_->Geometry();
+  if (cursor_ != nullptr) {
+    SDL_SetCursor(SDL_GetDefaultCursor());
+    SDL_FreeCursor(cursor_);
+  }
   view_.reset();
   SDL_Quit();
 }
@@ -119,29 +131,42 @@ int SdlHost::CapToTitleNote(int wait_ms) {
 void SdlHost::Poll(bool found_nothing) {
   FollowProgramMoves();
   EndTitleNoteWhenDue();
-  const std::uint64_t now = NowMs();
-  if (!found_nothing) last_activity_ms_ = now;
+  // A change the program saw is something it acts on, unless it was the
+  // pointer moving with no button held: the program only reads that, and the
+  // pointer itself is the system's cursor or drawn at the frame rate.
+  if (!found_nothing && !moved_only_) Busy();
   if (found_nothing) {
-    // The program is waiting for input: show what it drew, then sleep on the
-    // event queue instead of spinning (an event ends the wait at once, so no
-    // input waits for it). The sleep grows with the time nothing has
-    // happened, up to IdleWaitMs: a program that reads the pointer many
-    // times in one pass (hit-testing every control) right after a click or a
-    // wait is not held up, and an idle one hardly wakes. Nothing the program
-    // times is missed: it times only with Delay, never by polling the clock.
-    PresentIfChanged();
-    const std::uint64_t idle = now - last_activity_ms_;
-    const auto wait = CapToTitleNote(
-        idle < BusyPassMs ? 0 : static_cast<int>(std::min<std::uint64_t>(IdleWaitMs, idle - BusyPassMs / 2)));
-    if (wait > 0) {
-      WaitForEvent(wait);
-    } else {
-      HandlePendingEvents();
+    if (busy_polls_ == 0) {
+      // Nothing the program times is missed by the block: it times only
+      // with Delay, never by polling the clock.
+      WaitForInput();
+      return;
     }
-    return;
+    --busy_polls_;
+    if (++polls_ % PumpEveryPolls != 0) return;
   }
   HandlePendingEvents();
-  if (NowMs() - last_present_ms_ >= FramePeriodMs) PresentIfChanged();
+  UpdateSystemCursor();
+  PresentWhenDue();
+}
+
+void SdlHost::WaitForInput() {
+  UpdateSystemCursor();
+  int wait = IdleWaitMs;
+  if (dirty_ || PictureChanged()) {
+    const std::uint64_t since = NowMs() - last_present_ms_;
+    if (since >= static_cast<std::uint64_t>(frame_period_ms_)) {
+      PresentIfChanged();
+    } else {
+      wait = frame_period_ms_ - static_cast<int>(since);
+    }
+  }
+  WaitForEvent(CapToTitleNote(wait));
+  UpdateSystemCursor();
+}
+
+void SdlHost::PresentWhenDue() {
+  if (NowMs() - last_present_ms_ >= static_cast<std::uint64_t>(frame_period_ms_)) PresentIfChanged();
 }
 
 void SdlHost::Present() {
@@ -156,6 +181,7 @@ void SdlHost::Delay(int milliseconds) {
   click_hold_.Waited(services_.mouse());
   FollowProgramMoves();
   HandlePendingEvents();
+  UpdateSystemCursor();
   PresentIfChanged();
   // The program draws nothing while it waits: only the window's events (the
   // pointer moved, the window exposed) change the picture, and then it is
@@ -164,14 +190,16 @@ void SdlHost::Delay(int milliseconds) {
     std::uint64_t wait = deadline - now;
     if (dirty_ || PictureChanged()) {
       const std::uint64_t since = now - last_present_ms_;
-      wait = std::min<std::uint64_t>(wait, since >= FramePeriodMs ? 0 : FramePeriodMs - since);
+      const auto period = static_cast<std::uint64_t>(frame_period_ms_);
+      wait = std::min<std::uint64_t>(wait, since >= period ? 0 : period - since);
     }
     wait = static_cast<std::uint64_t>(CapToTitleNote(static_cast<int>(wait)));
     if (wait > 0) WaitForEvent(static_cast<int>(wait));
     EndTitleNoteWhenDue();
-    if (NowMs() - last_present_ms_ >= FramePeriodMs) PresentIfChanged();
+    UpdateSystemCursor();
+    PresentWhenDue();
   }
-  last_activity_ms_ = NowMs();
+  Busy();
 }
 
 void SdlHost::ModeChanged(std::uint8_t mode) {
@@ -230,7 +258,8 @@ bool SdlHost::HoldingNextButtonChange() {
 }
 
 bool SdlHost::Handle(const SDL_Event& event) {
-  last_activity_ms_ = NowMs();
+  moved_only_ = event.type == SDL_MOUSEMOTION && services_.mouse().buttons == 0;
+  if (!moved_only_) Busy();
   switch (event.type) {
     case SDL_QUIT:
       RequestClose();
@@ -245,7 +274,6 @@ bool SdlHost::Handle(const SDL_Event& event) {
       break;
     case SDL_MOUSEMOTION:
       PointerAt(event.motion.x, event.motion.y);
-      UpdateSystemCursor(event.motion.x, event.motion.y);
       break;
     case SDL_MOUSEWHEEL: {
       // Wheel drivers count a notch towards the user as +1; SDL reports it as -1.
@@ -302,6 +330,9 @@ void SdlHost::HandleKey(const SDL_KeyboardEvent& key) {
 }
 
 void SdlHost::PointerAt(int window_x, int window_y) {
+  pointer_window_x_ = window_x;
+  pointer_window_y_ = window_y;
+  pointer_known_ = true;
   DriverPoint point;
   if (warped_to_ && warped_to_->x == window_x && warped_to_->y == window_y) {
     // The echo of our own warp: keep the position the program asked for
@@ -319,17 +350,67 @@ void SdlHost::PointerAt(int window_x, int window_y) {
   fed_y_ = mouse.y;
 }
 
-void SdlHost::UpdateSystemCursor(int window_x, int window_y) {
-  int x = window_x, y = window_y;
+void SdlHost::UpdateSystemCursor() {
+  if (!view_->Shown()) return;
+  // Where the last event handled put the real pointer (SDL's own state may
+  // be ahead of it, at events still queued).
+  int x = pointer_window_x_, y = pointer_window_y_;
+  if (!pointer_known_) SDL_GetMouseState(&x, &y);
   view_->WindowToOutput(x, y);
   const Rect area = view_->PictureArea();
   const bool over_picture = x >= area.x && x < area.x + area.w && y >= area.y && y < area.y + area.h;
-  // The emulated pointer stands in for the system's over the picture; it is
-  // hidden and shown by the driver's own counter, since SDL's is only on/off.
-  const int show = over_picture ? SDL_DISABLE : SDL_ENABLE;
+  const MouseState& mouse = services_.mouse();
+  bool as_pointer = false;
+  if (over_picture && SystemCursorCanShowPointer(mouse)) {
+    // Only where the real pointer is on the emulated one's pixel: the
+    // driver's ranges may hold the emulated one back.
+    const DriverPoint real = DriverFromOutput(area, x, y);
+    as_pointer = (real.x >> 1) == (mouse.x >> 1) && real.y == mouse.y;
+  }
+  if (as_pointer) {
+    SetSystemCursor(mouse);
+  } else if (cursor_is_pointer_) {
+    SDL_SetCursor(SDL_GetDefaultCursor());
+  }
+  cursor_is_pointer_ = as_pointer;
+  // Over the picture the system's cursor is the pointer or nothing: the
+  // driver's own counter hides and shows the pointer, SDL's is only on/off.
+  const int show = as_pointer || !over_picture ? SDL_ENABLE : SDL_DISABLE;
   if (show != cursor_shown_) {
     SDL_ShowCursor(show);
     cursor_shown_ = show;
+  }
+}
+
+bool SdlHost::SystemCursorCanShowPointer(const MouseState& mouse) const {
+  return mouse.visibility >= 0 && ShapeHasNoInvertingPixel(mouse.shape) && SDL_GetMouseFocus() == view_->window() &&
+         !warped_to_;
+}
+
+// The cursor in the pointer's shape and colours, at the picture's scale in
+// window pixels, made again when any of those change.
+void SdlHost::SetSystemCursor(const MouseState& mouse) {
+  const Rect area = view_->PictureArea();
+  int width = area.w, height = area.h;
+  view_->OutputToWindow(width, height);
+  const Adapter& adapter = services_.adapter();
+  const auto rgb = [](const DacEntry& e) {
+    return (std::uint32_t{Dac6To8(e.red)} << 16) | (std::uint32_t{Dac6To8(e.green)} << 8) | Dac6To8(e.blue);
+  };
+  const CursorKey key{mouse.shape, width, height, rgb(adapter.dac[0]), rgb(adapter.dac[255])};
+  if (cursor_ == nullptr || !(key == cursor_key_)) {
+    CursorImage image = MakeCursorImage(key.shape, key.width, key.height, key.black, key.white);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.width, image.height, 32,
+                                                              image.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Cursor* made = surface != nullptr ? SDL_CreateColorCursor(surface, 0, 0) : nullptr;
+    if (surface != nullptr) SDL_FreeSurface(surface);
+    if (made == nullptr) return;  // the composed pointer stays
+    SDL_SetCursor(made);
+    if (cursor_ != nullptr) SDL_FreeCursor(cursor_);
+    cursor_ = made;
+    cursor_key_ = key;
+  } else if (!cursor_is_pointer_) {
+    SDL_SetCursor(cursor_);
   }
 }
 
@@ -349,11 +430,19 @@ void SdlHost::FollowProgramMoves() {
   view_->OutputToWindow(x, y);
   SDL_WarpMouseInWindow(view_->window(), x, y);
   warped_to_ = SDL_Point{x, y};
+  pointer_window_x_ = x;
+  pointer_window_y_ = y;
+}
+
+MouseState SdlHost::ComposedPointer() const {
+  MouseState mouse = services_.mouse();
+  if (cursor_is_pointer_) mouse.visibility = -1;
+  return mouse;
 }
 
 bool SdlHost::PictureChanged() const {
   const Adapter& adapter = services_.adapter();
-  const MouseState& mouse = services_.mouse();
+  const MouseState mouse = ComposedPointer();
   const bool visible = mouse.visibility >= 0;
   if (visible != shown_->pointer_visible) return true;
   if (visible && (mouse.x != shown_->x || mouse.y != shown_->y || mouse.shape != shown_->shape)) return true;
@@ -364,10 +453,9 @@ void SdlHost::PresentIfChanged() {
   if (!view_->Shown()) return;
   if (!dirty_ && !PictureChanged()) return;
   const Adapter& adapter = services_.adapter();
-  const MouseState& mouse = services_.mouse();
-  auto frame = std::make_unique<Frame>();
-  services_.compose_frame(adapter, mouse, frame->data());
-  view_->Present(*frame);
+  const MouseState mouse = ComposedPointer();
+  services_.compose_frame(adapter, mouse, frame_->data());
+  view_->Present(*frame_);
   shown_->adapter = adapter;
   shown_->x = mouse.x;
   shown_->y = mouse.y;

@@ -159,8 +159,13 @@ void View::Present(const Frame& frame) {
   const Rect area = PictureArea();
   const Prescale prescale = PrescaleFor(area);
   const SDL_Rect destination{area.x, area.y, area.w, area.h};
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  // The bars beside the picture, where there are any.
+  int output_w = 0, output_h = 0;
+  SDL_GetRendererOutputSize(renderer_, &output_w, &output_h);
+  if (area.x != 0 || area.y != 0 || area.w != output_w || area.h != output_h) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+  }
   // Whole multiples (always so when scaling by whole numbers) and smooth
   // scaling need no pre-scale.
   const bool whole_multiple = area.w == PictureWidth * prescale.factor_x && area.h == PictureHeight * prescale.factor_y;

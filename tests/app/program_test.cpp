@@ -78,11 +78,34 @@ TEST_F(Program, FatalIoFailureEndsWithItsDosNumber) {
     platform::InjectFault(platform::FileOp::Open, c.nth_open, c.error_number);
     test::OutputCapture out(1);
     test::OutputCapture err;
-    EXPECT_EQ(RunVelmarin({Argv0(), "/s", "fix"}, RefusingOpener), c.exit_code);
+    EXPECT_EQ(RunVelmarin({Argv0(), "/e", "fix", "1"}, RefusingOpener), c.exit_code);
     const std::string report = "Runtime error " + std::to_string(c.exit_code) + ": " + c.what + " " + Data("fix.vlm");
     const std::string text = err.Text();
     EXPECT_EQ(text.substr(text.size() - report.size() - 1), report + "\n");
     EXPECT_EQ(out.Text(), "");
+    platform::ClearFaults();
+  }
+}
+
+// The report opens its season file once: the one opening is the test of
+// existence, and a failure of any later opening cannot reach it.
+TEST_F(Program, SettingsReportOpensTheSeasonFileOnce) {
+  struct Case {
+    int nth_open;
+    int exit_code;
+    std::string err;
+  } cases[] = {
+      {1, 1, "Error: " + Data("fix.vlm") + " not found.\n"},
+      {2, 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nth_open);
+    platform::InjectFault(platform::FileOp::Open, c.nth_open, EIO);
+    test::OutputCapture out(1);
+    test::OutputCapture err;
+    EXPECT_EQ(RunVelmarin({Argv0(), "/s", "fix"}, RefusingOpener), c.exit_code);
+    EXPECT_NE(err.Text().find(c.err), std::string::npos) << err.Text();
+    EXPECT_EQ(out.Text().empty(), c.exit_code != 0);
     platform::ClearFaults();
   }
 }

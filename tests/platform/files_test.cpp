@@ -300,6 +300,79 @@ TEST_F(FilesTest, InjectedFaultHitsOnlyTheNthOperation) {
   EXPECT_THROW(file->Write(kNew), IoFailure);
 }
 
+// The rest of a file appended to a replacement: by the system's copy, or
+// through the buffer from wherever the system said it cannot copy (another
+// file system, an old kernel, a file system without the call); a failed write
+// of the system's copy still keeps the old file.
+TEST_F(FilesTest, CopyFromAppendsTheRestWhetherTheSystemCopiesOrNot) {
+  std::vector<std::uint8_t> source(200'000);  // more than one piece of the buffer
+  for (std::size_t i = 0; i < source.size(); ++i) source[i] = static_cast<std::uint8_t>(i * 7 + i / 251);
+  constexpr std::size_t kFrom = 4'099;
+  std::vector<std::uint8_t> expected = kNew;
+  expected.insert(expected.end(), source.begin() + kFrom, source.end());
+  struct Case {
+    const char* name;
+    FileOp op;
+    int nth, error_number;
+    bool fails;
+  } cases[] = {
+      {"the system's copy", FileOp::SystemCopy, 0, 0, false},
+      {"another file system", FileOp::SystemCopy, 1, EXDEV, false},
+      {"no such call", FileOp::SystemCopy, 1, ENOSYS, false},
+      {"not for these files", FileOp::SystemCopy, 1, EINVAL, false},
+      {"not after the first piece", FileOp::SystemCopy, 2, EOPNOTSUPP, false},
+      {"a full disk", FileOp::Write, 2, ENOSPC, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteBytes(dir / "source", source);
+    WriteBytes(dir / "f", kOld);
+    if (c.nth > 0) InjectFault(c.op, c.nth, c.error_number);
+    const auto replace = [&] {
+      auto file = ReplacementFile::Create(Path("f"));
+      ASSERT_TRUE(file);
+      file->Write(kNew);
+      file->CopyFrom(Path("source"), kFrom);
+      file->Commit();
+    };
+    if (c.fails) {
+      EXPECT_EQ(CodeOf(replace), DosError::DiskWrite);
+      EXPECT_EQ(ReadBytes(dir / "f"), kOld);
+    } else {
+      replace();
+      EXPECT_EQ(ReadBytes(dir / "f"), expected);
+    }
+    EXPECT_EQ(test::SortedEntries(dir.path()), (std::vector<std::string>{"f", "source"}));
+    ClearFaults();
+  }
+}
+
+#ifdef __linux__
+// A real refusal: the system does not copy between two file systems of
+// different kinds (a RAM disk and the test's folder).
+TEST_F(FilesTest, CopyFromAnotherFileSystemGoesThroughTheBuffer) {
+  struct stat shm {
+  }, here{};
+  if (::stat("/dev/shm", &shm) != 0 || ::stat(dir.path().c_str(), &here) != 0 || shm.st_dev == here.st_dev) {
+    GTEST_SKIP() << "no RAM disk on another file system at /dev/shm";
+  }
+  const TempDir ram_disk_name;  // a unique name only
+  const fs::path source = fs::path("/dev/shm") / ram_disk_name.path().filename();
+  std::vector<std::uint8_t> bytes(100'000);
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i % 253);
+  WriteBytes(source, bytes);
+  WriteBytes(dir / "f", kOld);
+  {
+    auto file = ReplacementFile::Create(Path("f"));
+    ASSERT_TRUE(file);
+    file->CopyFrom(source.string(), 10);
+    file->Commit();
+  }
+  fs::remove(source);
+  EXPECT_EQ(ReadBytes(dir / "f"), std::vector<std::uint8_t>(bytes.begin() + 10, bytes.end()));
+}
+#endif
+
 TEST_F(FilesTest, ListFilesMatchesTheExtensionWithoutCase) {
   for (const char* name : {"a.vlm", "B.VLM", "c.Vlm", "d.vlmx", ".hidden.vlm", "e.txt"}) WriteBytes(dir / name, kOld);
   fs::create_directory(dir / "folder.vlm");

@@ -2,6 +2,7 @@
 // malformed scripts refused before the program starts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -53,7 +54,9 @@ TEST_F(ReplayRunner, HelpPrintsTheUsageAndAnUnknownOptionIsRefused) {
   for (const char* help : {"--help", "-h"}) {
     const RunResult r = Replay({help});
     EXPECT_EQ(r.exit_code, 0) << help << r.err;
-    EXPECT_EQ(r.out.rfind("usage: velmarin-replay [--argv0 PATH] SCRIPT [ARG ...]\n", 0), 0u) << r.out;
+    std::string out = r.out;  // text-mode lines end in CR LF on Windows
+    out.erase(std::remove(out.begin(), out.end(), '\r'), out.end());
+    EXPECT_EQ(out.rfind("usage: velmarin-replay [--argv0 PATH] SCRIPT [ARG ...]\n", 0), 0u) << r.out;
     EXPECT_EQ(r.err, "");
   }
   const RunResult bogus = Replay({"--argv0", "/x/velmarin", "--bogus"});

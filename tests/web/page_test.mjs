@@ -230,3 +230,49 @@ test('the sheet and the text form come from the season in the editor', async (t)
   assert.match(text.bytes.toString('utf8'), /^velmarind_season = 1$/m);
   assert.deepEqual(problems, []);
 });
+
+test('a save the storage refuses is shown on the editor\'s panel, and the editor goes on', async (t) => {
+  const { page, problems } = await openPage(t);
+  await doStep(page, 'click 150 147');  // a change: the season is unsaved
+  // The browser's storage is full: every write of a file fails as a full disk.
+  await page.evaluate(() => {
+    window.realWrite = FS.write;
+    FS.write = () => { throw new FS.ErrnoError(28); };  // ENOSPC
+  });
+  await doStep(page, 'click 262 70');
+  await doStep(page, 'click 282 22');
+  await doStep(page, 'type full');
+  await doStep(page, 'key Enter');
+  if (await page.evaluate(() => !FS.analyzePath('/home/player/seasons/full.vlm').exists)) {
+    await doStep(page, 'click 282 37');
+  }
+  // The panel says so; a click goes back to the editor with the season as it was.
+  const failed = await canvasPicture(page);
+  // The panel's plain grey where the palette's swatches were.
+  const grey = pixelAt(failed, 60, 54);
+  for (const x of [100, 140, 180, 220]) assert.deepEqual(pixelAt(failed, x, 54), grey, 'the panel is shown');
+  assert.match(await page.title(), /^\*/);
+  await doStep(page, 'click 160 30');
+  await page.evaluate(() => { FS.write = window.realWrite; });
+  assert.equal(await page.evaluate(() => FS.analyzePath('/home/player/seasons/full.vlm').exists), false);
+  await doStep(page, 'click 262 70');
+  await doStep(page, 'click 282 22');
+  await doStep(page, 'type full');
+  await doStep(page, 'key Enter');
+  if (await page.evaluate(() => !FS.analyzePath('/home/player/seasons/full.vlm').exists)) {
+    await doStep(page, 'click 282 37');
+  }
+  // Saved: the title names the season, with nothing unsaved.
+  await page.waitForFunction(() => document.title === 'full - Velmarind');
+  assert.equal(await page.evaluate(() => FS.analyzePath('/home/player/seasons/full.vlm').exists), true);
+  assert.deepEqual(problems, []);
+});
+
+test('F12 downloads the screenshot', async (t) => {
+  const { page, problems } = await openPage(t);
+  const shot = await downloadOf(page, () => page.keyboard.press('F12'));
+  assert.match(shot.name, /^velmarin-\d{3}\.png$/);
+  const picture = decodePng(shot.bytes);
+  assert.deepEqual([picture.width, picture.height], [1280, 960]);
+  assert.deepEqual(problems, []);
+});

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "platform/pc/adapter.h"
+#include "platform/sdl/cursor_image.h"
 #include "tables/tables.h"
 
 namespace vlm::test {
@@ -46,13 +47,18 @@ void EditorInWindow::SetUp() {
 
 void EditorInWindow::MoveTo(int x, int y) {
   if (pointer_ == std::pair{x, y}) return;
-  // The pointer is 16 x 16 pixels from its hot spot.
-  EXPECT_TRUE(Changes({x, y, std::min(x + 15, 319), std::min(y + 15, 199)},
-                      [&] {
-                        ASSERT_TRUE(x_.Xdotool({"mousemove", "--window", window_, std::to_string(WindowX(x)),
-                                                std::to_string(WindowY(y))}));
-                      }))
-      << "the pointer is not drawn at " << x << ", " << y;
+  const Picture before = Capture();
+  ASSERT_TRUE(x_.Xdotool({"mousemove", "--window", window_, std::to_string(WindowX(x)), std::to_string(WindowY(y))}));
+  // The pointer is the system's cursor in one of the editor's shapes, or it
+  // is composed into the picture, 16 x 16 pixels from its hot spot.
+  const auto cursor_of = [](const platform::PointerMask& shape) {
+    return platform::window::MakeCursorImage(shape, 960, 720, StartupColour(0), StartupColour(255));
+  };
+  const auto arrow = cursor_of(ArrowPointer), probe = cursor_of(ProbePointer);
+  const Box box{x, y, std::min(x + 15, 319), std::min(y + 15, 199)};
+  EXPECT_TRUE(
+      WaitUntil([&] { return CursorIs(x_, arrow) || CursorIs(x_, probe) || ChangedFrom(before, box, 0ms); }, 10s))
+      << "the pointer is not shown at " << x << ", " << y;
   pointer_ = {x, y};
 }
 

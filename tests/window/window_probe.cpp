@@ -8,6 +8,7 @@
 //   key 0 S                   an extended key with scan code S
 //   area                      'c' confined the pointer to (0, 0)-(319, 60), at (160, 30)
 //   shape probe|arrow         F1 switched the pointer shape
+//   shape inverting           'n' gave the arrow a block that inverts the picture under it
 //   closed                    the window was closed
 //
 // A left click leaves a marker (colour 9) at the pixel it landed on.
@@ -89,6 +90,16 @@ void RunProbe() {
       if (code == 'c') {
         SetMouseArea(0, 0, 319, 60, 160, 30);
         Say("area");
+      }
+      if (code == 'n') {
+        // Columns 4..7 of rows 12..15, below the arrow: both mask bits set.
+        platform::PointerMask shape = ArrowPointer;
+        for (std::size_t row = 12; row < 16; ++row) {
+          shape[row] |= 0x0F00;
+          shape[16 + row] |= 0x0F00;
+        }
+        SetPointerShape(shape);
+        Say("shape inverting");
       }
       continue;
     }

@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <sstream>
 
+#include "platform/sdl/cursor_image.h"
 #include "support/test_support.h"
+#include "tables/tables.h"
 #include "window/x_session.h"
 
 namespace vlm::test {
@@ -191,24 +193,43 @@ TEST_F(ProbeWindow, AQuickClickIsSeenPressed) {
   EXPECT_FALSE(LinesUntil("buttons 0 at ").empty());
 }
 
-TEST_F(ProbeWindow, DrawsTheEmulatedPointerInBothShapes) {
+// The pointer is the system's cursor in the pointer's shape and colours, a
+// picture pixel a block of 3 x 3.6 window pixels, so the picture under it
+// stays as it is; it changes with the shape. A shape with a pixel that
+// inverts the picture is composed into the picture instead.
+TEST_F(ProbeWindow, ShowsThePointerAsTheSystemCursorInEveryShape) {
   START_PROBE(false);
   // Pixel (160, 100) is the hot spot; at 960 x 720 picture pixel (px, py)
   // covers window x 3px..3px+2 and y 3.6py..3.6py+3.6.
   EXPECT_EQ(ClickAt(481, 361), "160 100");
   const auto window_x = [](int px) { return 3 * px + 1; };
   const auto window_y = [](int py) { return (py * 36 + 18) / 10; };
-  // The arrow, row 1: black outline at column 0, white at column 1, the
-  // picture from column 2 on. Column 15 of row 1 is transparent.
-  auto picture = CaptureShowing(window_x(161), window_y(101), White);
+  const auto cursor_of = [](const platform::PointerMask& shape) {
+    return platform::window::MakeCursorImage(shape, 960, 720, Black, White);
+  };
+  EXPECT_TRUE(WaitUntil([&] { return CursorIs(x_, cursor_of(ArrowPointer)); })) << "no arrow cursor";
+  // The picture under it: row 1's white column and its black outline are the cursor's.
+  auto picture = CaptureShowing(window_x(162), window_y(101), BackgroundRgb);
   ASSERT_TRUE(picture.has_value());
-  EXPECT_TRUE(Near(picture->At(window_x(160), window_y(101)), Black));
-  EXPECT_TRUE(Near(picture->At(window_x(175), window_y(101)), BackgroundRgb));
-  // Row 2, column 6 shows the picture under the arrow but white in the probe shape.
-  EXPECT_TRUE(Near(picture->At(window_x(166), window_y(102)), BackgroundRgb));
+  EXPECT_TRUE(Near(picture->At(window_x(161), window_y(101)), BackgroundRgb));
+  EXPECT_TRUE(Near(picture->At(window_x(160), window_y(101)), BackgroundRgb));
   Keys({"F1"});
   ASSERT_TRUE(WaitForLine("shape probe"));
-  EXPECT_TRUE(CaptureShowing(window_x(166), window_y(102), White).has_value());
+  EXPECT_TRUE(WaitUntil([&] { return CursorIs(x_, cursor_of(ProbePointer)); })) << "no probe cursor";
+  // Inverting pixels: composed (the background 128 becomes 127 under them),
+  // the system's cursor hidden over the picture.
+  Keys({"n"});
+  ASSERT_TRUE(WaitForLine("shape inverting"));
+  EXPECT_TRUE(CaptureShowing(window_x(161), window_y(101), White).has_value()) << "the arrow is not composed";
+  EXPECT_TRUE(WaitUntil([&] {
+    picture = CaptureWindow(x_, window_, dir_.path());
+    return picture && picture->width > window_x(165) && !Near(picture->At(window_x(165), window_y(113)), BackgroundRgb);
+  })) << "the inverted block is not composed";
+  EXPECT_TRUE(WaitUntil([&] {
+    const auto cursor = CursorShown(x_);
+    return cursor &&
+           std::all_of(cursor->pixels.begin(), cursor->pixels.end(), [](std::uint32_t p) { return (p >> 24) == 0; });
+  })) << "the system's cursor still shows over the picture";
 }
 
 TEST_F(ProbeWindow, KeysArriveAsBiosCodesOncePerPress) {

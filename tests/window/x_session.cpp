@@ -1,6 +1,7 @@
 #include "window/x_session.h"
 
 #include <X11/Xlib.h>
+#include <X11/extensions/Xfixes.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -197,6 +198,36 @@ bool XSession::SendCloseRequest(const std::string& window) const {
   const bool sent = XSendEvent(display, event.xclient.window, False, NoEventMask, &event) != 0;
   XCloseDisplay(display);
   return sent;
+}
+
+std::optional<ShownCursor> CursorShown(const XSession& x) {
+  Display* display = XOpenDisplay(x.display().c_str());
+  if (display == nullptr) return std::nullopt;
+  int event_base = 0, error_base = 0;
+  XFixesCursorImage* image =
+      XFixesQueryExtension(display, &event_base, &error_base) ? XFixesGetCursorImage(display) : nullptr;
+  std::optional<ShownCursor> shown;
+  if (image != nullptr) {
+    shown = ShownCursor{image->x, image->y, image->xhot, image->yhot, image->width, image->height, {}};
+    const std::size_t count = static_cast<std::size_t>(image->width) * image->height;
+    for (std::size_t i = 0; i < count; ++i) shown->pixels.push_back(static_cast<std::uint32_t>(image->pixels[i]));
+    XFree(image);
+  }
+  XCloseDisplay(display);
+  return shown;
+}
+
+bool CursorIs(const XSession& x, const std::vector<std::uint32_t>& image, int width, int height) {
+  const auto shown = CursorShown(x);
+  if (!shown || shown->width != width || shown->height != height || shown->hot_x != 0 || shown->hot_y != 0) {
+    return false;
+  }
+  for (std::size_t i = 0; i < image.size(); ++i) {
+    const std::uint32_t want = image[i], got = shown->pixels[i];
+    if ((want >> 24) != (got >> 24)) return false;
+    if ((want >> 24) != 0 && !Near(want & 0xFFFFFF, got & 0xFFFFFF)) return false;
+  }
+  return true;
 }
 
 std::optional<Picture> CaptureWindow(const XSession& x, const std::string& window, const std::filesystem::path& dir) {

@@ -84,6 +84,23 @@ struct Picture {
   std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
 
+// The cursor the X server shows now (XFixes): where the pointer is on the
+// screen, its hot spot, and its image as 0xAARRGGBB pixels.
+struct ShownCursor {
+  int x = 0, y = 0, hot_x = 0, hot_y = 0;
+  int width = 0, height = 0;
+  std::vector<std::uint32_t> pixels;
+};
+std::optional<ShownCursor> CursorShown(const XSession& x);
+// Whether the X server shows `image` (0xAARRGGBB) as its cursor now, hot
+// spot at its top-left, each pixel as opaque or transparent and where
+// opaque as near in colour.
+bool CursorIs(const XSession& x, const std::vector<std::uint32_t>& image, int width, int height);
+template <typename Image>
+bool CursorIs(const XSession& x, const Image& image) {
+  return CursorIs(x, image.pixels, image.width, image.height);
+}
+
 // The window's contents as ImageMagick's import captures them.
 std::optional<Picture> CaptureWindow(const XSession& x, const std::string& window, const std::filesystem::path& dir);
 std::optional<Picture> ReadPng(const std::filesystem::path& path);

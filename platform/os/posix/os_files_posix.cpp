@@ -128,6 +128,25 @@ int WriteAll(FileHandle handle, const void* bytes, std::size_t count) {
   return 0;
 }
 
+int CopyRange(FileHandle from, std::int64_t offset, FileHandle to, std::size_t count, std::size_t* copied) {
+#ifdef __linux__
+  // copy_file_range shares the blocks where the file system has reflinks
+  // (Btrfs, XFS) and ranges allow, and copies inside the kernel elsewhere.
+  auto in = static_cast<off_t>(offset);
+  for (;;) {
+    const ssize_t n = ::copy_file_range(Fd(from), &in, Fd(to), nullptr, count, 0);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno;
+    *copied = static_cast<std::size_t>(n);
+    return 0;
+  }
+#else
+  static_cast<void>(from), static_cast<void>(offset), static_cast<void>(to), static_cast<void>(count);
+  *copied = 0;
+  return ENOSYS;
+#endif
+}
+
 int Flush(FileHandle handle) { return ErrorOf(::fsync(Fd(handle))); }
 
 int Close(FileHandle handle) { return ErrorOf(::close(Fd(handle))); }

@@ -88,6 +88,14 @@ int WriteAll(FileHandle handle, const void* bytes, std::size_t count) {
   return 0;
 }
 
+// Windows has no copy of part of one open file onto another: the file
+// services copy through their buffer.
+int CopyRange(FileHandle /*from*/, std::int64_t /*offset*/, FileHandle /*to*/, std::size_t /*count*/,
+              std::size_t* copied) {
+  *copied = 0;
+  return ENOSYS;
+}
+
 int Flush(FileHandle handle) { return ErrorOf(FlushFileBuffers(HandleOf(handle))); }
 
 int Close(FileHandle handle) { return ErrorOf(CloseHandle(HandleOf(handle))); }
