@@ -18,8 +18,8 @@ namespace vlm {
 
 namespace {
 
-DispatchResult EndWith(int exit_code) { return {true, exit_code, {}, {}}; }
-const DispatchResult kStartEditor{false, 0, {}, {}};
+DispatchResult EndWith(int exit_code) { return {true, exit_code, {}, {}, {}}; }
+const DispatchResult kStartEditor{false, 0, {}, {}, {}};
 
 // Reported errors end with exit code 1, so that scripts can tell them from
 // success.
@@ -88,14 +88,26 @@ DispatchResult DispatchCommandLine(const std::vector<std::string>& given, const 
   // otherwise the editor's options may stand anywhere.
   std::vector<std::string> args = given;
   EditorOptions editor;
+  bool open = false;
   if (!first.starts_with('/')) {
     if (auto error = TakeEditorOptions(args, editor)) return OptionError(*error);
-    // What is left of the long options is none the program knows, wherever it stands.
-    for (std::size_t i = 1; i < args.size(); ++i)
+    open = args.size() > 1 && args[1] == "--open";
+    // What is left of the long options is none the program knows, wherever it
+    // stands, but for --open before its FILE.
+    for (std::size_t i = open ? 3 : 1; i < args.size(); ++i)
       if (args[i].compare(0, 2, "--") == 0) return OptionError("unknown option " + args[i]);
   }
   DispatchResult result = kStartEditor;
-  if (args.size() <= 1) {
+  if (open) {
+    // A season file or text season by any path, as a file manager's "open
+    // with" names it: the editor starts on the built-in season and opens it
+    // as a dropped file, so that what is wrong with it shows on its panel.
+    // Without FILE (a menu entry's "--open %f" started with no file) it is
+    // the editor on the built-in season.
+    if (args.size() > 3) return OptionError("--open takes one FILE");
+    LoadBuiltInSeason(TheSeason);
+    if (args.size() == 3) result.open_path = args[2];
+  } else if (args.size() <= 1) {
     LoadBuiltInSeason(TheSeason);
   } else if (args.size() == 2) {
     result = OneArgument(args[1]);

@@ -1,6 +1,7 @@
 #include "app/game_commands.h"
 
 #include "app/command_errors.h"
+#include "app/season_source.h"
 #include "platform/dos/console.h"
 #include "platform/dos/files.h"
 #include "platform/dos/replacement_file.h"
@@ -56,6 +57,9 @@ int ModifyGameCommand(const std::vector<std::string>& args) {
 }
 
 int CreateSeasonCommand(const std::vector<std::string>& args) {
+  // The built-in season's name in the text commands stays free of a file.
+  if (const auto name = SeasonNameOf(Argument(args, 2)); name && IsBuiltInSeasonName(*name))
+    return ReportError(BuiltInNameRefused());
   if (!TakeSeasonPath(args, 2)) return 1;
   GamePath = GameFilePath(Argument(args, 3));
   NamesPath = Argument(args, 4);

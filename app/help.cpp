@@ -23,6 +23,7 @@ struct HelpRow {
 constexpr HelpRow kRows[] = {
     {"Commands:", ""},
     {"velmarin [SEASON]",              "open the editor on SEASON, else on the built-in 1994 season"},
+    {"velmarin --open FILE",           "open the editor on a season file (.vlm) or text season (.toml, .json) at any path, as a file manager's \"Open with\" does; what cannot be opened is said in the editor"},
     {"velmarin /s SEASON",             "print the season's options, teams and drivers"},
     {"velmarin /e SEASON N",           "write team N's TEAM.car and its drivers' SURNAME.hel colour files (N is 1 to 18)"},
     {"velmarin /m SEASON GAME NAMES",  "write the season into GAME.exe and the names file NAMES"},
@@ -33,6 +34,7 @@ constexpr HelpRow kRows[] = {
     {"velmarin --diff A B",            "print the differences of two seasons (names, season files or text seasons), one a line; exit code 0 equal, 1 different, 2 trouble"},
     {"velmarin --sheet SEASON FILE.png", "draw all 18 teams as the editor shows them (4:3, as in the window) into one picture; --scale N (1 to 8) enlarges it N times"},
     {"velmarin --palette SEASON FILE", "draw the season's 256 colours, each with its number, into the PNG picture FILE (ending in .png), to pick colours for a text season"},
+    {":1994",                          "the built-in 1994 season as SEASON of --export, --sheet and --palette and as A or B of --diff; no season file of that name is made"},
     {"velmarin --restore GAME NAMES",  "put back the original GAME.exe and names file that the editor kept before its first write into the game (/m keeps none)"},
     {"velmarin /?",                    "the classic usage page (waits for a key)"},
     {"Editor options (for this run; the settings file keeps the rest):", ""},
@@ -131,6 +133,7 @@ std::string HelpText(const DataFolderChoice& data, const std::string& settings_f
   text += "  originals:      " + (originals.empty() ? std::string("none (no home folder)") : originals) + "\n";
   text += "                  (each game's game.exe and names file as they were before the\n";
   text += "                  editor's first write into it; --restore puts them back)\n";
+  text += "  keys:           F2 (or Ctrl+H) in the editor shows every key\n";
   text += "  screenshots:    F12 in the editor writes velmarin-NNN.png (1280 x 960) into\n";
   text += "                  the folder the settings file names, else the pictures\n";
   text += "                  folder, else the current folder\n";

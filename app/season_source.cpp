@@ -43,7 +43,18 @@ bool ImageFromText(const std::string& path, const std::string& content, SeasonIm
 
 std::string InputName(const std::string& path) { return path == "-" ? "standard input" : path; }
 
+std::string BuiltInNameRefused() {
+  return std::string(BuiltInSeasonName) + " is the name of the built-in 1994 season; choose another name.";
+}
+
 bool ReadNamedSeason(const std::string& given, SeasonImage& image) {
+  if (IsBuiltInSeasonName(given)) {
+    Season built_in;
+    LoadBuiltInSeason(built_in);
+    PackSeason(built_in);  // as a save of it would write it
+    image = MakeSeasonImage(built_in);
+    return true;
+  }
   const auto name = SeasonNameOf(given);
   if (!name) {
     ReportTextError(NoSeasonNameText(given));
@@ -76,6 +87,7 @@ bool ReadTextSeasonFile(const std::string& path, SeasonImage& image) {
 }
 
 bool ReadAnySeason(const std::string& argument, SeasonImage& image) {
+  if (IsBuiltInSeasonName(argument)) return ReadNamedSeason(argument, image);
   const auto name = SeasonNameOf(argument);
   if (argument != "-" && name && platform::CanOpenForReading(SeasonFilePath(*name)))
     return ReadNamedSeason(argument, image);

@@ -8,19 +8,23 @@
 
 namespace vlm {
 
-// data/NAME.vlm into `image` (a trailing ".vlm" of NAME taken off); false
-// after reporting why not ("not found.", "is no valid *.VLM file.", as the
-// other commands say it, or a name holding a folder).
+// data/NAME.vlm into `image` (a trailing ".vlm" of NAME taken off), or the
+// built-in season for its reserved name (":1994"); false after reporting why
+// not ("not found.", "is no valid *.VLM file.", as the other commands say it,
+// or a name holding a folder).
 bool ReadNamedSeason(const std::string& name, SeasonImage& image);
 
 // A text season from `path` ("-": standard input), its warnings reported;
 // false after reporting what is wrong.
 bool ReadTextSeasonFile(const std::string& path, SeasonImage& image);
 
-// A season name if data/NAME.vlm exists; else a file: a season file when it
+// The built-in season for its reserved name; a season name if data/NAME.vlm exists; else a file: a season file when it
 // ends in .vlm or is 2,920 bytes holding a zero byte, a text season otherwise
 // (read without its warnings: a comparison takes the values as they are).
 bool ReadAnySeason(const std::string& argument, SeasonImage& image);
+
+// What a command that would make a season file of the reserved name says.
+std::string BuiltInNameRefused();
 
 // How messages name a path: "standard input" for "-".
 std::string InputName(const std::string& path);

@@ -48,6 +48,10 @@ int ImportCommand(const LongOptions& options) {
     ReportTextError(NoSeasonNameText(options.operands[1]));
     return 1;
   }
+  if (IsBuiltInSeasonName(*name)) {
+    ReportTextError(BuiltInNameRefused());
+    return 1;
+  }
   SeasonImage image{};
   if (!ReadTextSeasonFile(options.operands[0], image)) return 1;
   // Checked whole before anything is written; then through a temporary file

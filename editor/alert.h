@@ -1,5 +1,6 @@
 // The alert panel: a message over the palette panel, and the question with
-// "OK" and "Cancel" that asks before overwriting a file or quitting.
+// "OK" and "Cancel" that asks before overwriting a file, and with "Save" too
+// before unsaved changes are given up.
 #pragma once
 
 #include <string>
@@ -9,8 +10,19 @@ namespace vlm {
 // "title" in red, then two lines, on the raised panel at the top of the screen.
 void DrawPanelMessage(const std::string& title, const std::string& first, const std::string& second);
 
+// "Error:", `path` (its letters as the font shows them, cut at its left
+// with ".." where it does not fit, so that the file's own name shows), `text`
+// and a line `more` below it, until a click, Enter or Esc (the click's
+// release is left to the caller).
+void ShowPanelError(const std::string& path, const std::string& text, const std::string& more = {});
+
 // "Alert:" with the two lines, "OK" and "Cancel"; Enter is OK, Esc is Cancel.
 // The panel is left on the screen for the caller to draw over.
 bool AskAlert(const std::string& first, const std::string& second);
+
+// The same with "Save" above "OK" (also Ctrl+S), for the question before
+// unsaved changes are given up.
+enum class Answer { Ok, Cancel, Save };
+Answer AskAlertWithSave(const std::string& first, const std::string& second);
 
 }  // namespace vlm

@@ -9,6 +9,7 @@ void DrawAidIcon(int aid);
 void OpenPaletteEditor(int x, int y);
 void PaletteEditor(int entry);
 void ProbeMode();
+void KeyHelpPanel();
 void TeamExchangeDialog(int team);
 void DriverExchangeDialog(int driver);
 void ExchangeTeams(int a, int b);

@@ -9,6 +9,7 @@
 
 #include "editor/buttons.h"
 #include "editor/dialogs.h"
+#include "editor/dropped_file.h"
 #include "editor/edit_text.h"
 #include "editor/game_panel.h"
 #include "editor/keys.h"
@@ -305,6 +306,13 @@ bool ReadKeyboard() {
     case ExtendedKey + scan::F1:
       ProbeMode();
       break;
+    case ExtendedKey + scan::F2:
+      KeyHelpPanel();
+      break;
+    case platform::ControlCode('H'):
+      // Ctrl+H types the code of Backspace, which the main screen has no use for.
+      if ((platform::ShiftFlagsOfLastKey() & platform::shift::Ctrl) != 0) KeyHelpPanel();
+      break;
     case ExtendedKey + scan::PageUp:
     case ExtendedKey + scan::CtrlLeft:
       StepTeam(-1);
@@ -357,6 +365,11 @@ void RunEventLoop() {
       const int last = LeftClick();
       NoteAction();
       if (last == button::Quit && MayQuit()) return;
+    }
+    if (const auto dropped = platform::TakeDroppedFile()) {
+      BeginAction();
+      OpenDroppedFile(*dropped);
+      NoteAction();
     }
     if (platform::TakeCloseRequest() && MayQuit()) return;
   }

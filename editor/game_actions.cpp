@@ -61,13 +61,6 @@ std::string GameName(const std::string& exe) {
   return dot == 0 || dot == std::string::npos ? file : file.substr(0, dot);
 }
 
-// The season in the editor with unsaved changes is replaced only when the
-// user says so, with the quit question's panel.
-bool MayReplaceSeason() {
-  if (!SeasonUnsaved()) return true;
-  return Ask("The season has unsaved changes.", "Replace it without saving?");
-}
-
 }  // namespace
 
 ActionOutcome WriteToGame(const GameTarget& target) {
@@ -109,6 +102,7 @@ ActionOutcome ReadFromGame(const GameTarget& target) {
     Report("Error:", problem, "Nothing was read.");
     return {};
   }
+  // The one question before unsaved changes are replaced (editor/session.h).
   if (!MayReplaceSeason()) return {};
   // Read into a copy, so a read that fails half-way leaves the season as it was.
   Season read = TheSeason;

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "editor/buttons.h"
+#include "editor/dropped_file.h"
 #include "editor/event_loop.h"
 #include "editor/photo.h"
 #include "editor/pictures.h"
@@ -70,6 +71,10 @@ void RunMainScreen(const EditorStart& start) {
     ComposeScreen();
     WaitForNoButtons();
     ShowPointer();
+    if (!start.open_path.empty()) {
+      OpenDroppedFile(start.open_path);
+      RestartHistory();  // the file is where the session starts
+    }
     RunEventLoop();
   } catch (const platform::WindowClosed&) {
     // A closed window ends the editor like a completed Quit.

@@ -13,6 +13,7 @@
 #include "editor/dialogs.h"
 #include "editor/edit_text.h"
 #include "editor/keys.h"
+#include "editor/name_field.h"
 #include "editor/season_file_list.h"
 #include "editor/session.h"
 #include "platform/dos/files.h"
@@ -29,21 +30,10 @@ namespace {
 
 constexpr int SaveMode = button::Save;
 constexpr int NameEntry = button::FileName, CancelEntry = button::FileCancel, OkEntry = button::FileOk;
-
-// A click, or Enter or Esc, ends a message on the panel; a key is taken whole.
-void WaitForPress() {
-  for (int key = NoKey; MouseButtons() == 0; key = PollKey()) {
-    if (key == EnterKey || key == EscKey) return;
-  }
-}
+constexpr int FieldFace = 43;
+constexpr int PathWidth = 310;  // a path on the panel, cut at its left to fit
 
 std::string UpToFirstDot(const std::string& name) { return name.substr(0, name.find('.')); }
-
-// The name field holds eight characters, x 250..314, inside its box's edge.
-std::string FitToField(const std::string& name) {
-  constexpr int FieldWidth = 64;
-  return ShortenedToWidth(name, FieldWidth);
-}
 
 bool SameLetters(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -68,20 +58,11 @@ std::string PathFor(const std::string& name, const std::vector<std::string>& fil
   return SeasonFilePath(name);
 }
 
-// An error on the panel; the dialog ends with the next press (its release is
-// left to the main screen).
-void ShowError(const std::string& path, const std::string& text) {
-  HidePointer();
-  DrawPanelMessage("Error:", path, text);
-  ShowPointer();
-  WaitForPress();
-}
-
 // A failed save or load is shown on the panel, and the editor goes on with
 // its season as it was, instead of ending the program and losing the edits.
 void ShowFailure(platform::DosError code, const std::string& path, bool saving) {
   const char* reason = platform::DosErrorText(code);
-  ShowError(path, std::string(saving ? "could not be saved: " : "could not be loaded: ") + reason + ".");
+  ShowPanelError(path, std::string(saving ? "could not be saved: " : "could not be loaded: ") + reason + ".");
 }
 
 // A typed name must name a file of the data folder that the list shows: one
@@ -95,7 +76,7 @@ bool IsSeasonName(const std::string& typed) {
 
 void Save(const std::string& path, const std::string& name) {
   try {
-    if (SeasonFileExists(path) && !AskAlert(path, "already exists. Overwrite ?")) return;
+    if (SeasonFileExists(path) && !AskAlert(ShortenedAtLeft(path, PathWidth), "already exists. Overwrite ?")) return;
     MakeDataFolder();
     WriteSeasonFile(TheSeason, path);
     SeasonStored(name);
@@ -112,9 +93,12 @@ void Load(const std::string& path, const std::string& name) {
       return;
     }
     if (!IsValidSeasonFile(path)) {
-      ShowError(path, "is no valid *.vlm file.");
+      ShowPanelError(path, "is no valid *.vlm file.");
       return;
     }
+    // The question after the checks, so that it is never asked for a file
+    // that could not be loaded anyway.
+    if (!MayReplaceSeason()) return;
     // Read into a copy, so a read that fails half-way leaves the season as it was.
     Season loaded = TheSeason;
     ReadSeasonFile(loaded, path);
@@ -123,13 +107,6 @@ void Load(const std::string& path, const std::string& name) {
   } catch (const platform::IoFailure& failure) {
     ShowFailure(failure.code(), path, false);
   }
-}
-
-void ShowChosen(const std::string& chosen) {
-  HidePointer();
-  DrawButton(NameEntry);
-  DrawText(250, 19, FitToField(chosen), 0);
-  ShowPointer();
 }
 
 // PageUp and PageDown or the wheel: another page of the list.
@@ -155,47 +132,48 @@ void SeasonFileDialog(int mode) {
   DrawButton(NameEntry);
   DrawButton(OkEntry);
   DrawButton(CancelEntry);
+  // The field takes keys at once; Save proposes the open season's name.
+  NameField field(250, 19, 64, FieldFace);
+  field.Set(mode == SaveMode ? ProposedSaveName() : std::string(), true);
   ShowPointer();
   platform::MouseTakeWheel();  // notches from before the dialog opened
 
-  std::string chosen;
   int hit = 0;
-  while (hit != CancelEntry && !(hit == OkEntry && !chosen.empty())) {
+  while (hit == 0) {
     const int key = PollKey();
-    if (key == EscKey) {
-      hit = CancelEntry;  // Esc is Cancel
-      break;
-    }
+    if (key == EscKey) hit = CancelEntry;  // Esc is Cancel
+    if (key == EnterKey && !field.Text().empty()) hit = OkEntry;
     if (key == ExtendedKey + platform::scan::PageUp) TurnPage(list, -1);
     if (key == ExtendedKey + platform::scan::PageDown) TurnPage(list, 1);
+    if (key != NoKey && hit == 0) {
+      HidePointer();
+      field.Key(key);
+      ShowPointer();
+    }
     if (const int notches = platform::MouseTakeWheel()) TurnPage(list, notches);
-    if (MouseButtons() != 1) continue;
+    if (hit != 0 || MouseButtons() != 1) continue;
     const int x = MouseX();
     const int y = MouseY();
-    hit = ButtonAt(NameEntry);
-    if (hit == NameEntry) {
-      // Load takes a typed name as Save does.
-      HidePointer();
-      chosen = EditText(chosen, 250, 19, 8, 0, 43);
-      ShowPointer();
-    } else if (hit == CancelEntry) {
-      if (!PressButton(CancelEntry)) hit = 0;
-    } else if (hit == OkEntry) {
-      if (!PressButton(OkEntry) || chosen.empty()) hit = 0;
-    }
+    const int pressed = ButtonAt(NameEntry);
+    if (pressed == CancelEntry && PressButton(CancelEntry)) hit = CancelEntry;
+    if (pressed == OkEntry && PressButton(OkEntry) && !field.Text().empty()) hit = OkEntry;
     if (const std::string* name = list.NameAt(SlotAtPoint(x, y))) {
-      chosen = *name;
-      ShowChosen(chosen);
+      HidePointer();
+      field.Set(*name, false);
+      ShowPointer();
     }
     WaitForNoButtons();
   }
+  const std::string chosen = field.Text();
 
-  if (hit == OkEntry && !chosen.empty()) {
+  if (hit == OkEntry) {
     // A typed extension is dropped: season files always end in ".vlm".
     const std::string name = UpToFirstDot(chosen);
     const std::string path = PathFor(name, files);
     if (!IsSeasonName(chosen)) {
-      ShowError(DataDirectory() + chosen, "is no valid season file name.");
+      ShowPanelError(DataDirectory() + chosen, "is no valid season file name.");
+    } else if (mode == SaveMode && IsBuiltInSeasonName(name)) {
+      ShowPanelError(chosen, "is the built-in season's name: choose another.");
     } else if (mode == SaveMode) {
       Save(path, name);
     } else {

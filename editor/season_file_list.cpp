@@ -42,6 +42,17 @@ std::string ShortenedToWidth(const std::string& name, int width) {
   return cut + "..";
 }
 
+std::string ShortenedInMiddle(const std::string& name, int width) {
+  if (TextWidth(name) <= width) return name;
+  // The end kept: its last two characters, where names that share their start
+  // differ ("season1950", "season1954").
+  const std::size_t kept_end = std::min<std::size_t>(2, name.size() - 1);
+  const std::string end = name.substr(name.size() - kept_end);
+  std::string start = name.substr(0, name.size() - kept_end);
+  while (start.size() > 1 && TextWidth(start + ".." + end) > width) start.pop_back();
+  return start + ".." + end;
+}
+
 std::string ShortenedAtLeft(const std::string& path, int width) {
   if (TextWidth(path) <= width) return path;
   std::string cut = path;
@@ -65,7 +76,7 @@ void SeasonFileList::Draw() const {
   FillRectangle(2, 2, 246, 58);
   for (int slot = 1; slot <= ListedPerPage; ++slot) {
     if (const std::string* name = NameAt(slot))
-      DrawText(SlotX(slot), SlotY(slot), ShortenedToWidth(*name, ColumnWidth), 0);
+      DrawText(SlotX(slot), SlotY(slot), ShortenedInMiddle(*name, ColumnWidth), 0);
   }
   if (page_ > 0) DrawText(MarkerX, EarlierMarkerY, "<<", 0);
   if (page_ + 1 < Pages()) DrawText(MarkerX, LaterMarkerY, ">>", 0);

@@ -1,6 +1,7 @@
 // The season file dialog's list: the data directory's season files sorted by
 // name (letter case aside), shown 18 to a page in three columns of six, with
-// a marker while more pages come before or after the one shown.
+// a marker while more pages come before or after the one shown; a name too
+// long for its column is cut in its middle, so that its end still shows.
 #pragma once
 
 #include <string>
@@ -14,8 +15,12 @@ inline constexpr int ListedPerPage = 18;
 // their byte order).
 std::vector<std::string> SortedSeasonFiles(std::vector<std::string> files);
 
-// A name cut to `width` pixels, with ".." at its end when it was cut.
+// A text cut to `width` pixels, with ".." at its end when it was cut.
 std::string ShortenedToWidth(const std::string& name, int width);
+
+// A name cut to `width` pixels in its middle, with ".." where it was cut:
+// as much of its start as fits, and its last two characters.
+std::string ShortenedInMiddle(const std::string& name, int width);
 
 // A path cut to `width` pixels at its left, with ".." in front when it was
 // cut, so that the file's own name at its end is always seen.

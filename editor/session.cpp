@@ -6,10 +6,14 @@
 #include <utility>
 
 #include "editor/alert.h"
+#include "editor/buttons.h"
+#include "editor/dialogs.h"
 #include "editor/history.h"
 #include "editor/pictures.h"
+#include "editor/season_file_list.h"
 #include "editor/team_picture.h"
 #include "platform/pc/host.h"
+#include "platform/pc/mouse_driver.h"
 #include "season/season.h"
 #include "video/mouse.h"
 #include "video/screen.h"
@@ -22,12 +26,15 @@ struct Session {
   SeasonHistory history;
   std::array<std::uint8_t, SurfaceBytes> before{};  // the screen as the action found it
   Season saved;                                     // as last loaded or saved
-  std::string name;
-  bool from_elsewhere = false;  // not saved since it came from elsewhere
+  std::string name;                                 // shown in the title
+  std::string save_name;                            // proposed by the Save dialog
+  bool from_elsewhere = false;                      // not saved since it came from elsewhere
   // The names that undo and redo go back to: the one last loaded or saved,
-  // and the title of the season that last came from elsewhere, as it came.
+  // and the title (and proposed name) of the season that last came from
+  // elsewhere, as it came.
   std::string saved_name;
   std::string elsewhere_name;
+  std::string elsewhere_save_name;
   Season elsewhere;
   bool confirm_quit = true;
   std::string title;  // as last set
@@ -57,9 +64,11 @@ void FollowName() {
   if (s.elsewhere_name.empty()) return;
   if (SameSeasonData(TheSeason, s.elsewhere)) {
     s.name = s.elsewhere_name;
+    s.save_name = s.elsewhere_save_name;
     s.from_elsewhere = true;
   } else if (SameSeasonData(TheSeason, s.saved)) {
     s.name = s.saved_name;
+    s.save_name = s.saved_name;
     s.from_elsewhere = false;
   }
 }
@@ -86,6 +95,7 @@ void StartSession(const EditorStart& start) {
   s.history.Start(TheSeason);
   s.saved = TheSeason;
   s.name = start.season_name;
+  s.save_name = start.season_name;
   s.saved_name = s.name;
   s.elsewhere_name.clear();
   s.from_elsewhere = false;
@@ -115,19 +125,30 @@ void NoteAction() {
 }
 
 void SeasonStored(const std::string& name) {
-  TheSession().saved = TheSeason;
-  TheSession().name = name;
-  TheSession().saved_name = name;
-  TheSession().elsewhere_name.clear();
-  TheSession().from_elsewhere = false;
+  Session& s = TheSession();
+  s.saved = TheSeason;
+  s.name = name;
+  s.save_name = name;
+  s.saved_name = name;
+  s.elsewhere_name.clear();
+  s.from_elsewhere = false;
 }
 
-void SeasonFromElsewhere(const std::string& title_name) {
+void SeasonFromElsewhere(const std::string& title_name, const std::string& save_name) {
   Session& s = TheSession();
   s.name = title_name;
+  s.save_name = save_name;
   s.from_elsewhere = true;
   s.elsewhere_name = title_name;
+  s.elsewhere_save_name = save_name;
   s.elsewhere = TheSeason;
+}
+
+std::string ProposedSaveName() { return TheSession().save_name; }
+
+void RestartHistory() {
+  TheSession().history.Start(TheSeason);
+  ShowTitle();
 }
 
 bool UndoChange() { return StepHistory(true); }
@@ -140,20 +161,43 @@ std::string WindowTitle() {
   return (SeasonUnsaved() ? "*" : "") + (s.name.empty() ? std::string("1994 (built-in)") : s.name) + " - Velmarind";
 }
 
-bool MayQuit() {
+bool MayGiveUpSeason(const std::string& question) {
   Session& s = TheSession();
-  if (!s.confirm_quit || !SeasonUnsaved()) return true;
+  if (!SeasonUnsaved()) return true;
+  // The pointer's place and area as the caller had them (the main screen's,
+  // or a panel's in the dialog area) come back afterwards.
   const int x = MouseX(), y = MouseY();
+  const platform::MouseState& mouse = platform::TheMouse();
+  const int left = mouse.min_x / 2, right = mouse.max_x / 2, top = mouse.min_y, bottom = mouse.max_y;
   SetMouseArea(0, 0, 319, 60, 160, 30);
-  const bool quit = AskAlert(s.name.empty() ? "1994 (built-in)" : s.name, "Quit without saving?");
-  SetMouseArea(0, 0, 319, 199, x, y);
-  if (!quit) {
+  // The name stops short of the Save button.
+  const std::string name = ShortenedInMiddle(s.name.empty() ? "1994 (built-in)" : s.name, 238);
+  bool give_up = false;
+  switch (AskAlertWithSave(name, question)) {
+    case Answer::Ok:
+      give_up = true;
+      break;
+    case Answer::Save:
+      WaitForNoButtons();
+      SeasonFileDialog(button::Save);
+      give_up = !SeasonUnsaved();
+      break;
+    case Answer::Cancel:
+      break;
+  }
+  SetMouseArea(left, top, right, bottom, x, y);
+  if (!give_up) {
     HidePointer();
     DrawPaletteGrid();
     ShowPointer();
   }
-  return quit;
+  ShowTitle();
+  return give_up;
 }
+
+bool MayQuit() { return !TheSession().confirm_quit || MayGiveUpSeason("Quit without saving?"); }
+
+bool MayReplaceSeason() { return MayGiveUpSeason("Replace without saving?"); }
 
 std::size_t UndoStepsStored() { return TheSession().history.Steps(); }
 std::size_t UndoHistoryBytes() { return TheSession().history.Bytes(); }

@@ -11,6 +11,7 @@ namespace vlm {
 struct EditorStart {
   std::string season_name;   // as given on the command line; empty for the built-in season
   bool confirm_quit = true;  // ask before quitting with unsaved changes
+  std::string open_path;     // --open: a file opened as if dropped, once the editor shows
 };
 
 // TheSeason as it is now is the loaded season: nothing to undo, nothing unsaved.
@@ -23,10 +24,17 @@ void BeginAction();
 void NoteAction();
 // A save or load of the season file `name` succeeded: TheSeason is saved.
 void SeasonStored(const std::string& name);
-// TheSeason now comes from elsewhere (read from the game): it is titled
-// `title_name` and counts as unsaved until a save names it. Undo back to the
-// season as last saved gives back its name; redo, this title.
-void SeasonFromElsewhere(const std::string& title_name);
+// TheSeason now comes from elsewhere, from no season file (a text season, the
+// game): it is titled `title_name` and counts as unsaved until a save names
+// it; the Save dialog proposes `save_name`. Undo back to the season as last
+// saved gives back its name; redo, this title.
+void SeasonFromElsewhere(const std::string& title_name, const std::string& save_name = {});
+// The name the Save dialog proposes: the open season file's, empty for the
+// built-in season.
+std::string ProposedSaveName();
+// TheSeason as it is now is where the session starts: nothing to undo (the
+// file named by --open, opened after the editor's start).
+void RestartHistory();
 
 // Undo or redo one change: the season as it was, on the team the change was
 // made on, drawn as the main screen draws it. False when there is none.
@@ -36,9 +44,19 @@ bool RedoChange();
 bool SeasonUnsaved();
 // "NAME - Velmarind", "1994 (built-in) - Velmarind", with "*" in front while unsaved.
 std::string WindowTitle();
-// Whether to quit now: at once with nothing unsaved (or without the question
-// turned on), else the answer to "Quit without saving?".
+// Whether the season may be given up: at once with nothing unsaved, else the
+// answer to `question` ("Quit without saving?") on the alert panel under the
+// season's name: OK gives it up, Cancel (Esc) keeps it, Save opens the Save
+// dialog and gives it up once it is saved. After Cancel the palette panel is
+// drawn again; otherwise the caller draws over the question.
+bool MayGiveUpSeason(const std::string& question);
+// Whether to quit now: at once without the question turned on, else
+// MayGiveUpSeason("Quit without saving?").
 bool MayQuit();
+// Whether another season may replace this one (Load, a dropped file, the
+// game's season): MayGiveUpSeason("Replace without saving?"), asked whatever
+// the quit question's setting, so that unsaved changes are never lost unasked.
+bool MayReplaceSeason();
 
 // The undo history's size, for benchmarks and tests.
 std::size_t UndoStepsStored();

@@ -50,6 +50,7 @@ test_needs=(
   "scdoc                  scdoc               scdoc                   scdoc               scdoc"
   "desktop-file-validate  desktop-file-utils  desktop-file-utils      desktop-file-utils  desktop-file-utils"
   "appstreamcli           appstream           appstream               appstream           -"
+  "update-mime-database   shared-mime-info    shared-mime-info        shared-mime-info    shared-mime-info"
   "man                    man-db              man-db                  man-db              -"
   "lintian                lintian             -                       -                   -"
 )

@@ -17,6 +17,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace vlm {
 
@@ -51,6 +52,11 @@ void MakeDataFolder();
 // The folder the choice stands for, and why it is the one, for the help.
 std::string ChosenFolder(const DataFolderChoice& choice);
 std::string WhyChosen(const DataFolderChoice& choice);
+
+// The name under which the text commands take the built-in 1994 season; no
+// season file of this name is made.
+inline constexpr std::string_view BuiltInSeasonName = ":1994";
+constexpr bool IsBuiltInSeasonName(std::string_view name) { return name == BuiltInSeasonName; }
 
 // DataFolder, or ProgramDirectory + "data/" (on Windows "data\" unless
 // ProgramDirectory ends in '/')

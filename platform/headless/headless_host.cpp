@@ -92,6 +92,11 @@ void HeadlessHost::BuildTimeline(const Script& script) {
         event.action = Action::Close;
         events_.push_back(event);
         break;
+      case StepKind::Drop:
+        event.action = Action::Drop;
+        event.file = step.file;
+        events_.push_back(event);
+        break;
     }
     finish_step(event.at);
   }
@@ -156,6 +161,9 @@ void HeadlessHost::Apply(const Event& event) {
       break;
     case Action::Close:
       RequestClose();
+      break;
+    case Action::Drop:
+      FileDropped(event.file.c_str());
       break;
   }
 }

@@ -53,7 +53,7 @@ class HeadlessHost : public Host {
   void SetTitle(const char* title) override { title_ = title; }
 
  private:
-  enum class Action { Move, Down, Up, Key, Shot, Wheel, Close };
+  enum class Action { Move, Down, Up, Key, Shot, Wheel, Close, Drop };
   struct Event {
     std::uint64_t at = 0;  // after the script's start
     Action action = Action::Move;

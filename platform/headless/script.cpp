@@ -31,6 +31,7 @@ constexpr NamedKey kNamedKeys[] = {
     {"Del", {0, scan::Del}},
     {"Ins", {0, scan::Ins}},
     {"F1", {0, scan::F1}},
+    {"F2", {0, scan::F2}},
     {"F3", {0, scan::F3}},
     {"PageUp", {0, scan::PageUp}},
     {"PageDown", {0, scan::PageDown}},
@@ -111,7 +112,7 @@ std::optional<std::string> ParseStep(std::string_view command, std::string_view 
     step.keys.push_back(*key);
     return std::nullopt;
   }
-  if (command == "shot") {
+  if (command == "shot" || command == "drop") {
     // The file name may hold blanks; a blank followed by '#' starts a comment.
     rest = TrimLeft(rest);
     for (std::size_t i = 0; i < rest.size(); ++i) {
@@ -121,8 +122,8 @@ std::optional<std::string> ParseStep(std::string_view command, std::string_view 
       }
     }
     while (!rest.empty() && IsBlank(rest.back())) rest.remove_suffix(1);
-    if (rest.empty()) return "shot needs a file name";
-    step.kind = StepKind::Shot;
+    if (rest.empty()) return std::string(command) + " needs a file name";
+    step.kind = command == "shot" ? StepKind::Shot : StepKind::Drop;
     step.file = std::string(rest);
     return std::nullopt;
   }

@@ -6,7 +6,7 @@
 //   click X Y [left|right] quick move, button down and up in the same millisecond
 //                                (as a touchpad tap reaches a window)
 //   key NAME                     one character, or Enter Esc Backspace Left
-//                                Right Home End Del Ins F1 F3 PageUp PageDown,
+//                                Right Home End Del Ins F1 F2 F3 PageUp PageDown,
 //                                Ctrl+Left Ctrl+Right, Ctrl+LETTER, Ctrl+Shift+LETTER
 //   type TEXT                    one key per character of the rest of the line
 //                                (letters beyond ASCII as the window types them)
@@ -14,6 +14,7 @@
 //   close                        the window's close button
 //   wait MS                      MS ms of virtual time before the next step
 //   shot FILE                    the picture as a 320 x 200 PNG
+//   drop PATH                    the file or folder PATH dropped onto the window
 //
 // A line whose first non-blank character is '#' is a comment, and so is
 // anything after a blank and '#' on a step other than `type`. Blank lines are
@@ -28,7 +29,7 @@
 
 namespace vlm::platform {
 
-enum class StepKind { Move, Down, Up, Click, Key, Type, Wait, Shot, Wheel, Close };
+enum class StepKind { Move, Down, Up, Click, Key, Type, Wait, Shot, Wheel, Close, Drop };
 enum class MouseButton { Left, Right };
 
 // One BIOS key press: an ASCII code, or code 0 with a scan code.
@@ -47,7 +48,7 @@ struct ScriptStep {
   bool quick = false;           // click: released in the millisecond of the press
   std::vector<KeyStroke> keys;  // key: one, type: one per character
   int ms = 0;                   // wait: its length; wheel: the notches, down positive
-  std::string file;
+  std::string file;             // shot: the picture; drop: the path dropped
 };
 
 struct Script {

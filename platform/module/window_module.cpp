@@ -104,6 +104,7 @@ Host* LoadWindowHost(const char* program_path, WindowSettings* settings) {
   services.set_shift_flags = SetShiftFlags;
   services.mouse_wheel_moved = MouseWheelMoved;
   services.window_closed = RequestClose;
+  services.file_dropped = FileDropped;
   services.module_failed = ModuleFailedService;
   module_failure.clear();
   services.settings = settings;

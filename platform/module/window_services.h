@@ -15,7 +15,7 @@
 namespace vlm::platform {
 
 // Bumped whenever the struct changes, so a stale module is refused.
-inline constexpr int WindowServicesVersion = 5;
+inline constexpr int WindowServicesVersion = 6;
 
 struct WindowServices {
   int version = WindowServicesVersion;
@@ -33,6 +33,8 @@ struct WindowServices {
   // program answers the request (RequestClose), and the window stays until
   // the program ends or closes it.
   void (*window_closed)() = nullptr;
+  // A file was dropped onto the window (its path in UTF-8, copied at once).
+  void (*file_dropped)(const char* path) = nullptr;
   // A call into the module failed (its exception stays inside the module);
   // the program's side of the host ends the editor with `message`.
   void (*module_failed)(const char* message) = nullptr;

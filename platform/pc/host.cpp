@@ -1,11 +1,15 @@
 #include "platform/pc/host.h"
 
+#include <deque>
+#include <utility>
+
 namespace vlm::platform {
 
 namespace {
 Host* current_host = nullptr;
 bool close_requested = false;
 CloseGuard close_guard = nullptr;
+std::deque<std::string> dropped_files;
 }  // namespace
 
 void RequestClose() { close_requested = true; }
@@ -22,6 +26,17 @@ void EndIfCloseRequested() {
   if (!close_requested || (close_guard != nullptr && close_guard())) return;
   close_requested = false;
   throw WindowClosed();
+}
+
+void FileDropped(const char* path) {
+  if (path != nullptr) dropped_files.emplace_back(path);
+}
+
+std::optional<std::string> TakeDroppedFile() {
+  if (dropped_files.empty()) return std::nullopt;
+  std::string path = std::move(dropped_files.front());
+  dropped_files.pop_front();
+  return path;
 }
 
 void SetHost(Host* host) { current_host = host; }

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 namespace vlm::platform {
 
@@ -45,6 +47,11 @@ using CloseGuard = bool (*)();
 void SetCloseGuard(CloseGuard guard);
 // Throws WindowClosed for a request no guard holds back (polls and waits call it).
 void EndIfCloseRequested();
+
+// A file was dropped onto the window (or a replay script's `drop` step): its
+// path (UTF-8) waits, after any dropped before it, for the program to take it.
+void FileDropped(const char* path);
+std::optional<std::string> TakeDroppedFile();
 
 // The host in use; none in text mode.
 void SetHost(Host* host);

@@ -8,8 +8,8 @@
 namespace vlm::platform {
 
 namespace scan {
-inline constexpr std::uint8_t F1 = 59, F3 = 61, Home = 71, PageUp = 73, Left = 75, Right = 77, End = 79, PageDown = 81,
-                              Ins = 82, Del = 83, CtrlLeft = 115, CtrlRight = 116;
+inline constexpr std::uint8_t F1 = 59, F2 = 60, F3 = 61, Home = 71, PageUp = 73, Left = 75, Right = 77, End = 79,
+                              PageDown = 81, Ins = 82, Del = 83, CtrlLeft = 115, CtrlRight = 116;
 }
 
 // The BIOS shift flags (as at 0040:0017) a key was pressed with.

@@ -16,6 +16,8 @@ void ResetMachine() {
   ClearKeyBuffer();
   ResetPolling();
   TakeCloseRequest();
+  while (TakeDroppedFile()) {
+  }
   SetCloseGuard(nullptr);
   SetHost(nullptr);
 }

@@ -297,6 +297,14 @@ bool SdlHost::Handle(const SDL_Event& event) {
     case SDL_KEYDOWN:
       HandleKey(event.key);
       break;
+    case SDL_DROPFILE:
+      // A file manager's drop (XDND on X11): the path goes to the program,
+      // which decides what the file is.
+      if (event.drop.file != nullptr) {
+        services_.file_dropped(event.drop.file);
+        SDL_free(event.drop.file);
+      }
+      break;
     case SDL_TEXTINPUT:
       services_.set_shift_flags(0);
       ForEachTypedCharacter(event.text.text, [this](std::uint8_t code) { services_.push_key(code); });

@@ -79,11 +79,28 @@ TEST_F(CommandLine, HelpListsEveryCommandAndOptionOnStandardOutput) {
     const RunResult result = Run(args);
     EXPECT_EQ(result.exit_code, 0) << args[0];
     EXPECT_EQ(result.err, "") << args[0];
-    for (const char* item :
-         {"/s SEASON", "/e SEASON N", "/m SEASON GAME NAMES", "/c SEASON GAME NAMES", "/n SEASON NAMES", "/?",
-          "--export SEASON", "--import FILE SEASON", "--diff A B", "--sheet SEASON", "--palette SEASON", "--fullscreen",
-          "--window WxH", "--scale sharp|integer|smooth", "--no-confirm", "-h, --help", "--version", "VELMARIND_DATA",
-          "velmarind.toml"}) {
+    for (const char* item : {"/s SEASON",
+                             "/e SEASON N",
+                             "/m SEASON GAME NAMES",
+                             "/c SEASON GAME NAMES",
+                             "/n SEASON NAMES",
+                             "/?",
+                             "--export SEASON",
+                             "--import FILE SEASON",
+                             "--diff A B",
+                             "--sheet SEASON",
+                             "--palette SEASON",
+                             "--fullscreen",
+                             "--window WxH",
+                             "--scale sharp|integer|smooth",
+                             "--no-confirm",
+                             "-h, --help",
+                             "--version",
+                             "VELMARIND_DATA",
+                             "velmarind.toml",
+                             "--open FILE",
+                             ":1994",
+                             "F2 (or Ctrl+H)"}) {
       EXPECT_NE(result.out.find(item), std::string::npos) << item;
     }
     EXPECT_NE(result.out.find("data folder:    " + Data("") + "\n                  (beside the program)\n"),

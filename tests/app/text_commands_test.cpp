@@ -273,5 +273,32 @@ TEST_F(TextCommands, DiffComparesNamesSeasonFilesAndTextSeasons) {
   EXPECT_NE(trouble.err.find("missing is neither a season name"), std::string::npos) << trouble.err;
 }
 
+// ":1994" is the built-in season for --export, --diff and --sheet, and no
+// command makes a season file of that name.
+TEST_F(TextCommands, TheBuiltInSeasonGoesByItsReservedName) {
+  Season built_in;
+  LoadBuiltInSeason(built_in);
+  PackSeason(built_in);
+  const SeasonImage image = MakeSeasonImage(built_in);
+  WriteBytes(dir / "built_in.vlm", {image.begin(), image.end()});
+
+  const RunResult exported = Run({"--export", ":1994"});
+  EXPECT_EQ(exported.exit_code, 0) << exported.err;
+  EXPECT_EQ(exported.out, SeasonToText(image, TextFormat::Toml));
+  EXPECT_EQ(Run({"--diff", ":1994", "built_in.vlm"}).exit_code, 0);
+  EXPECT_EQ(Run({"--diff", "fix", ":1994"}).exit_code, 1);
+  EXPECT_EQ(Run({"--sheet", ":1994", "sheet.png"}).exit_code, 0);
+  EXPECT_TRUE(fs::exists(dir / "sheet.png"));
+
+  Write("fix.toml", FixtureText(TextFormat::Toml));
+  const RunResult imported = Run({"--import", "fix.toml", ":1994"});
+  EXPECT_EQ(imported.exit_code, 1);
+  EXPECT_NE(imported.err.find(":1994 is the name of the built-in 1994 season"), std::string::npos) << imported.err;
+  const RunResult created = Run({"/c", ":1994", "game", "names"});
+  EXPECT_EQ(created.exit_code, 1);
+  EXPECT_NE(created.err.find(":1994 is the name of the built-in 1994 season"), std::string::npos) << created.err;
+  EXPECT_EQ(test::SortedEntries(dir / "data"), std::vector<std::string>{"fix.vlm"}) << "no season file made";
+}
+
 }  // namespace
 }  // namespace vlm

@@ -1,6 +1,7 @@
 #include "dialogs/dialog_fixture.h"
 
 #include "editor/buttons.h"
+#include "editor/session.h"
 #include "platform/pc/host.h"
 #include "platform/pc/machine.h"
 #include "season/season.h"
@@ -24,10 +25,12 @@ void DialogTest::SetUp() {
   (void)laid_out;
   LoadBuiltInSeason(TheSeason);
   TheSeason.CurrentTeam = 1;
+  StartSession({});  // the built-in season, nothing unsaved
   ShowPointer();
 }
 
 void DialogTest::TearDown() {
+  EndSession();
   platform::SetHost(nullptr);
   ReleasePictures();
 }

@@ -1,6 +1,6 @@
 // The machine as the main screen leaves it when it opens a dialog: graphics
 // mode, the start-up palette, the pictures taken, the buttons laid out, the
-// built-in season loaded and the pointer shown, with a StepHost feeding it.
+// built-in season loaded as the session's season and the pointer shown, with a StepHost feeding it.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -8,6 +8,7 @@
 
 #include "dialogs/dialog_fixture.h"
 #include "editor/dialogs.h"
+#include "editor/dropped_file.h"
 #include "editor/game_panel.h"
 #include "editor/session.h"
 #include "season/paths.h"
@@ -99,9 +100,32 @@ TEST_F(DialogGoldenTest, DialogsLookAsStored) {
          // A missing data folder is made: a file in its place fails the save.
          fs::remove_all("data");
          WriteBytes("data", {1});
-         h.Click(282, 22).Key('x').Key(13).Click(282, 37);
+         h.Key('x').Key(13);  // Enter is OK
        },
        [] { SeasonFileDialog(1); }},
+      {"save_proposed",
+       [](StepHost&) {
+         // Names that differ at their end keep it in the list.
+         for (const char* name : {"data/season1950.vlm", "data/season1954.vlm"}) fs::copy_file("data/alpha.vlm", name);
+         SeasonStored("season1950");
+       },
+       [] { SeasonFileDialog(1); }},
+      {"save_long_name",
+       [](StepHost& h) {
+         for (const char c : std::string("championship_of_1994")) h.Key(static_cast<std::uint8_t>(c));
+       },
+       [] { SeasonFileDialog(1); }},
+      {"quit_question", [](StepHost&) { TextToField("Edited", TheSeason.Teams[1].TeamName); }, [] { MayQuit(); }},
+      {"key_help", [](StepHost&) {}, KeyHelpPanel},
+      {"key_help_2", [](StepHost& h) { h.Key(' '); }, KeyHelpPanel},
+      {"key_help_3", [](StepHost& h) { h.Key(' ').Key(' '); }, KeyHelpPanel},
+      {"drop_unknown", [](StepHost&) {}, [] { OpenDroppedFile("/home/someone/Downloads/notes.txt"); }},
+      {"drop_text_error",
+       [](StepHost&) {
+         const std::string text = "velmarind_season = 1\n[options]\nplayers_horsepower = \"fast\"\n";
+         WriteBytes("mine.toml", {text.begin(), text.end()});
+       },
+       [] { OpenDroppedFile("mine.toml"); }},
       {"palette_editor", [](StepHost& h) { h.Wait(20); }, [] { PaletteEditor(197); }},
       {"team_exchange", [](StepHost& h) { h.Move(150, 72); }, [] { TeamExchangeDialog(3); }},
       {"driver_exchange", [](StepHost& h) { h.Click(160, 160).Move(150, 120); }, [] { DriverExchangeDialog(5); }},

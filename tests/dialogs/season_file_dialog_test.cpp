@@ -6,6 +6,7 @@
 #include "dialogs/dialog_fixture.h"
 #include "editor/dialogs.h"
 #include "editor/season_file_list.h"
+#include "editor/session.h"
 #include "platform/dos/files.h"
 #include "platform/pc/keyboard.h"
 #include "platform/pc/mouse_driver.h"
@@ -49,10 +50,10 @@ class SeasonFileDialogTest : public DialogTest {
     WriteBytes(Data() / file, {image.begin(), image.end()});
   }
 
+  // The field takes keys from the start; the click on it changes nothing.
   void TypeName(const std::string& name) {
     host.Click(FieldX, FieldY);
     for (const char c : name) host.Key(static_cast<std::uint8_t>(c));
-    host.Key(13);
   }
 
   static std::string FirstTeam() { return FieldToText(TheSeason.Teams[1].TeamName); }
@@ -224,7 +225,8 @@ TEST_F(SeasonFileDialogTest, ExtensionInCapitalsIsTheSameFile) {
     const auto old_bytes = ReadBytes(Data() / "TEAM.VLM");
     TextToField("Edited", TheSeason.Teams[1].TeamName);
     host.Click(SlotX(1), SlotY(1)).Click(OkX, OkY);
-    if (mode == Save) host.Wait(100).Click(OkX, OkY);  // answers the overwrite question
+    // Answers the overwrite question, or before the load the one about the edit.
+    host.Wait(100).Click(OkX, OkY);
     ASSERT_TRUE(Run([mode] { SeasonFileDialog(mode); }));
     // (Windows' names are blind to case: there the two are one file anyway.)
     if (!OnWindows) {
@@ -319,8 +321,8 @@ TEST_F(SeasonFileDialogTest, LoadTakesATypedName) {
   EXPECT_EQ(FirstTeam(), unchanged);
 }
 
-// Esc is Cancel, except in the name field, where it clears the field.
-TEST_F(SeasonFileDialogTest, EscCancels) {
+// Esc is Cancel, also while a name is being typed; Enter is OK.
+TEST_F(SeasonFileDialogTest, EscCancelsAndEnterIsOk) {
   WriteSeason("one.vlm");
   const auto old_bytes = ReadBytes(Data() / "one.vlm");
   TextToField("Edited", TheSeason.Teams[1].TeamName);
@@ -329,25 +331,83 @@ TEST_F(SeasonFileDialogTest, EscCancels) {
   EXPECT_EQ(ReadBytes(Data() / "one.vlm"), old_bytes);
 
   SetUp();
-  host.Click(FieldX, FieldY).Key('x').Key(27).Key('y').Key(13).Click(OkX, OkY);
+  host.Key('x').Key(27).Key('y').Key(13);
+  ASSERT_TRUE(Run([] { SeasonFileDialog(Save); }));
+  EXPECT_FALSE(fs::exists(Data() / "y.vlm"));
+  EXPECT_FALSE(fs::exists(Data() / "xy.vlm"));
+
+  SetUp();
+  host.Key('y').Key(13);
   ASSERT_TRUE(Run([] { SeasonFileDialog(Save); }));
   EXPECT_TRUE(fs::exists(Data() / "y.vlm"));
-  EXPECT_FALSE(fs::exists(Data() / "xy.vlm"));
 }
 
-TEST(SeasonFileList, LongNamesAreShortenedWithAMark) {
+// Save proposes the open season's name, selected: a character replaces it,
+// Backspace or Del clears it, a move ends the selection, a click on the field
+// leaves it (clicking the field before typing was once needed); Ins brings the
+// proposed name back.
+TEST_F(SeasonFileDialogTest, TheProposedNameIsSelectedUntilAKeyEditsIt) {
+  namespace scan = platform::scan;
+  struct Key {
+    bool extended;
+    std::uint8_t code;  // extended 0: a click on the field
+  };
+  struct Case {
+    std::vector<Key> keys;
+    const char* saved;
+  };
+  const Key x{false, 'x'}, backspace{false, 8}, left{true, scan::Left}, end{true, scan::End}, home{true, scan::Home},
+      del{true, scan::Del}, ins{true, scan::Ins};
+  const Case cases[] = {
+      {{}, "mine"},
+      {{x}, "x"},
+      {{backspace, x}, "x"},
+      {{del, x}, "x"},
+      {{end, x}, "minex"},
+      {{left, left, x}, "minxe"},
+      {{end, backspace}, "min"},
+      {{home, del}, "ine"},
+      {{x, ins}, "mine"},
+      {{{true, 0}, x}, "x"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.saved);
+    fs::remove_all(Data());
+    SetUp();
+    SeasonStored("mine");
+    for (const Key& key : c.keys) {
+      if (key.extended && key.code == 0) {
+        host.Click(FieldX, FieldY);
+      } else if (key.extended) {
+        host.ExtendedKey(key.code);
+      } else {
+        host.Key(key.code);
+      }
+    }
+    host.Key(13);
+    ASSERT_TRUE(Run([] { SeasonFileDialog(Save); }));
+    EXPECT_EQ(SortedEntries(Data()), std::vector<std::string>{std::string(c.saved) + ".vlm"});
+  }
+}
+
+TEST(SeasonFileList, LongNamesAreCutInTheMiddleKeepingTheirEnd) {
   constexpr int Column = 71;
-  EXPECT_EQ(ShortenedToWidth("short", Column), "short");
+  EXPECT_EQ(ShortenedInMiddle("short", Column), "short");
+  // Names that differ only at their end stay apart.
+  EXPECT_EQ(ShortenedInMiddle("season1950", Column), "season..50");
+  EXPECT_EQ(ShortenedInMiddle("season1954", Column), "season..54");
   for (const std::string name : {"a_season_with_a_long_name", "WWWWWWWWWWWW", "abcdefghijklm"}) {
     SCOPED_TRACE(name);
-    const std::string shown = ShortenedToWidth(name, Column);
+    const std::string shown = ShortenedInMiddle(name, Column);
     ASSERT_GT(TextWidth(name), Column);
     EXPECT_LE(TextWidth(shown), Column);
-    ASSERT_GE(shown.size(), 3u);
-    EXPECT_EQ(shown.substr(shown.size() - 2), "..");
-    const std::string kept = shown.substr(0, shown.size() - 2);
+    const std::size_t mark = shown.find("..");
+    ASSERT_NE(mark, std::string::npos);
+    EXPECT_EQ(shown.substr(mark + 2), name.substr(name.size() - 2)) << "the end kept";
+    const std::string kept = shown.substr(0, mark);
     EXPECT_EQ(name.substr(0, kept.size()), kept);
-    EXPECT_GT(TextWidth(name.substr(0, kept.size() + 1) + ".."), Column) << "as much of the name as fits";
+    EXPECT_GT(TextWidth(name.substr(0, kept.size() + 1) + ".." + name.substr(name.size() - 2)), Column)
+        << "as much of the start as fits";
   }
 }
 
@@ -412,7 +472,8 @@ TEST_F(SeasonFileDialogTest, FailuresAreShownAndChangeNothing) {
       host.Click(OkX, OkY);
       if (!c.remove_data) host.Click(OkX, OkY);  // answers the overwrite question
     } else {
-      host.Click(SlotX(1), SlotY(1)).Click(OkX, OkY);
+      // OK, then OK to the question about the edit.
+      host.Click(SlotX(1), SlotY(1)).Click(OkX, OkY).Wait(100).Click(OkX, OkY);
     }
     int title = -1;
     host.Wait(100).Call([&] { title = CountColour(5, 5, 40, 12, 2); }).Click(160, 30);

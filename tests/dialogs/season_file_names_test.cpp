@@ -44,7 +44,7 @@ class SeasonFileNamesTest : public DialogTest {
   void SaveAs(const std::string& name, bool asks) {
     host.Click(FieldX, FieldY);
     for (const char c : name) host.Key(static_cast<std::uint8_t>(c));
-    host.Key(13).Click(OkX, OkY);
+    host.Key(13);  // Enter is OK
     int alert = -1;
     host.Wait(100).Call([&] { alert = CountColour(5, 5, 40, 12, 2); });
     if (asks) host.Click(OkX, OkY);  // answers the overwrite question
@@ -84,7 +84,7 @@ TEST_F(SeasonFileNamesTest, LoadOfATypedNameFindsTheFileIgnoringCase) {
     for (const char* file : {"MINE.VLM", "TWIN.vlm", "twin.vlm"}) WriteSeason(dir / "DATA" / file, file);
     host.Click(FieldX, FieldY);
     for (const char ch : c.typed) host.Key(static_cast<std::uint8_t>(ch));
-    host.Key(13).Click(OkX, OkY);
+    host.Key(13);  // Enter is OK
     ASSERT_TRUE(Run([] { SeasonFileDialog(Load); }));
     EXPECT_EQ(FieldToText(TheSeason.Teams[1].TeamName), c.loaded);
   }
@@ -163,7 +163,7 @@ TEST_F(SeasonFileNamesTest, SavePastTheFileSizeLimitShowsTheErrorPanel) {
   int title = -1;
   host.Click(FieldX, FieldY);
   for (const char c : std::string("big")) host.Key(static_cast<std::uint8_t>(c));
-  host.Key(13).Click(OkX, OkY).Wait(100).Call([&] { title = CountColour(5, 5, 40, 12, 2); }).Click(160, 30);
+  host.Key(13).Wait(100).Call([&] { title = CountColour(5, 5, 40, 12, 2); }).Click(160, 30);
   const bool ran = Run([] { SeasonFileDialog(Save); });
   ::setrlimit(RLIMIT_FSIZE, &saved);
   ASSERT_TRUE(ran);

@@ -51,12 +51,13 @@ TEST(MainScreenKeys, PageThroughTheTeams) {
 TEST(MainScreenKeys, CtrlSSavesAndCtrlOLoads) {
   test::EditorSession session;
   ASSERT_EQ(session.Run("wait 10\nclick 50 68\nkey Esc\ntype Lotus\nkey Enter\nwait 200\n"
-                        "key Ctrl+S\nwait 200\nclick 282 22\ntype mine\nkey Enter\nclick 282 37\nwait 300\n"),
+                        "key Ctrl+S\nwait 200\ntype mine\nkey Enter\nwait 300\n"),
             0);
   ASSERT_TRUE(fs::exists(session.DataDir() / "mine.vlm"));
   EXPECT_EQ(WindowTitle(), "mine - Velmarind") << "saved: no star";
 
-  ASSERT_EQ(session.Run("wait 10\nkey Ctrl+O\nwait 200\nclick 12 8\nwait 100\nclick 282 37\nwait 300\n"), 0);
+  // The field takes keys at once: a typed name and Enter load it.
+  ASSERT_EQ(session.Run("wait 10\nkey Ctrl+O\nwait 200\ntype mine\nkey Enter\nwait 300\n"), 0);
   EXPECT_EQ(FieldToText(TheSeason.Teams[1].TeamName), "Lotus");
   EXPECT_EQ(WindowTitle(), "mine - Velmarind");
 }
@@ -188,7 +189,7 @@ TEST(Title, NamesTheSeasonAndMarksItUnsaved) {
   EXPECT_EQ(WindowTitle(), "*1994 (built-in) - Velmarind");
   // Saved as "b", changed, and that change undone: saved again.
   ASSERT_EQ(session.Run(std::string("wait 10\nclick 262 70\nwait 200\nclick 282 22\ntype b\nkey Enter\n"
-                                    "click 282 37\nwait 300\n") +
+                                    "wait 300\n") +
                         kChange + "key Ctrl+Z\nwait 200\n"),
             0);
   EXPECT_EQ(WindowTitle(), "b - Velmarind");

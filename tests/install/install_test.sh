@@ -20,7 +20,8 @@ appstreamcli validate --no-net "$installed/share/metainfo/velmarind.metainfo.xml
 # The entry starts the installed program, names the installed icon and the
 # window's class (docks match the window and the entry by it).
 entry=$installed/share/applications/velmarind.desktop
-grep -qx 'Exec=velmarin' "$entry" || fail "Exec is not velmarin"
+grep -qx 'Exec=velmarin --open %f' "$entry" || fail "Exec is not velmarin --open %f"
+grep -qx 'MimeType=application/x-velmarind-season;' "$entry" || fail "the desktop entry does not open season files"
 grep -qx 'Icon=velmarind' "$entry" || fail "Icon is not velmarind"
 grep -qx 'StartupWMClass=velmarind' "$entry" || fail "StartupWMClass is not velmarind"
 
@@ -29,12 +30,20 @@ grep -qx 'StartupWMClass=velmarind' "$entry" || fail "StartupWMClass is not velm
 # target takes back every file of that install and the program's own folders.
 user_prefix="$work/home folder/.local"
 cmake --install "$build" --prefix "$user_prefix" >/dev/null
-grep -qxF "Exec=\"$user_prefix/bin/velmarin\"" "$user_prefix/share/applications/velmarind.desktop" ||
+grep -qxF "Exec=\"$user_prefix/bin/velmarin\" --open %f" "$user_prefix/share/applications/velmarind.desktop" ||
   fail "Exec under $user_prefix: $(grep Exec= "$user_prefix/share/applications/velmarind.desktop")"
 desktop-file-validate "$user_prefix/share/applications/velmarind.desktop" || fail "desktop-file-validate, $user_prefix"
 cmake --build "$build" --target uninstall >"$work/uninstall.out" 2>&1 || { cat "$work/uninstall.out" >&2; fail "uninstall"; }
 left=$(find "$user_prefix" -type f -o -type l -o -type d -name velmarind)
 [[ -z "$left" ]] || fail "uninstall left: $left"
+
+# The season file's type as shared-mime-info builds its database from it:
+# *.vlm is application/x-velmarind-season.
+mkdir -p "$work/mime/packages"
+cp "$installed/share/mime/packages/velmarind.xml" "$work/mime/packages/"
+update-mime-database "$work/mime" >"$work/mime.log" 2>&1 || { cat "$work/mime.log" >&2; fail "update-mime-database"; }
+grep -q '^50:application/x-velmarind-season:\*\.vlm$' "$work/mime/globs2" || fail "*.vlm is not application/x-velmarind-season"
+[[ -f "$work/mime/application/x-velmarind-season.xml" ]] || fail "the season type is not in the database"
 
 # The manual page renders without a warning from groff.
 man_page=$installed/share/man/man1/velmarin.1.gz

@@ -16,7 +16,7 @@ tar -C "$source_dir" --exclude='./build*' --exclude=./.git --exclude=./out -cf -
 # A PATH of every command there is, but no package tool; the tests' own tools
 # are no business of ./run.
 tools=$work/bin
-tool_folder "$tools" Xvfb xdotool openbox import hyperfine lintian desktop-file-validate appstreamcli
+tool_folder "$tools" Xvfb xdotool openbox import hyperfine lintian desktop-file-validate appstreamcli update-mime-database
 
 PATH=$tools "$tree/run" --version >"$work/out" 2>"$work/err" || { cat "$work/err" >&2; fail "./run --version"; }
 grep -qx 'velmarin 1\.60' "$work/out" || fail "./run --version printed: $(cat "$work/out")"

@@ -65,10 +65,12 @@ TEST(ReplayScript, ParsesEveryStep) {
   EXPECT_EQ(s[10].line, 15);
 }
 
-TEST(ReplayScript, ShotNamesKeepBlanksAndEndAtAComment) {
+// A dropped path is read as a shot's file name is.
+TEST(ReplayScript, ShotNamesAndDroppedPathsKeepBlanksAndEndAtAComment) {
   struct Case {
     const char* step;
     const char* file;
+    StepKind kind = StepKind::Shot;
   };
   const Case cases[] = {
       {"shot a.png", "a.png"},
@@ -77,11 +79,14 @@ TEST(ReplayScript, ShotNamesKeepBlanksAndEndAtAComment) {
       {"shot a.png\t# tab before the comment", "a.png"},
       {"shot take#2.png", "take#2.png"},
       {"shot my shot #2.png", "my shot"},
+      {"drop /home/me/far away/cup.vlm", "/home/me/far away/cup.vlm", StepKind::Drop},
+      {"drop  game folder # a folder", "game folder", StepKind::Drop},
   };
   for (const Case& c : cases) {
     const ParsedScript parsed = ParseScript(std::string(c.step) + "\n");
     ASSERT_FALSE(parsed.error) << c.step;
     ASSERT_EQ(parsed.script.steps.size(), 1u) << c.step;
+    EXPECT_EQ(parsed.script.steps[0].kind, c.kind) << c.step;
     EXPECT_EQ(parsed.script.steps[0].file, c.file) << c.step;
   }
 }
@@ -102,6 +107,8 @@ TEST(ReplayScript, KnowsEveryKeyName) {
       {"Del", {0, 83}},
       {"Ins", {0, 82}},
       {"F1", {0, 59}},
+      {"F2", {0, 60}},
+      {"F3", {0, 61}},
       {"x", {'x', 0}},
       {"#", {'#', 0}},
       {"E", {'E', 0}},
@@ -150,7 +157,7 @@ TEST(ReplayScript, ReportsTheFirstMalformedStepWithItsLine) {
       {"key"},
       {"key Enter Esc"},
       {"key enter"},
-      {"key F2"},
+      {"key F4"},
       {"type"},
       {"wait"},
       {"wait -5"},
@@ -158,6 +165,8 @@ TEST(ReplayScript, ReportsTheFirstMalformedStepWithItsLine) {
       {"wait 10 20"},
       {"shot"},
       {"shot # no name"},
+      {"drop"},
+      {"drop # no path"},
       {"Move 1 2"},
       {"key Ctrl+1"},
       {"key Ctrl+"},

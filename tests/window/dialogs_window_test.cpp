@@ -22,8 +22,8 @@ class EditorWindow : public EditorInWindow {
 
   void SaveAs(const std::string& name) {
     ASSERT_TRUE(Changes(Panel, [&] { Click(262, 70); })) << "Save";
-    ASSERT_TRUE(Changes(NameField, [&] { Click(282, 22); })) << "the name field";
-    ASSERT_TRUE(Changes(NameField, [&] { Type(name); })) << "typing";
+    // The field takes the keys at once.
+    ASSERT_TRUE(Changes(NameField, [&] { TypeText(name); })) << "typing";
     ASSERT_TRUE(Changes(Panel, [&] { Click(282, 37); })) << "OK";
     ASSERT_TRUE(WaitUntil([&] { return fs::exists(dir_ / "data" / (name + ".vlm")); }));
   }

@@ -75,8 +75,27 @@ void EditorInWindow::QuickClick(int x, int y, int button) {
 }
 
 void EditorInWindow::Type(const std::string& text) {
-  ASSERT_TRUE(x_.Xdotool({"type", "--delay", "60", text}));
+  TypeText(text);
   ASSERT_TRUE(x_.Xdotool({"key", "Return"}));
+}
+
+void EditorInWindow::TypeText(const std::string& text) { ASSERT_TRUE(x_.Xdotool({"type", "--delay", "60", text})); }
+
+void EditorInWindow::Key(const std::string& key) {
+  ASSERT_TRUE(x_.Xdotool({"key", "--delay", "60", key}));
+  std::this_thread::sleep_for(200ms);
+}
+
+std::string EditorInWindow::Title() {
+  const auto name = x_.Xdotool({"getwindowname", window_});
+  if (!name) return "(no title)";
+  std::string title = *name;
+  while (!title.empty() && (title.back() == '\n' || title.back() == '\r')) title.pop_back();
+  return title;
+}
+
+bool EditorInWindow::TitleBecomes(const std::string& title) {
+  return WaitUntil([&] { return Title() == title; }, 5s);
 }
 
 Picture EditorInWindow::Capture() {

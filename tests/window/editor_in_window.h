@@ -43,8 +43,14 @@ class EditorInWindow : public ::testing::Test {
   // A click on picture pixel (x, y) whose press and release are sent at
   // once, as a touchpad tap or `xdotool click` sends them.
   void QuickClick(int x, int y, int button = 1);
-  // Types the text and Enter.
+  // Types the text and Enter; the text alone.
   void Type(const std::string& text);
+  void TypeText(const std::string& text);
+  // One key as xdotool names it ("ctrl+z"), and a moment for it to be taken.
+  void Key(const std::string& key);
+  // The window's title now, and a wait until it is `title`.
+  std::string Title();
+  bool TitleBecomes(const std::string& title);
 
   // The window's picture now (fails the test when it cannot be captured).
   Picture Capture();

@@ -43,10 +43,9 @@ TEST_F(QuickClickWindow, EveryTapCountsOnce) {
   for (int i = 0; i < 4; ++i) ASSERT_TRUE(Changes({159, 6, 192, 18}, [&] { QuickClick(199, 12); })) << "tap " << i;
   ASSERT_TRUE(Changes(Panel, [&] { QuickClick(282, 52); })) << "OK";
 
-  // Save, its name field, OK: all by taps.
+  // Save (its name field takes the keys at once) and OK by taps.
   ASSERT_TRUE(Changes(Panel, [&] { QuickClick(262, 70); })) << "Save";
-  ASSERT_TRUE(Changes({248, 16, 317, 28}, [&] { QuickClick(282, 22); })) << "the dialog's name field";
-  Type("tapped");
+  ASSERT_TRUE(Changes({248, 16, 317, 28}, [&] { TypeText("tapped"); })) << "the dialog's name field";
   ASSERT_TRUE(Changes(Panel, [&] { QuickClick(282, 37); })) << "OK";
   ASSERT_TRUE(WaitUntil([&] { return fs::exists(dir_ / "data/tapped.vlm"); }));
   QuickClick(281, 100);  // "Quit"

@@ -16,20 +16,6 @@ namespace {
 
 class QuitAndTitleWindow : public EditorInWindow {
  protected:
-  std::string Title() {
-    const auto name = x_.Xdotool({"getwindowname", window_});
-    if (!name) return "(no title)";
-    std::string title = *name;
-    while (!title.empty() && (title.back() == '\n' || title.back() == '\r')) title.pop_back();
-    return title;
-  }
-  bool TitleBecomes(const std::string& title) {
-    return WaitUntil([&] { return Title() == title; }, 5s);
-  }
-  void Key(const std::string& key) {
-    ASSERT_TRUE(x_.Xdotool({"key", "--delay", "60", key}));
-    std::this_thread::sleep_for(200ms);
-  }
   void RenameTeam(const std::string& name) {
     Click(50, 68);
     Key("Escape");
@@ -47,10 +33,8 @@ TEST_F(QuitAndTitleWindow, TitleNamesTheSeasonAndMarksItUnsaved) {
   RenameTeam("Lotus");
   EXPECT_TRUE(TitleBecomes("*1994 (built-in) - Velmarind")) << Title();
 
-  Click(262, 70);  // "Save"
-  Click(282, 22);  // the name field
+  Click(262, 70);  // "Save": its field takes the name, Enter is OK
   Type("mine");
-  Click(282, 37);  // "OK"
   EXPECT_TRUE(TitleBecomes("mine - Velmarind")) << "saved: " << Title();
 
   RenameTeam("Brabham");
@@ -109,9 +93,7 @@ TEST_F(QuitAndTitleWindow, CtrlQAndTheCloseButtonAskBeforeDroppingChanges) {
 // is loaded, and the title names it.
 TEST_F(QuitAndTitleWindow, TheWheelTurnsTheSeasonList) {
   Click(262, 70);  // "Save" as "mine"
-  Click(282, 22);
   Type("mine");
-  Click(282, 37);
   ASSERT_TRUE(TitleBecomes("mine - Velmarind")) << Title();
   for (int n = 1; n <= 20; ++n) {
     const std::string name = (n < 10 ? "a0" : "a") + std::to_string(n);

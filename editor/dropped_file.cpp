@@ -1,0 +1,154 @@
+#include "editor/dropped_file.h"
+
+#include <algorithm>
+#include <cctype>
+#include <utility>
+
+#include "editor/alert.h"
+#include "editor/buttons.h"
+#include "editor/game_panel.h"
+#include "editor/pictures.h"
+#include "editor/session.h"
+#include "editor/team_view.h"
+#include "platform/dos/input_file.h"
+#include "platform/dos/places.h"
+#include "season/season.h"
+#include "season/season_text.h"
+#include "video/mouse.h"
+#include "video/text.h"
+
+namespace vlm {
+
+namespace {
+
+std::string FileNameOf(const std::string& path) {
+  const std::size_t slash = path.find_last_of("/\\");
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string WithoutExtension(const std::string& name) {
+  const std::size_t dot = name.rfind('.');
+  return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+}
+
+std::string LowerExtensionOf(const std::string& path) {
+  const std::string name = FileNameOf(path);
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string::npos) return {};
+  std::string extension = name.substr(dot);
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return extension;
+}
+
+// A message on the panel; the click that ends it is not taken as a click on
+// the main screen.
+void Report(const std::string& path, const std::string& text, const std::string& more = {}) {
+  ShowPanelError(path, text, more);
+  WaitForNoButtons();
+}
+
+bool ReadWhole(const std::string& path, std::string& content) {
+  std::string error;
+  if (platform::ReadInputFile(path, content, error)) return true;
+  Report(path, "could not be read:", error + ".");
+  return false;
+}
+
+// The season of an image in place of TheSeason, on the team shown.
+void TakeImage(const SeasonImage& image) {
+  Season loaded = TheSeason;
+  LoadSeasonImage(loaded, image);
+  TheSeason = loaded;
+}
+
+void OpenSeasonFile(const std::string& path) {
+  std::string content;
+  if (!ReadWhole(path, content)) return;
+  if (content.size() != SeasonImageBytes) {
+    Report(path, "is no valid *.vlm file.");
+    return;
+  }
+  if (!MayReplaceSeason()) return;
+  SeasonImage image{};
+  std::copy(content.begin(), content.end(), image.begin());
+  TakeImage(image);
+  // Save proposes its name, so that saving keeps it in the data folder.
+  SeasonStored(WithoutExtension(FileNameOf(path)));
+}
+
+// `text` in two lines of the panel, broken after a word; what does not fit
+// ends in "..".
+std::pair<std::string, std::string> TwoLines(const std::string& text) {
+  constexpr int Width = 310;
+  std::size_t cut = text.size();
+  while (TextWidth(text.substr(0, cut)) > Width) {
+    const std::size_t blank = text.rfind(' ', cut - 1);
+    cut = blank == std::string::npos || blank == 0 ? cut - 1 : blank;
+  }
+  std::string second = cut < text.size() ? text.substr(text[cut] == ' ' ? cut + 1 : cut) : std::string();
+  if (TextWidth(second) > Width) {
+    while (!second.empty() && TextWidth(second + "..") > Width) second.pop_back();
+    second += "..";
+  }
+  return {text.substr(0, cut), second};
+}
+
+std::string Place(const TextMessage& message) {
+  if (message.line == 0) return {};
+  return "line " + std::to_string(message.line) + (message.column > 0 ? ":" + std::to_string(message.column) : "") +
+         ": ";
+}
+
+void OpenTextSeason(const std::string& path) {
+  std::string content;
+  if (!ReadWhole(path, content)) return;
+  const TextReading reading = ReadSeasonText(content);
+  if (reading.not_a_season) {
+    Report(path, "is no Velmarind season as text", "(TOML or JSON).");
+    return;
+  }
+  if (!reading.ok) {
+    const auto [first, second] = TwoLines("is not taken in: " + Place(reading.error) + reading.error.text);
+    Report(path, first, second);
+    return;
+  }
+  if (!MayReplaceSeason()) return;
+  TakeImage(reading.image);
+  const std::string name = FileNameOf(path);
+  SeasonFromElsewhere(name, WithoutExtension(name));
+}
+
+}  // namespace
+
+DroppedKind DroppedKindOf(const std::string& path) {
+  if (platform::IsDirectory(path)) return DroppedKind::Game;
+  const std::string extension = LowerExtensionOf(path);
+  if (extension == ".vlm") return DroppedKind::SeasonFile;
+  if (extension == ".toml" || extension == ".json") return DroppedKind::TextSeason;
+  if (extension == ".exe") return DroppedKind::Game;
+  return DroppedKind::Unknown;
+}
+
+void OpenDroppedFile(const std::string& path) {
+  switch (DroppedKindOf(path)) {
+    case DroppedKind::SeasonFile:
+      OpenSeasonFile(path);
+      break;
+    case DroppedKind::TextSeason:
+      OpenTextSeason(path);
+      break;
+    case DroppedKind::Game:
+      GamePanel(path);  // draws the main screen again itself
+      return;
+    case DroppedKind::Unknown:
+      Report(path, "is neither a season (.vlm), a text season", "(.toml, .json) nor a game (.exe).");
+      break;
+  }
+  HidePointer();
+  DrawPaletteGrid();
+  RedrawTeam(TheSeason.CurrentTeam);
+  ShowPointer();
+}
+
+}  // namespace vlm
