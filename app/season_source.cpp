@@ -39,6 +39,15 @@ bool ImageFromText(const std::string& path, const std::string& content, SeasonIm
   return true;
 }
 
+// No text season comes near the limit (an export is some 22 KB as TOML, 36 KB
+// as JSON); a larger input is refused before it is read whole.
+bool RefusedAsTooLarge(platform::InputRead read, const std::string& path) {
+  if (read != platform::InputRead::TooLarge) return false;
+  ReportTextError(InputName(path) + " is larger than " + platform::MegabytesText(MaxSeasonTextBytes) +
+                  ", too large for a season as text");
+  return true;
+}
+
 }  // namespace
 
 std::string InputName(const std::string& path) { return path == "-" ? "standard input" : path; }
@@ -61,8 +70,8 @@ bool ReadNamedSeason(const std::string& given, SeasonImage& image) {
     return false;
   }
   const std::string path = SeasonFilePath(*name);
-  // Only read: a read-only season is fine.
-  if (!platform::CanOpenForReading(path)) {
+  // Only read: a read-only season is fine; a disk error is fatal, never "not found".
+  if (!platform::OpensForReading(path)) {
     ReportTextError(path + " not found.");
     return false;
   }
@@ -79,7 +88,9 @@ bool ReadNamedSeason(const std::string& given, SeasonImage& image) {
 
 bool ReadTextSeasonFile(const std::string& path, SeasonImage& image) {
   std::string content, error;
-  if (!platform::ReadInputFile(path, content, error)) {
+  const platform::InputRead read = platform::ReadInputFile(path, MaxSeasonTextBytes, content, error);
+  if (RefusedAsTooLarge(read, path)) return false;
+  if (read == platform::InputRead::Failed) {
     ReportTextError("can't read " + InputName(path) + ": " + error);
     return false;
   }
@@ -89,10 +100,12 @@ bool ReadTextSeasonFile(const std::string& path, SeasonImage& image) {
 bool ReadAnySeason(const std::string& argument, SeasonImage& image) {
   if (IsBuiltInSeasonName(argument)) return ReadNamedSeason(argument, image);
   const auto name = SeasonNameOf(argument);
-  if (argument != "-" && name && platform::CanOpenForReading(SeasonFilePath(*name)))
+  if (argument != "-" && name && platform::OpensForReading(SeasonFilePath(*name)))
     return ReadNamedSeason(argument, image);
   std::string content, error;
-  if (!platform::ReadInputFile(argument, content, error)) {
+  const platform::InputRead read = platform::ReadInputFile(argument, MaxSeasonTextBytes, content, error);
+  if (RefusedAsTooLarge(read, argument)) return false;
+  if (read == platform::InputRead::Failed) {
     const std::string why = name ? SeasonFilePath(*name) + " not found" : "it holds a folder";
     ReportTextError(InputName(argument) + " is neither a season name (" + why +
                     ") nor a file that can be read: " + error);

@@ -3,17 +3,18 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string_view>
 #include <utility>
 
 #include "platform/dos/console.h"
+#include "platform/dos/input_file.h"
 #include "platform/dos/places.h"
 #include "platform/dos/replacement_file.h"
 #include "platform/os/os_paths.h"
 #include "platform/os/os_places.h"
+#include "season/toml_guard.h"
 
 // The library is used header-only and without exceptions, so that nothing of
 // it is loaded at run time and a bad file is an ordinary result.
@@ -31,6 +32,9 @@ using platform::WindowSettings;
 constexpr std::string_view kScaleNames[] = {"sharp", "integer", "smooth"};
 constexpr std::int64_t kLargestSize = 16384;
 constexpr std::int64_t kFarthestPlace = 1 << 20;
+// Far above any settings file, so that a file grown by mistake (or an endless
+// one) is not read whole.
+constexpr std::size_t kLargestFile = std::size_t{1} << 20;
 
 void Note(const std::string& text) { platform::ConsoleWriteLine("velmarin: " + text); }
 
@@ -112,6 +116,14 @@ toml::table& Section(toml::table& table, const char* key) {
   return *table.insert_or_assign(key, toml::table{}).first->second.as_table();
 }
 
+// A file that does not parse: reported, left as it is, the defaults used.
+SettingsFile Unparsed(SettingsFile file, const text::SyntaxError& why) {
+  file.writable = false;
+  Note(file.path + ":" + std::to_string(why.line) + ":" + std::to_string(why.column) + ": " + why.text +
+       "; settings file left as it is, defaults used");
+  return file;
+}
+
 }  // namespace
 
 std::string SettingsFilePath() {
@@ -130,21 +142,30 @@ SettingsFile ReadSettingsFile(const std::string& path) {
   if (status.type() == std::filesystem::file_type::not_found || (error && error != std::errc::permission_denied)) {
     return file;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!std::filesystem::is_regular_file(status) || !in) {
+  std::string why;
+  const platform::InputRead read = std::filesystem::is_regular_file(status)
+                                       ? platform::ReadInputFile(path, kLargestFile, file.text, why)
+                                       : platform::InputRead::Failed;
+  if (read != platform::InputRead::Whole) {
     file.writable = false;
-    Note("settings file " + path + " cannot be read; left as it is, defaults used");
+    Note("settings file " + path +
+         (read == platform::InputRead::TooLarge ? " is larger than " + platform::MegabytesText(kLargestFile)
+                                                : " cannot be read") +
+         "; left as it is, defaults used");
     return file;
   }
-  file.text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  // What toml++ cannot take safely (deep nesting, some characters) is dealt
+  // with first, as for a text season.
+  text::SyntaxError refused;
+  std::string safe;
+  if (!text::GuardTomlText(file.text, safe, refused)) return Unparsed(std::move(file), refused);
+  file.text = std::move(safe);
   toml::parse_result parsed = toml::parse(file.text, path);
   if (!parsed) {
     const toml::parse_error& failure = parsed.error();
-    file.writable = false;
-    Note(path + ":" + std::to_string(failure.source().begin.line) + ":" +
-         std::to_string(failure.source().begin.column) + ": " + std::string(failure.description()) +
-         "; settings file left as it is, defaults used");
-    return file;
+    return Unparsed(std::move(file),
+                    {static_cast<int>(failure.source().begin.line), static_cast<int>(failure.source().begin.column),
+                     text::ParserMessage(failure.description())});
   }
   const toml::table& table = parsed.table();
   if (const toml::table* window = table["window"].as_table()) ReadWindow(path, *window, file.stored);
@@ -325,7 +346,9 @@ void WriteSettingsFile(const SettingsFile& file, const WindowSettings& window, c
   try {
     platform::ReplaceWholeFile(file.path, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
   } catch (const platform::IoFailure& failure) {
-    Note("settings not saved: " + failure.what_failed() + " " + failure.path() + " failed");
+    const std::string why = failure.Reason();
+    Note("settings not saved: " + failure.what_failed() + " " + failure.path() + " failed" +
+         (why.empty() ? "" : ": " + why));
   }
 }
 

@@ -36,7 +36,7 @@ std::string SettingsFilePath();
 struct SettingsFile {
   std::string path;
   bool writable = true;             // false: the file is there but was not understood, and is left alone
-  std::string text;                 // the file as read (empty when there was none)
+  std::string text;                 // the file as read, made safe for toml++ (empty when there was none)
   platform::WindowSettings stored;  // what the file says, defaults where it says nothing usable
   bool confirm_quit = true;         // editor.confirm_quit, read only
   std::string game_exe;             // game.exe, as the Game panel last used it

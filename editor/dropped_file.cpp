@@ -48,9 +48,19 @@ void Report(const std::string& path, const std::string& text, const std::string&
   WaitForNoButtons();
 }
 
+// Read up to the text form's cap, beyond which no season (a file or a text)
+// can be: a dropped /dev/zero or a huge file ends there.
 bool ReadWhole(const std::string& path, std::string& content) {
   std::string error;
-  if (platform::ReadInputFile(path, content, error)) return true;
+  switch (platform::ReadInputFile(path, MaxSeasonTextBytes, content, error)) {
+    case platform::InputRead::Whole:
+      return true;
+    case platform::InputRead::TooLarge:
+      Report(path, "is larger than " + platform::MegabytesText(MaxSeasonTextBytes) + ",", "too large for a season.");
+      return false;
+    case platform::InputRead::Failed:
+      break;
+  }
   Report(path, "could not be read:", error + ".");
   return false;
 }

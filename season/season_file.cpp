@@ -15,7 +15,7 @@
 
 namespace vlm {
 
-bool SeasonFileExists(const std::string& path) { return platform::CanOpenReadWrite(path); }
+bool SeasonFileExists(const std::string& path) { return platform::OpensForReadWrite(path); }
 
 bool IsValidSeasonFile(const std::string& path) {
   return platform::FileSizeOf(path) == static_cast<std::int64_t>(SeasonImageBytes);

@@ -10,6 +10,8 @@
 
 namespace vlm {
 
+// Opens for reading and writing (a read-only file counts as missing, as DOS
+// has it); a disk error is fatal, never "not found".
 bool SeasonFileExists(const std::string& path);
 bool IsValidSeasonFile(const std::string& path);
 void ReadSeasonFile(Season& season, const std::string& path);

@@ -2,6 +2,7 @@
 // itself, field by field, is in text_form.h.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,7 +42,12 @@ struct TextReading {
   TextMessage error;
 };
 
-// JSON when the first character other than white space is '{', else TOML.
+// A cap on what is read as a text season: far above any season (an export is
+// some 22 KB as TOML, 36 KB as JSON), far below what would strain memory.
+inline constexpr std::size_t MaxSeasonTextBytes = std::size_t{4} << 20;
+
+// JSON when the first character other than white space (after a byte-order
+// mark) is '{', else TOML.
 bool LooksLikeJson(std::string_view text);
 
 // How a name with letters beyond ASCII is taken: as the closest ASCII

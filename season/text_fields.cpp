@@ -4,6 +4,7 @@
 #include <array>
 
 #include "season/text_form.h"
+#include "season/text_tree.h"
 
 namespace vlm::text {
 
@@ -125,7 +126,7 @@ std::string RecordLabel(const TextRecord& record) {
   }
   std::string label = std::string(ShapeOf(record.kind).section) + " " + std::to_string(record.number);
   if (!record.values.empty()) {
-    if (const auto* name = std::get_if<std::string>(&record.values[0])) label += " \"" + *name + "\"";
+    if (const auto* name = std::get_if<std::string>(&record.values[0])) label += " " + Quoted(*name);
   }
   return label;
 }

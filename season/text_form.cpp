@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "season/text_tree.h"
 #include "tables/little_endian.h"
 
 namespace vlm::text {
@@ -101,7 +102,7 @@ std::string ApplyExtra(const std::string& extra, SeasonImage& image, const std::
     const std::string run = extra.substr(i, end - i);
     i = end;
     const std::size_t colon = run.find(':');
-    const std::string bad = "extra: \"" + run + "\" is not OFFSET:HEX";
+    const std::string bad = "extra: " + Quoted(run) + " is not OFFSET:HEX";
     if (colon == 0 || colon == std::string::npos || colon > 5 || (run.size() - colon - 1) % 2 != 0 ||
         run.size() == colon + 1)
       return bad;

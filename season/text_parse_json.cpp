@@ -2,14 +2,13 @@
 // no second tree, and a key given twice is caught (the library's own tree
 // would keep the last silently). JSON values carry no place of their own.
 #include <nlohmann/json.hpp>
+#include <unordered_set>
 
 #include "season/text_tree.h"
 
 namespace vlm::text {
 
 namespace {
-
-constexpr std::size_t MaxDepth = 64;
 
 class TreeBuilder : public nlohmann::json_sax<nlohmann::json> {
  public:
@@ -45,12 +44,9 @@ class TreeBuilder : public nlohmann::json_sax<nlohmann::json> {
   bool binary(binary_t&) override { return Other("binary value"); }
   bool start_object(std::size_t) override { return Open(TextNode::Kind::Table); }
   bool key(string_t& value) override {
-    TextNode& table = *stack_.back();
-    for (const auto& member : table.members) {
-      if (member.first == value) {
-        error_.text = "the key \"" + value + "\" is given twice in one object";
-        return false;
-      }
+    if (!keys_.back().insert(value).second) {
+      error_.text = "the key " + Quoted(value) + " is given twice in one object";
+      return false;
     }
     key_ = std::move(value);
     return true;
@@ -62,7 +58,7 @@ class TreeBuilder : public nlohmann::json_sax<nlohmann::json> {
     // "[json.exception.parse_error.101] parse error at line 2, column 5: syntax error ..." without its prefix.
     const std::string what = e.what();
     const std::size_t colon = what.find(": ");
-    error_.text = colon == std::string::npos ? what : what.substr(colon + 2);
+    error_.text = ParserMessage(colon == std::string::npos ? what : what.substr(colon + 2));
     PlaceAt(position == 0 ? 0 : position - 1);
     return false;
   }
@@ -88,8 +84,8 @@ class TreeBuilder : public nlohmann::json_sax<nlohmann::json> {
   }
   bool Open(TextNode::Kind kind) {
     // Deeper than any season goes; the limit keeps the tree's own recursion short.
-    if (stack_.size() >= MaxDepth) {
-      error_.text = "values nested more than " + std::to_string(MaxDepth) + " deep";
+    if (stack_.size() >= static_cast<std::size_t>(MaxNesting)) {
+      error_.text = NestedTooDeep();
       return false;
     }
     TextNode node;
@@ -101,10 +97,12 @@ class TreeBuilder : public nlohmann::json_sax<nlohmann::json> {
       TextNode& parent = *stack_.back();
       stack_.push_back(parent.kind == TextNode::Kind::Array ? &parent.items.back() : &parent.members.back().second);
     }
+    keys_.emplace_back();
     return true;
   }
   bool Close() {
     stack_.pop_back();
+    keys_.pop_back();
     return true;
   }
   void PlaceAt(std::size_t offset) {
@@ -125,6 +123,8 @@ class TreeBuilder : public nlohmann::json_sax<nlohmann::json> {
   TextNode& root_;
   SyntaxError& error_;
   std::vector<TextNode*> stack_;
+  // The keys of each open object so far, to find one given twice at once.
+  std::vector<std::unordered_set<std::string>> keys_;
   std::string key_;
 };
 

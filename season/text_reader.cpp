@@ -86,7 +86,7 @@ class Checker {
       const bool known =
           key == text::VersionKey || std::any_of(text::RecordShapes().begin(), text::RecordShapes().end(),
                                                  [&](const RecordShape& s) { return s.section == name; });
-      if (!known) Refuse(node, "unknown key \"" + key + "\" at the top of the season");
+      if (!known) Refuse(node, "unknown key " + text::Quoted(key) + " at the top of the season");
     }
     for (const RecordShape& shape : text::RecordShapes()) Section(root, shape);
   }
@@ -141,7 +141,7 @@ class Checker {
     if (table.kind != TextNode::Kind::Table) Refuse(table, label_ + ": expected a table, found " + KindName(table));
     // The name, where there is one, goes into every message about the record.
     const TextNode* name = Member(table, "name");
-    if (number != 0 && name && name->kind == TextNode::Kind::String) label_ += " \"" + name->string + "\"";
+    if (number != 0 && name && name->kind == TextNode::Kind::String) label_ += " " + text::Quoted(name->string);
     CheckKeys(table, shape);
     const TextNode* holder = &table;
     std::string_view holder_group;
@@ -169,10 +169,10 @@ class Checker {
           Refuse(node, label_ + ": " + key + ": expected a table, found " + KindName(node));
         for (const auto& [inner, inner_node] : node.members)
           if (!HasField(shape.fields, key, inner, hint))
-            Refuse(inner_node, label_ + ": unknown key \"" + key + "." + inner + "\"");
+            Refuse(inner_node, label_ + ": unknown key " + text::Quoted(key + "." + inner));
         continue;
       }
-      if (!HasField(shape.fields, "", key, hint)) Refuse(node, label_ + ": unknown key \"" + key + "\"");
+      if (!HasField(shape.fields, "", key, hint)) Refuse(node, label_ + ": unknown key " + text::Quoted(key));
     }
   }
 
@@ -219,9 +219,9 @@ class Checker {
         std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
     if (beyond_ascii && ascii_) {
       name = ascii_(node.string);
-      if (name.empty()) Refuse(node, at + "\"" + node.string + "\" has no letter the game can show (ASCII)");
-      Warn(node, at + "\"" + node.string + "\" is taken as \"" + name +
-                     "\", its closest ASCII letters: the game and the editor show no others");
+      if (name.empty()) Refuse(node, at + text::Quoted(node.string) + " has no letter the game can show (ASCII)");
+      Warn(node, at + text::Quoted(node.string) + " is taken as " + text::Quoted(name) +
+                     ", its closest ASCII letters: the game and the editor show no others");
     }
     if (static_cast<std::int64_t>(name.size()) > field.max)
       Refuse(node, at + std::to_string(name.size()) + " characters, but the field holds " + std::to_string(field.max));
@@ -248,6 +248,8 @@ class Checker {
 }  // namespace
 
 bool LooksLikeJson(std::string_view text) {
+  // A byte-order mark says nothing of the form; both parsers skip it.
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   const std::size_t first = text.find_first_not_of(" \t\r\n");
   return first != std::string_view::npos && text[first] == '{';
 }

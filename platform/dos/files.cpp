@@ -47,7 +47,7 @@ DosError ErrorFor(int error_number, const std::string& path, bool writing) {
 }
 
 void Fail(int error_number, const char* what, const std::string& path, bool writing) {
-  throw IoFailure(ErrorFor(error_number, path, writing), what, path);
+  throw IoFailure(ErrorFor(error_number, path, writing), what, path, error_number);
 }
 
 namespace {
@@ -115,20 +115,53 @@ void CloseAndFail(os::FileHandle handle, int error_number, const std::string& pa
   Fail(error_number, "reading", path, false);
 }
 
-bool CanOpenReadWrite(const std::string& path) {
+namespace {
+
+// 0 when the file opens for reading and writing (and is closed again), else
+// the error number.
+int ReadWriteOpenError(const std::string& path) {
   os::FileHandle handle = os::NoFile;
-  if (OpenReadWrite(path, &handle) != 0) return false;
+  if (const int error = OpenReadWrite(path, &handle)) return error;
   os::Close(handle);
-  return true;
+  return 0;
 }
 
-bool CanOpenForReading(const std::string& path) {
+// 0 when the file is a regular file that opens for reading (and is closed
+// again), else the error number (ENOENT for anything but a regular file).
+int ReadOpenError(const std::string& path) {
   os::FileStatus status;
-  if (os::Status(FindExisting(path), &status) != 0 || !status.is_regular) return false;
+  if (const int error = os::Status(FindExisting(path), &status)) return error;
+  if (!status.is_regular) return ENOENT;
   os::FileHandle handle = os::NoFile;
-  if (OpenForReading(path, &handle) != 0) return false;
+  if (const int error = OpenForReading(path, &handle)) return error;
   os::Close(handle);
-  return true;
+  return 0;
+}
+
+// After a failed open: false where the failure says the file is missing or
+// not to be opened (as DOS counts a read-only file missing); fatal where it
+// says nothing of that (a disk error, too many open files).
+bool MissingOrFail(int error_number, const std::string& path) {
+  const DosError code = ErrorFor(error_number, path, false);
+  if (code == DosError::DiskRead || code == DosError::TooManyOpenFiles)
+    throw IoFailure(code, "opening", path, error_number);
+  return false;
+}
+
+}  // namespace
+
+bool CanOpenReadWrite(const std::string& path) { return ReadWriteOpenError(path) == 0; }
+
+bool OpensForReadWrite(const std::string& path) {
+  const int error = ReadWriteOpenError(path);
+  return error == 0 || MissingOrFail(error, path);
+}
+
+bool CanOpenForReading(const std::string& path) { return ReadOpenError(path) == 0; }
+
+bool OpensForReading(const std::string& path) {
+  const int error = ReadOpenError(path);
+  return error == 0 || MissingOrFail(error, path);
 }
 
 bool IsReadOnlyFile(const std::string& path) {

@@ -25,11 +25,18 @@ namespace vlm::platform {
 
 // Whether the file can be opened for reading and writing. Never throws.
 bool CanOpenReadWrite(const std::string& path);
+// The same, where a failure that does not say the file is missing or
+// read-only (a disk error, too many open files) is fatal instead (IoFailure
+// "opening"), so that it is never reported as a missing file.
+bool OpensForReadWrite(const std::string& path);
 // Whether the file is a regular file that can be opened for reading (a
 // read-only one too). Never throws.
 bool CanOpenForReading(const std::string& path);
 // Whether the file is there but marked read-only (no write permission bit).
 bool IsReadOnlyFile(const std::string& path);
+// The same as CanOpenForReading, where a failure that does not say the file
+// is missing (a disk error, too many open files) is fatal (IoFailure "opening").
+bool OpensForReading(const std::string& path);
 
 // Size in bytes of an existing file, opened for reading (fatal on failure).
 std::int64_t FileSizeOf(const std::string& path);

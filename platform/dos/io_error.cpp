@@ -1,6 +1,7 @@
 #include "platform/dos/io_error.h"
 
 #include <cerrno>
+#include <cstring>
 #include <utility>
 
 namespace vlm::platform {
@@ -46,11 +47,14 @@ const char* DosErrorText(DosError code) {
   return "disk write error";
 }
 
-IoFailure::IoFailure(DosError code, std::string what_failed, std::string path)
+IoFailure::IoFailure(DosError code, std::string what_failed, std::string path, int error_number)
     : std::runtime_error("Runtime error " + std::to_string(static_cast<int>(code)) + ": " + what_failed + " " + path),
       code_(code),
       what_failed_(std::move(what_failed)),
-      path_(std::move(path)) {}
+      path_(std::move(path)),
+      error_number_(error_number) {}
+
+std::string IoFailure::Reason() const { return error_number_ == 0 ? std::string() : std::strerror(error_number_); }
 
 std::string IoFailure::Report() const { return note_.empty() ? std::string(what()) : what() + ("\n" + note_); }
 

@@ -27,11 +27,14 @@ const char* DosErrorText(DosError code);
 
 class IoFailure : public std::runtime_error {
  public:
-  // what_failed: a short phrase such as "reading" or "writing"; path: the file.
-  IoFailure(DosError code, std::string what_failed, std::string path);
+  // what_failed: a short phrase such as "reading" or "writing"; path: the file;
+  // error_number: the system's <cerrno> number where one is known (else 0).
+  IoFailure(DosError code, std::string what_failed, std::string path, int error_number = 0);
   DosError code() const { return code_; }
   const std::string& what_failed() const { return what_failed_; }
   const std::string& path() const { return path_; }
+  // Why, in the system's words ("No space left on device"); empty when unknown.
+  std::string Reason() const;
   // "Runtime error N: <what_failed> <path>", and the note on a line of its own
   // when there is one.
   std::string Report() const;
@@ -46,6 +49,7 @@ class IoFailure : public std::runtime_error {
   std::string note_;
   std::string what_failed_;
   std::string path_;
+  int error_number_;
 };
 
 }  // namespace vlm::platform

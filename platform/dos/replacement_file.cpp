@@ -12,10 +12,32 @@
 
 namespace vlm::platform {
 
+namespace {
+
+// The answers of a file system that holds no permission bits of its own (or
+// lets nobody change them), as against a failure of the disk.
+bool RefusesModeChanges(int error_number) {
+  // ENOTSUP and EOPNOTSUPP are one number on some systems, two on others.
+  for (const int refusal : {ENOSYS, EPERM, ENOTSUP, EOPNOTSUPP})
+    if (error_number == refusal) return true;
+  return false;
+}
+
+// The new content is in place once the rename is done; a failed flush of
+// the folder is still a failed write, as it may not have reached the disk.
+[[noreturn]] void FailFolderFlush(int error_number, const std::string& path) {
+  IoFailure failure(ErrorFor(error_number, path, true), "flushing the folder of", path, error_number);
+  failure.WithNote("The file was written but may not survive a power cut.");
+  throw failure;
+}
+
+}  // namespace
+
 std::optional<ReplacementFile> ReplacementFile::Create(const std::string& path, DosError* error,
-                                                       std::string* unwritable_folder) {
-  auto refuse = [&](int error_number, const std::string& on) -> std::optional<ReplacementFile> {
-    if (error) *error = ErrorFor(error_number, on, true);
+                                                       std::string* unwritable_folder, int* error_number) {
+  auto refuse = [&](int failed, const std::string& on) -> std::optional<ReplacementFile> {
+    if (error) *error = ErrorFor(failed, on, true);
+    if (error_number) *error_number = failed;
     return std::nullopt;
   };
   std::string target;
@@ -49,9 +71,10 @@ std::optional<ReplacementFile> ReplacementFile::Create(const std::string& path, 
 ReplacementFile ReplacementFile::CreateOrFail(const std::string& path) {
   DosError error = DosError::DiskWrite;
   std::string folder;
-  auto file = Create(path, &error, &folder);
+  int error_number = 0;
+  auto file = Create(path, &error, &folder, &error_number);
   if (file) return std::move(*file);
-  IoFailure failure(error, "creating", path);
+  IoFailure failure(error, "creating", path, error_number);
   if (!folder.empty()) {
     // The new file is written beside the old one, so its folder must take new files.
     const std::string real = os::RealPath(folder);
@@ -154,9 +177,12 @@ void ReplacementFile::Prepare() {
   }
   // A file that would lose its permission bits is not put in place. Where the
   // system refuses to set them but the file has them anyway (some file systems
-  // hold one mode for all files), nothing is lost.
+  // hold one mode for all files), nothing is lost. A file that did not exist
+  // has no bits to lose: where the file system keeps no bits of its own (FAT
+  // has no change of mode at all), it takes the mode that file system gives.
   const int injected = FaultHits(FileOp::SetPermissions);
   int error = injected ? injected : os::SetPermissions(handle_, keep_.permissions);
+  if (error && !target_existed_ && RefusesModeChanges(error)) error = 0;
   if (error && !injected) {
     os::FileStatus now;
     if (os::Status(temp_path_, &now) == 0 && now.permissions == keep_.permissions) error = 0;
@@ -178,7 +204,7 @@ void ReplacementFile::PutInPlace() {
   // loss cannot bring the old file back.
   error = FaultHits(FileOp::FlushFolder);
   if (!error) error = os::FlushFolder(FolderPrefixOf(target_path_));
-  if (error) Fail(error, "writing", path_, true);
+  if (error) FailFolderFlush(error, path_);
 }
 
 void CommitBoth(ReplacementFile& first, ReplacementFile& second) {
@@ -229,7 +255,7 @@ void CommitBoth(ReplacementFile& first, ReplacementFile& second) {
   for (const ReplacementFile* file : {&first, &second}) {
     error = FaultHits(FileOp::FlushFolder);
     if (!error) error = os::FlushFolder(FolderPrefixOf(file->target_path_));
-    if (error) Fail(error, "writing", file->path_, true);
+    if (error) FailFolderFlush(error, file->path_);
   }
 }
 

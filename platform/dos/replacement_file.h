@@ -19,9 +19,10 @@ class ReplacementFile {
  public:
   // Creates the temporary file. Returns nothing (and sets *error) when the
   // file cannot be created there, for example in a missing directory; when
-  // the folder itself refused it, *unwritable_folder names that folder.
+  // the folder itself refused it, *unwritable_folder names that folder;
+  // *error_number, where given, gets the system's <cerrno> number of it.
   static std::optional<ReplacementFile> Create(const std::string& path, DosError* error = nullptr,
-                                               std::string* unwritable_folder = nullptr);
+                                               std::string* unwritable_folder = nullptr, int* error_number = nullptr);
   // The same, fatal when the file cannot be created ("creating PATH"), with
   // a note naming the folder that must be writable when that was the cause.
   static ReplacementFile CreateOrFail(const std::string& path);

@@ -29,4 +29,37 @@ constexpr bool SeenOnADisplay(const Rect& window, std::span<const Rect> displays
   return false;
 }
 
+// The window's size and place kept within the display it opens on: the
+// display that holds most of it where its place is used (`placed`), else the
+// first, where a centred window opens. No larger than that display (a
+// settings file may ask for 16384 x 16384) but never below min_w x min_h, and
+// moved (where placed) so that it lies on it whole. Unchanged when no display
+// is known.
+constexpr Rect KeptOnDisplay(const Rect& window, bool placed, std::span<const Rect> displays, int min_w, int min_h) {
+  if (displays.empty()) return window;
+  const Rect* on = &displays[0];
+  long long most = 0;
+  for (const Rect& d : displays) {
+    if (!placed) break;
+    const int left = window.x > d.x ? window.x : d.x;
+    const int top = window.y > d.y ? window.y : d.y;
+    const int right = window.x + window.w < d.x + d.w ? window.x + window.w : d.x + d.w;
+    const int bottom = window.y + window.h < d.y + d.h ? window.y + window.h : d.y + d.h;
+    const long long area = right > left && bottom > top ? 1LL * (right - left) * (bottom - top) : 0;
+    if (area > most) {
+      most = area;
+      on = &d;
+    }
+  }
+  auto fit = [](int value, int low, int high) { return value < low ? low : (value > high ? high : value); };
+  Rect kept = window;
+  kept.w = fit(window.w, min_w, on->w > min_w ? on->w : min_w);
+  kept.h = fit(window.h, min_h, on->h > min_h ? on->h : min_h);
+  if (placed) {
+    kept.x = fit(window.x, on->x, on->x + on->w - kept.w > on->x ? on->x + on->w - kept.w : on->x);
+    kept.y = fit(window.y, on->y, on->y + on->h - kept.h > on->y ? on->y + on->h - kept.h : on->y);
+  }
+  return kept;
+}
+
 }  // namespace vlm::platform::window

@@ -13,23 +13,32 @@ namespace {
 
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
-// Whether a window at the remembered place would be seen now.
-bool PlaceStillSeen(const WindowGeometry& geometry) {
+// The displays as they are now, without the panels and docks of their desktops.
+std::vector<Rect> Displays() {
   std::vector<Rect> displays;
   for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
     SDL_Rect bounds;
-    if (SDL_GetDisplayBounds(i, &bounds) == 0) displays.push_back({bounds.x, bounds.y, bounds.w, bounds.h});
+    if (SDL_GetDisplayUsableBounds(i, &bounds) == 0 || SDL_GetDisplayBounds(i, &bounds) == 0)
+      displays.push_back({bounds.x, bounds.y, bounds.w, bounds.h});
   }
-  return SeenOnADisplay({geometry.x, geometry.y, geometry.width, geometry.height}, displays);
+  return displays;
 }
 
 }  // namespace
 
 View::View(const WindowGeometry& geometry, Scaling scaling)
     : scaling_(scaling), start_fullscreen_(geometry.fullscreen), windowed_(geometry) {
-  windowed_.width = std::max(geometry.width, MinimumWindowWidth);
-  windowed_.height = std::max(geometry.height, MinimumWindowHeight);
-  windowed_.has_position = geometry.has_position && PlaceStillSeen(windowed_);
+  // A remembered place off every display (its monitor unplugged) is not
+  // used; size and place are kept within the display the window opens on.
+  const std::vector<Rect> displays = Displays();
+  windowed_.has_position =
+      geometry.has_position && SeenOnADisplay({geometry.x, geometry.y, geometry.width, geometry.height}, displays);
+  const Rect kept = KeptOnDisplay({geometry.x, geometry.y, geometry.width, geometry.height}, windowed_.has_position,
+                                  displays, MinimumWindowWidth, MinimumWindowHeight);
+  windowed_.width = std::max(kept.w, MinimumWindowWidth);
+  windowed_.height = std::max(kept.h, MinimumWindowHeight);
+  windowed_.x = kept.x;
+  windowed_.y = kept.y;
   const int x = windowed_.has_position ? windowed_.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
   const int y = windowed_.has_position ? windowed_.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
   window_ = SDL_CreateWindow("Velmarind", x, y, windowed_.width, windowed_.height,

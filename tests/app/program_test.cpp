@@ -70,9 +70,8 @@ TEST_F(Program, FatalIoFailureEndsWithItsDosNumber) {
     int exit_code;
     const char* what;
   } cases[] = {
-      {3, EIO, 100, "opening"},
-      {3, EMFILE, 4, "opening"},
-      {2, EACCES, 5, "opening"},
+      {1, EIO, 100, "opening"},  // not "not found": the file may well be there
+      {1, EMFILE, 4, "opening"}, {3, EIO, 100, "opening"}, {3, EMFILE, 4, "opening"}, {2, EACCES, 5, "opening"},
   };
   for (const Case& c : cases) {
     platform::InjectFault(platform::FileOp::Open, c.nth_open, c.error_number);
@@ -83,6 +82,16 @@ TEST_F(Program, FatalIoFailureEndsWithItsDosNumber) {
     const std::string text = err.Text();
     EXPECT_EQ(text.substr(text.size() - report.size() - 1), report + "\n");
     EXPECT_EQ(out.Text(), "");
+    platform::ClearFaults();
+  }
+  // The long options only read a season: a disk error there is no missing file either.
+  for (const char* command : {"--export", "--sheet"}) {
+    SCOPED_TRACE(command);
+    platform::InjectFault(platform::FileOp::Open, 1, EIO);
+    test::OutputCapture out(1);
+    test::OutputCapture err;
+    EXPECT_EQ(RunVelmarin({Argv0(), command, "fix", "out.png"}, RefusingOpener), 100);
+    EXPECT_NE(err.Text().find("Runtime error 100: opening " + Data("fix.vlm")), std::string::npos);
     platform::ClearFaults();
   }
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "app/capture.h"
+#include "platform/dos/files.h"
 #include "support/test_support.h"
 
 namespace vlm {
@@ -150,19 +152,57 @@ TEST_F(SettingsFileTest, AnUnchangedWindowLeavesTheFileAsItWas) {
   EXPECT_EQ(test::ReadText(Path()), text);
 }
 
+// A file that does not parse, or that toml++ could not safely be given (a
+// crash or undefined behaviour inside it before), is reported in one line at
+// its place and left alone; the editor starts with its defaults.
 TEST_F(SettingsFileTest, AFileThatDoesNotParseIsReportedOnceAndNeverWritten) {
-  const std::string text = "[window]\nwidth = 1100\nheight = = 3\n\x01\xff garbage\n";
-  WriteText(Path(), text);
+  auto parts = [](const char* first, const char* part, int count) {
+    std::string key = first;
+    for (int k = 0; k < count; ++k) key += part;
+    return key;
+  };
+  struct Case {
+    const char* what;
+    std::string text;
+    const char* place;  // line and column, or what is said after the path
+  } cases[] = {
+      {"a syntax error", "[window]\nwidth = 1100\nheight = = 3\n\x01\xff garbage\n", ":3:"},
+      {"a dotted key of 300,000 parts", "[window]\nwidth = 960\n" + parts("a", ".a", 300000) + " = 1\n", ":3:1:"},
+      {"a table header of 300,000 parts", "# mine\n" + parts("[a", ".a", 300000) + "]\n", ":2:1:"},
+      {"arrays and inline tables inside each other",
+       "[window]\nlist = " + parts("", "[{a = ", 40) + "1" + parts("", "}]", 40) + "\n", ":2:"},
+      {"U+00A1 outside a string", "[window]\nwidth = 960 \xC2\xA1\n", ":2:"},
+      {"U+3039 outside a string", "[window]\nwidth = 960\n\xE3\x80\xB9 = 1\n", ":3:"},
+      {"more than 1 MB", "[window]\nwidth = 960\n#" + std::string(1 << 20, '-') + "\n", " is larger than 1 MB"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteText(Path(), c.text);
+    test::OutputCapture err;
+    const SettingsFile file = ReadSettingsFile(Path());
+    WriteSettingsFile(file, Moved());
+    const std::string said = err.Text();
+    EXPECT_EQ(Lines(said), 1) << said;
+    const std::string where = c.place[0] == ':' ? Path() + c.place : "settings file " + Path() + c.place;
+    EXPECT_EQ(said.rfind("velmarin: " + where, 0), 0u) << said.substr(0, 200);
+    EXPECT_NE(said.find("left as it is, defaults used"), std::string::npos) << said.substr(0, 200);
+    EXPECT_FALSE(file.writable);
+    EXPECT_EQ(file.stored.geometry, platform::WindowGeometry{});
+    EXPECT_TRUE(test::ReadText(Path()) == c.text) << "the file was changed";
+  }
+}
+
+// Characters beyond ASCII are fine in strings (a folder's name) and comments.
+TEST_F(SettingsFileTest, CharactersBeyondAsciiInStringsAndCommentsAreTaken) {
+  WriteText(Path(),
+            "# fen\xC3\xAAtre \xC2\xA1 \xE3\x80\xB9\n[window]\nwidth = 1000 # \xC2\xA5\nheight = 700\n"
+            "[screenshots]\nfolder = \"/tmp/jos\xC3\xA9 \xC2\xA1\"\n");
   test::OutputCapture err;
   const SettingsFile file = ReadSettingsFile(Path());
-  WriteSettingsFile(file, Moved());
-  const std::string said = err.Text();
-  EXPECT_EQ(Lines(said), 1) << said;
-  EXPECT_EQ(said.rfind("velmarin: " + Path() + ":3:", 0), 0u) << said;
-  EXPECT_NE(said.find("left as it is, defaults used"), std::string::npos) << said;
-  EXPECT_FALSE(file.writable);
-  EXPECT_EQ(file.stored.geometry, platform::WindowGeometry{});
-  EXPECT_EQ(test::ReadText(Path()), text);
+  EXPECT_EQ(err.Text(), "");
+  EXPECT_TRUE(file.writable);
+  EXPECT_EQ(file.stored.geometry.width, 1000);
+  EXPECT_STREQ(file.stored.screenshot_folder, "/tmp/jos\xC3\xA9 \xC2\xA1");
 }
 
 // A value of the wrong kind is reported (one line each) and its default used;
@@ -209,6 +249,18 @@ TEST_F(SettingsFileTest, AFolderThatCannotBeMadeIsReportedInOneLine) {
   const std::string said = err.Text();
   EXPECT_EQ(said, "velmarin: settings not saved: " + (dir / "config/velmarind").string() + ": Not a directory\n");
   EXPECT_EQ(test::ReadText(dir / "config/velmarind"), "not a folder");
+}
+
+// A failed write says why, in one line, and leaves the old file.
+TEST_F(SettingsFileTest, AFailedWriteSaysWhy) {
+  WriteText(Path(), "[window]\nwidth = 640\nheight = 480\n");
+  const SettingsFile file = ReadSettingsFile(Path());
+  test::OutputCapture err;
+  platform::InjectFault(platform::FileOp::Write, 1, ENOSPC);
+  WriteSettingsFile(file, Moved());
+  platform::ClearFaults();
+  EXPECT_EQ(err.Text(), "velmarin: settings not saved: writing " + Path() + " failed: " + std::strerror(ENOSPC) + "\n");
+  EXPECT_EQ(test::ReadText(Path()), "[window]\nwidth = 640\nheight = 480\n");
 }
 
 TEST(SettingsFilePath, FollowsXdgConfigHomeElseTheHomeFolder) {

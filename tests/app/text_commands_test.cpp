@@ -3,6 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <thread>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include "app/season_fixture.h"
 #include "season/season_text.h"
@@ -86,6 +94,9 @@ TEST_F(TextCommands, RefusedImportsWriteNothing) {
     std::string text = good;
     return text.replace(text.find(from), from.size(), to);
   };
+  // A key of 20,000 parts (40 KB) once overflowed the parser's stack.
+  std::string deep_key = "a";
+  for (int k = 0; k < 20000; ++k) deep_key += ".a";
   struct Case {
     std::string text;
     std::string err;
@@ -100,6 +111,10 @@ TEST_F(TextCommands, RefusedImportsWriteNothing) {
            ":1: driver 1 \"Damon Hill\": rating_a: 256 is out of range; the file holds 0..255\n"},
       {"[package]\nname = \"velmarind\"\n", "Error: in.toml is not a Velmarind season as text (TOML or JSON)\n"},
       {"", "Error: in.toml is not a Velmarind season as text (TOML or JSON)\n"},
+      {"velmarind_season = 1\n" + deep_key + " = 1\n",
+       "Error: in.toml:2:1: syntax error: values nested more than 64 deep\n"},
+      {"velmarind_season = 1\n[" + deep_key + "]\n",
+       "Error: in.toml:2:1: syntax error: values nested more than 64 deep\n"},
   };
   const auto old_bytes = Fixture();
   for (const Case& c : cases) {
@@ -115,6 +130,44 @@ TEST_F(TextCommands, RefusedImportsWriteNothing) {
   EXPECT_EQ(missing.exit_code, 1);
   EXPECT_EQ(missing.err, "Error: can't read nothing.toml: No such file or directory\n");
   EXPECT_EQ(Fixture(), old_bytes);
+}
+
+// No season as text comes near 4 MB: a larger input is refused in one line
+// once that much is read, an endless one too; a pipe is still read to its end.
+TEST_F(TextCommands, TextsLargerThanTheCapAreRefusedBeforeTheyAreReadWhole) {
+  std::string text = FixtureText(TextFormat::Toml) + "# ";
+  text += std::string(MaxSeasonTextBytes - 1 - text.size(), '-') + "\n";
+  Write("whole.toml", text);
+  Write("over.toml", text + "\n");
+  EXPECT_EQ(Run({"--import", "whole.toml", "copy"}).exit_code, 0);
+  EXPECT_EQ(ReadBytes(dir / "data/copy.vlm"), Fixture());
+  const auto old_bytes = Fixture();
+  for (const std::string input : {"over.toml", "/dev/zero"}) {
+    SCOPED_TRACE(input);
+    const std::string said = "Error: " + input + " is larger than 4 MB, too large for a season as text\n";
+    const RunResult imported = Run({"--import", input, "fix"});
+    EXPECT_EQ(imported.exit_code, 1);
+    EXPECT_EQ(imported.err, said);
+    EXPECT_EQ(Fixture(), old_bytes);
+    const RunResult compared = Run({"--diff", "fix", input});
+    EXPECT_EQ(compared.exit_code, 2);
+    EXPECT_EQ(compared.err, said);
+  }
+#ifndef _WIN32
+  // A pipe: the program waits for its writer (whose open returns only once
+  // the program has opened the other end), then takes what comes.
+  const fs::path pipe = dir / "pipe.toml";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const std::string season = FixtureText(TextFormat::Toml);
+  std::thread writer([&] { std::ofstream(pipe, std::ios::binary) << season; });
+  const RunResult piped = Run({"--import", "pipe.toml", "piped"});
+  // Should the program never have opened the pipe, the writer is let go.
+  const int release = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+  writer.join();
+  ::close(release);
+  EXPECT_EQ(piped.exit_code, 0) << piped.err;
+  EXPECT_EQ(ReadBytes(dir / "data/piped.vlm"), Fixture());
+#endif
 }
 
 TEST_F(TextCommands, CommandLineMistakesAreReported) {

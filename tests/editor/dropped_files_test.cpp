@@ -119,6 +119,7 @@ TEST(DroppedFile, WhatCannotBeOpenedIsReportedAndChangesNothing) {
       {"season file of the wrong size", "short.vlm", "short"},
       {"text season with a wrong value", "bad.toml", "velmarind_season = 1\n[options]\nplayers_horsepower = \"x\"\n"},
       {"no season at all", "other.json", "{\"name\": 1}"},
+      {"a text past the cap", "huge.toml", std::string(MaxSeasonTextBytes + 1, '#')},
   };
   for (const BadCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -138,6 +139,20 @@ TEST(DroppedFile, WhatCannotBeOpenedIsReportedAndChangesNothing) {
     EXPECT_EQ(TheSeason.CurrentTeam, 1);
     EXPECT_TRUE(SeasonUnsaved());
   }
+}
+
+// An endless file is read only up to the text form's cap, then reported.
+TEST(DroppedFile, AnEndlessTextIsReadOnlyUpToTheCap) {
+  VELMARIN_UNIX_ONLY("/dev/zero");
+  test::EditorSession session;
+  const fs::path path = session.Dir() / "endless.toml";
+  fs::create_symlink("/dev/zero", path);
+  ASSERT_EQ(session.Run(std::string("wait 10\n") + kChange + kPark + "shot before.png\n" + Drop(path) +
+                        "shot shown.png\nclick 300 117\nwait 300\n"),
+            0);
+  EXPECT_NE(session.ShotColours("shown.png"), session.ShotColours("before.png")) << "the panel shows";
+  EXPECT_EQ(FirstTeam(), "Lotus");
+  EXPECT_TRUE(SeasonUnsaved());
 }
 
 // A game or its folder opens the Game panel on it; the panel's Read asks the

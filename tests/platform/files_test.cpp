@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 
@@ -151,6 +152,35 @@ TEST_F(FilesTest, InjectedFailureAtAnyStepKeepsTheOldFile) {
   }
 }
 
+// A file system without permission bits (FAT) refuses every change of mode.
+// A new file has no bits to lose and takes the mode it is given; an existing
+// file's bits would be lost, and a failure of the disk is a failure anyway.
+TEST_F(FilesTest, ARefusedChangeOfModeStopsOnlyTheReplacementOfAnExistingFile) {
+  struct Case {
+    bool exists;
+    int error_number;
+    bool written;
+  } cases[] = {
+      {false, ENOSYS, true}, {false, EPERM, true},  {false, EOPNOTSUPP, true},
+      {false, EIO, false},   {true, ENOSYS, false}, {true, EPERM, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.exists ? "existing, " : "new, ") + std::strerror(c.error_number));
+    std::filesystem::remove(dir / "f");
+    if (c.exists) WriteBytes(dir / "f", kOld);
+    InjectFault(FileOp::SetPermissions, 1, c.error_number);
+    const auto replace = [&] { ReplaceWholeFile(Path("f"), kNew); };
+    if (c.written) {
+      EXPECT_NO_THROW(replace());
+      EXPECT_EQ(ReadBytes(dir / "f"), kNew);
+    } else {
+      EXPECT_THROW(replace(), IoFailure);
+      EXPECT_EQ(test::SortedEntries(dir.path()), c.exists ? std::vector<std::string>{"f"} : std::vector<std::string>{});
+    }
+    ClearFaults();
+  }
+}
+
 // A folder that takes no new file (here: the temporary file refused with
 // EACCES) is named in a line of its own below the report.
 TEST_F(FilesTest, AFolderThatRefusesTheNewFileIsNamed) {
@@ -209,11 +239,14 @@ TEST_F(FilesTest, CommitBothPutsBothOrNeitherInPlace) {
 }
 
 // Once the new file is in place, a failed flush of its folder is still a
-// failed write: the content may not have reached the disk.
+// failed write: the content may not have reached the disk. A line below the
+// report says that the file was written.
 TEST_F(FilesTest, FailedFlushOfTheFolderIsAFailedWrite) {
   WriteBytes(dir / "f", kOld);
   InjectFault(FileOp::FlushFolder, 1, EIO);
-  EXPECT_EQ(CodeOf([&] { ReplaceWholeFile(Path("f"), kNew); }), DosError::DiskWrite);
+  EXPECT_EQ(test::ReportOf([&] { ReplaceWholeFile(Path("f"), kNew); }),
+            "Runtime error 101: flushing the folder of " + Path("f") +
+                "\nThe file was written but may not survive a power cut.");
   EXPECT_EQ(ReadBytes(dir / "f"), kNew);
   EXPECT_EQ(test::SortedEntries(dir.path()), std::vector<std::string>{"f"});
 }

@@ -7,6 +7,7 @@
 
 #include "season/season_text.h"
 #include "support/built_in_image.h"
+#include "support/text_mutations.h"
 
 namespace vlm {
 namespace {
@@ -29,30 +30,10 @@ void ExpectCleanOutcome(const std::string& text) {
 
 TEST(SeasonTextFuzz, MutatedTextsAreTakenOrRefusedCleanly) {
   std::mt19937 random(12);
-  const std::string alphabet = "{}[]=\",.:\n #\\'-+_0123456789aeftrux\x01\xff\xc3\xa9";
   for (const TextFormat format : {TextFormat::Toml, TextFormat::Json}) {
     const std::string original = SeasonToText(BuiltInImage(), format);
     for (int round = 0; round < 400; ++round) {
-      std::string text = original;
-      const int edits = 1 + static_cast<int>(random() % 4);
-      for (int e = 0; e < edits; ++e) {
-        const std::size_t at = random() % text.size();
-        switch (random() % 4) {
-          case 0:
-            text[at] = alphabet[random() % alphabet.size()];
-            break;
-          case 1:
-            text.erase(at, 1 + random() % 8);
-            break;
-          case 2:
-            text.insert(at, 1, alphabet[random() % alphabet.size()]);
-            break;
-          default:
-            text.resize(at);  // cut short
-            break;
-        }
-        if (text.empty()) break;
-      }
+      const std::string text = test::Mutated(original, random);
       SCOPED_TRACE(round);
       ExpectCleanOutcome(text);
     }
@@ -82,17 +63,8 @@ TEST(SeasonTextFuzz, RandomTextsAreRefusedCleanly) {
                                 "[[[[[[[[",
                                 "{{{{{{{{{{{{{{{{"};
   for (int round = 0; round < 1500; ++round) {
-    std::string text;
-    const int length = static_cast<int>(random() % 40);
-    for (int k = 0; k < length; ++k) {
-      if (random() % 3 == 0) {
-        text += static_cast<char>(random() % 256);
-      } else {
-        text += pieces[random() % std::size(pieces)];
-      }
-    }
     SCOPED_TRACE(round);
-    ExpectCleanOutcome(text);
+    ExpectCleanOutcome(test::RandomText(pieces, 40, random));
   }
   // Characters beyond ASCII in names, values and comments: every code point
   // from U+0080 to U+FFFF in a small text, and some in a whole season.
@@ -133,6 +105,19 @@ TEST(SeasonTextFuzz, RandomTextsAreRefusedCleanly) {
   ExpectCleanOutcome(std::string(100000, '['));
   ExpectCleanOutcome("velmarind_season = 1\nx = " + std::string(5000, '[') + std::string(5000, ']'));
   ExpectCleanOutcome("{\"velmarind_season\": 1, \"x\": " + std::string(100000, '['));
+  // Found by a longer run: a key holding a line end once made a message of two lines.
+  ExpectCleanOutcome("velmarind_season = 1\n[options]\n\"driv\\ng_aid\" = true\n");
+  ExpectCleanOutcome("{\"velmarind_season\": 1, \"options\": {\"a\\nb\\u0001\": 1}}");
+  // A dotted key or table header of 20,000 parts (40 KB) used to crash toml++.
+  std::string parts = "a";
+  for (int k = 0; k < 20000; ++k) parts += ".a";
+  for (const std::string& text :
+       {"velmarind_season = 1\n" + parts + " = 1\n", "velmarind_season = 1\n[" + parts + "]\n",
+        "velmarind_season = 1\n[[" + parts + "]]\n", "x = {" + parts + " = 1}\n"}) {
+    const TextReading reading = ReadSeasonText(text);
+    EXPECT_FALSE(reading.ok);
+    EXPECT_EQ(reading.error.text, "syntax error: values nested more than 64 deep");
+  }
 }
 
 }  // namespace

@@ -171,6 +171,43 @@ TEST(SeasonText, BrokenTextsAreRefusedWithWhatAndWhere) {
   }
 }
 
+// A refused piece of a megabyte (a name, a key, a value) is not echoed whole:
+// the message cuts it short and still says what is wrong with it.
+TEST(SeasonText, HugePiecesAreCutShortInMessages) {
+  const std::string big(1 << 20, 'n');
+  const auto T = TextFormat::Toml, J = TextFormat::Json;
+  struct Case {
+    TextFormat format;
+    std::string from, to;
+    std::string message;
+  } cases[] = {
+      {T, "name = \"Williams\"", "name = \"" + big + "\"", "characters, but the field holds 13"},
+      {T, "horsepower = 760", big + " = 1", "unknown key \"nnnn"},
+      {T, "horsepower = 760", big + " = 1\n" + big + " = 2", "syntax error"},
+      {T, "second_car = 2\n", "second_car = 2\nextra = \"" + big + "\"\n", "is not OFFSET:HEX"},
+      {J, "\"horsepower\": 760,", "\"" + big + "\": 1, \"" + big + "\": 2,", "is given twice in one object"},
+      {J, "\"name\": \"Williams\"", "\"name\": \"" + big + "\"", "characters, but the field holds 13"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    const TextReading reading = Read(Edited(c.format, c.from, c.to));
+    EXPECT_FALSE(reading.ok);
+    EXPECT_LT(reading.error.text.size(), 300u) << reading.error.text.substr(0, 300);
+    EXPECT_NE(reading.error.text.find(c.message), std::string::npos) << reading.error.text.substr(0, 300);
+    EXPECT_NE(reading.error.text.find("..."), std::string::npos) << reading.error.text.substr(0, 300);
+  }
+}
+
+// Editors on Windows like to start a UTF-8 file with a byte-order mark.
+TEST(SeasonText, AByteOrderMarkIsSkippedInBothForms) {
+  for (const TextFormat format : {TextFormat::Toml, TextFormat::Json}) {
+    SCOPED_TRACE(format == TextFormat::Json ? "JSON" : "TOML");
+    const TextReading reading = Read("\xEF\xBB\xBF" + SeasonToText(BuiltInImage(), format));
+    EXPECT_TRUE(reading.ok) << reading.error.text;
+    EXPECT_EQ(reading.image, BuiltInImage());
+  }
+}
+
 // Each table of `header` ("[[driver]]") with its sub-tables, from the line
 // end before it up to the next array table.
 std::vector<std::string> Blocks(const std::string& text, const std::string& header) {

@@ -65,8 +65,10 @@ TEST(Letterbox, IntegerScalingUsesWholeFactorsNearest43) {
   }
 }
 
+// Two displays side by side, the second smaller.
+const std::vector<Rect> two = {{0, 0, 1920, 1080}, {1920, 0, 1280, 1024}};
+
 TEST(Placement, APlaceIsUsedOnlyWhenEnoughOfTheWindowIsOnADisplay) {
-  const std::vector<Rect> two = {{0, 0, 1920, 1080}, {1920, 0, 1280, 1024}};
   struct Case {
     const char* what;
     Rect window;
@@ -84,6 +86,30 @@ TEST(Placement, APlaceIsUsedOnlyWhenEnoughOfTheWindowIsOnADisplay) {
   };
   for (const Case& c : cases) EXPECT_EQ(SeenOnADisplay(c.window, two), c.seen) << c.what;
   EXPECT_FALSE(SeenOnADisplay({0, 0, 960, 720}, {})) << "no display known";
+}
+
+TEST(Placement, TheWindowIsKeptWithinTheDisplayItOpensOn) {
+  struct Case {
+    const char* what;
+    Rect window;
+    bool placed;  // its place used
+    Rect kept;
+  } cases[] = {
+      {"fits: unchanged", {100, 80, 960, 720}, true, {100, 80, 960, 720}},
+      {"16384 x 16384 centred: the first display's size", {0, 0, 16384, 16384}, false, {0, 0, 1920, 1080}},
+      {"16384 x 16384 placed on the second", {2000, 100, 16384, 16384}, true, {1920, 0, 1280, 1024}},
+      {"hanging over the bottom: moved up", {100, 800, 960, 720}, true, {100, 360, 960, 720}},
+      {"mostly on the second: moved onto it whole", {1800, 500, 960, 720}, true, {1920, 304, 960, 720}},
+      {"across both: kept on the one holding most of it", {1500, 100, 960, 720}, true, {1920, 100, 960, 720}},
+      {"above and left of the first: moved in", {-100, -50, 960, 720}, true, {0, 0, 960, 720}},
+      {"tall on the second: its height", {2000, 500, 960, 2000}, true, {2000, 0, 960, 1024}},
+      {"a place not used keeps its numbers", {5000, 5000, 960, 720}, false, {5000, 5000, 960, 720}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(KeptOnDisplay(c.window, c.placed, two, 320, 240), c.kept) << c.what;
+  // A display smaller than the smallest window: the smallest window, at its corner.
+  const std::vector<Rect> tiny = {{0, 0, 300, 200}};
+  EXPECT_EQ(KeptOnDisplay({50, 50, 960, 720}, true, tiny, 320, 240), (Rect{0, 0, 320, 240}));
+  EXPECT_EQ(KeptOnDisplay({7, 8, 16384, 16384}, true, {}, 320, 240), (Rect{7, 8, 16384, 16384})) << "no display known";
 }
 
 struct PointCase {

@@ -180,6 +180,18 @@ TEST_F(SettingsWindow, AFileThatDoesNotParseIsLeftByteForByte) {
   EXPECT_EQ(err.rfind("velmarin: " + SettingsPath().string() + ":", 0), 0u) << err;
 }
 
+// A settings file may ask for any size up to 16384 x 16384 and any place:
+// the window opens on the 1280 x 1024 screen whole, no larger than it.
+TEST_F(SettingsWindow, AWindowLargerThanTheScreenOpensWithinIt) {
+  fs::create_directories(SettingsPath().parent_path());
+  const std::string asked = "[window]\nwidth = 16384\nheight = 16384\nx = 1000\ny = 900\n";
+  WriteBytes(SettingsPath(), std::vector<std::uint8_t>(asked.begin(), asked.end()));
+  Start();
+  EXPECT_TRUE(Becomes({0, 0, 1280, 1024})) << Now();
+  ASSERT_NO_FATAL_FAILURE(Quit());
+  EXPECT_EQ(ReadText(dir_ / "err"), "");
+}
+
 TEST_F(SettingsWindow, ASettingsFolderThatCannotBeWrittenLeavesTheEditorWorking) {
   fs::create_directories(dir_ / "config");
   WriteBytes(dir_ / "config/velmarind", {'x'});  // a file where the folder should be
