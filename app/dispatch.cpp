@@ -9,6 +9,8 @@
 #include "app/startup.h"
 #include "app/usage.h"
 #include "platform/dos/console.h"
+#include "platform/dos/files.h"
+#include "platform/os/os_paths.h"
 #include "season/paths.h"
 #include "season/season.h"
 #include "season/season_file.h"
@@ -51,6 +53,11 @@ DispatchResult OneArgument(const std::string& argument) {
   if (!IsValidSeasonFile(SeasonPath)) return SeasonError(SeasonPath + " is no valid *.VLM file.");
   ReadSeasonFile(TheSeason, SeasonPath);
   return kStartEditor;
+}
+
+// A path with a folder in it that names a file that can be read.
+bool IsFileByPath(const std::string& argument) {
+  return platform::os::FolderPartLength(argument) > 0 && platform::CanOpenForReading(argument);
 }
 
 DispatchResult Command(const std::vector<std::string>& args) {
@@ -109,6 +116,11 @@ DispatchResult DispatchCommandLine(const std::vector<std::string>& given, const 
     if (args.size() == 3) result.open_path = args[2];
   } else if (args.size() <= 1) {
     LoadBuiltInSeason(TheSeason);
+  } else if (args.size() == 2 && IsFileByPath(args[1])) {
+    // A season dropped onto the program in a file manager comes as its full
+    // path: opened as --open opens it (a bare name keeps the data-folder rule).
+    LoadBuiltInSeason(TheSeason);
+    result.open_path = args[1];
   } else if (args.size() == 2) {
     result = OneArgument(args[1]);
     result.season_name = SeasonNameOf(args[1]).value_or(args[1]);

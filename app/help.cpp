@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/dos/console.h"
+#include "platform/os/os_paths.h"
 #include "season/originals.h"
 
 namespace vlm {
@@ -64,12 +65,22 @@ constexpr std::string_view kIntroduction =
     "reported error, or the DOS error number (2, 3, 4, 5, 100, 101) after a\n"
     "failed file operation.\n";
 
-constexpr std::string_view kEnvironment =
+constexpr std::string_view kUnixEnvironment =
     "Environment:\n"
     "  VELMARIND_DATA=DIR  keep the season files in DIR, for every command and the\n"
     "                      editor\n"
     "  XDG_DATA_HOME, XDG_CONFIG_HOME, XDG_PICTURES_DIR  the per-user folders\n"
     "  NO_COLOR, TERM=dumb  no colours and no clearing of the terminal\n";
+
+constexpr std::string_view kWindowsEnvironment =
+    "The installed program keeps the season files in Documents\\Velmarind\\ (made on\n"
+    "first use); a copy from the zip keeps them in data\\ beside velmarin.exe.\n"
+    "\n"
+    "Environment:\n"
+    "  VELMARIND_DATA=DIR  keep the season files in DIR, for every command and the\n"
+    "                      editor\n"
+    "  APPDATA             the settings file is %APPDATA%\\velmarind\\velmarind.toml\n"
+    "  USERPROFILE         screenshots go to %USERPROFILE%\\Pictures when it is there\n";
 
 // "  what" and the text from kTextColumn on, wrapped at word ends.
 std::string Row(const HelpRow& row) {
@@ -106,7 +117,9 @@ std::string Table() {
 
 }  // namespace
 
-std::string HelpText(const DataFolderChoice& data, const std::string& settings_file) {
+HelpWords ThisSystemsWords() { return platform::os::PathSeparator == '\\' ? HelpWords::Windows : HelpWords::Unix; }
+
+std::string HelpText(const DataFolderChoice& data, const std::string& settings_file, HelpWords words) {
   std::string text(kIntroduction);
   text += Table();
   text += "\nFiles:\n";
@@ -125,7 +138,7 @@ std::string HelpText(const DataFolderChoice& data, const std::string& settings_f
   text += "                  the folder the settings file names, else the pictures\n";
   text += "                  folder, else the current folder\n";
   text += "\n";
-  text += kEnvironment;
+  text += words == HelpWords::Windows ? kWindowsEnvironment : kUnixEnvironment;
   return text;
 }
 

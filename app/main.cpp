@@ -2,14 +2,9 @@
 #include <exception>
 
 #include "app/program.h"
-#include "platform/module/window_module.h"
 #include "platform/os/os_paths.h"
 
 namespace {
-
-vlm::platform::Host* OpenWindow(const std::string& argv0) {
-  return vlm::platform::LoadWindowHost(argv0.c_str(), &vlm::EditorWindowSettings());
-}
 
 // Not a DOS error number (2, 3, 4, 5, 100, 101) nor a reported error (1): an
 // internal failure (EX_SOFTWARE of sysexits.h).
@@ -21,7 +16,7 @@ int main(int argc, char** argv) {
   // The last resort: nothing may end the program in std::terminate.
   try {
     const std::vector<std::string> args = vlm::platform::os::ProgramArguments(argc, argv);
-    return vlm::RunVelmarin(args, OpenWindow, {.executable = {}, .settings_file = true});
+    return vlm::RunVelmarin(args, vlm::OpenWindowHost, {.executable = {}, .settings_file = true});
   } catch (const std::exception& e) {
     std::fprintf(stderr, "velmarin: internal error: %s\n", e.what());
   } catch (...) {

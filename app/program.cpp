@@ -10,6 +10,7 @@
 #include "editor/main_screen.h"
 #include "platform/dos/console.h"
 #include "platform/dos/io_error.h"
+#include "platform/module/window_module.h"
 #include "platform/os/os_places.h"
 #include "season/season.h"
 #include "video/screen.h"
@@ -90,6 +91,10 @@ int RunEditor(const std::vector<std::string>& args, HostOpener open_host, const 
 }  // namespace
 
 platform::WindowSettings& EditorWindowSettings() { return the_window_settings; }
+
+platform::Host* OpenWindowHost(const std::string& argv0) {
+  return platform::LoadWindowHost(argv0.c_str(), &the_window_settings);
+}
 
 int RunVelmarin(const std::vector<std::string>& command_line, HostOpener open_host, const RunOptions& options) {
   try {

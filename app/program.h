@@ -31,4 +31,7 @@ int RunVelmarin(const std::vector<std::string>& args, HostOpener open_host, cons
 // The settings the editor's window opens with, filled in by the window when it closes.
 platform::WindowSettings& EditorWindowSettings();
 
+// The real window (the SDL module beside the program), for the programs' main.
+platform::Host* OpenWindowHost(const std::string& argv0);
+
 }  // namespace vlm

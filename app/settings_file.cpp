@@ -12,6 +12,7 @@
 #include "platform/dos/places.h"
 #include "platform/dos/replacement_file.h"
 #include "platform/os/os_files.h"
+#include "platform/os/os_paths.h"
 #include "platform/os/os_places.h"
 #include "season/toml_guard.h"
 
@@ -105,8 +106,8 @@ void ReadScreenshots(const std::string& path, const toml::table& screenshots, Wi
 }
 
 std::string ParentFolder(const std::string& path) {
-  const auto slash = path.rfind('/');
-  return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+  const std::size_t folder = platform::os::FolderPartLength(path);
+  return folder == 0 ? std::string(".") : path.substr(0, folder - 1);
 }
 
 // The table under `key`, made (or put in place of a value that is no table).
@@ -127,7 +128,8 @@ SettingsFile Unparsed(SettingsFile file, const text::SyntaxError& why) {
 
 std::string SettingsFilePath() {
   const std::string config = platform::os::UserFolderPath(platform::os::UserFolder::Config);
-  return config.empty() ? std::string() : config + "/velmarind/velmarind.toml";
+  const char slash = platform::os::PathSeparator;
+  return config.empty() ? std::string() : config + slash + "velmarind" + slash + "velmarind.toml";
 }
 
 SettingsFile ReadSettingsFile(const std::string& path) {

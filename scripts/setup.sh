@@ -67,6 +67,13 @@ windows_needs=(
   "zip                                    zip                         - - -"
   "Xvfb                                   xvfb                        - - -"
   "xdotool                                xdotool                     - - -"
+  "x86_64-w64-mingw32-windres             binutils-mingw-w64-x86-64   - - -"
+  "icotool                                icoutils                    - - -"
+  "wrestool                               icoutils                    - - -"
+  "makensis                               nsis                        - - -"
+  "v:convert:-version:ImageMagick         imagemagick                 - - -"
+  "scdoc                                  scdoc                       - - -"
+  "groff                                  groff-base                  - - -"
 )
 # The web build and its tests in a real browser (scripts/web.sh).
 web_needs=(

@@ -47,5 +47,7 @@ status=0
 
 step "zip"
 "$here/scripts/windows/zip.sh" "$build" "$out/velmarind-1.60-win64.zip" || status=1
+step "installer"
+"$here/scripts/windows/installer.sh" "$build" "$out/velmarind-1.60-setup.exe" || status=1
 step "done"
 exit $status

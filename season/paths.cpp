@@ -20,13 +20,6 @@ std::string WithSlash(std::string folder) {
   return folder;
 }
 
-std::string Parent(const std::string& path) {
-  const auto slash = path.rfind('/');
-  return slash == std::string::npos || slash == 0 ? std::string() : path.substr(0, slash);
-}
-
-std::string Name(const std::string& path) { return path.substr(path.rfind('/') + 1); }
-
 // The data folder beside the program, written with the separator the
 // program's directory came with ("/opt/games/" gives "/opt/games/data/" on
 // Windows too; there "data\" otherwise).
@@ -35,30 +28,22 @@ std::string BesideProgram() {
   return ProgramDirectory + "data" + (last == '/' || last == '\\' ? last : platform::os::PathSeparator);
 }
 
-// PREFIX when `executable` is PREFIX/bin/NAME and PREFIX/share/velmarind/ is a
-// folder; empty otherwise.
-std::string InstallPrefix(const std::string& executable) {
-  const std::string bin = Parent(executable);
-  if (Name(bin) != "bin") return {};
-  const std::string prefix = Parent(bin);
-  return platform::IsDirectory(prefix + "/share/velmarind") ? (prefix.empty() ? "/" : prefix) : std::string();
-}
-
 }  // namespace
 
 DataFolderChoice ChooseDataFolder(const std::string& executable) {
   if (auto given = platform::os::EnvironmentValue("VELMARIND_DATA")) {
     return {DataFolderRule::Environment, WithSlash(*given), {}};
   }
-  const std::string user_data = platform::os::UserFolderPath(platform::os::UserFolder::Data);
-  if (user_data.empty()) return {};
-  const std::string prefix = executable.empty() ? std::string() : InstallPrefix(executable);
-  if (!prefix.empty()) return {DataFolderRule::Installed, user_data + "/velmarind/data/", prefix};
+  if (!executable.empty()) {
+    if (auto installed = platform::os::InstallationOf(executable)) {
+      return {DataFolderRule::Installed, installed->data_folder, installed->place};
+    }
+  }
 #ifdef VELMARIN_PER_USER_DATA
-  return {DataFolderRule::PerUserBuild, user_data + "/velmarind/data/", {}};
-#else
-  return {};
+  const std::string user_data = platform::os::UserFolderPath(platform::os::UserFolder::Data);
+  if (!user_data.empty()) return {DataFolderRule::PerUserBuild, user_data + "/velmarind/data/", {}};
 #endif
+  return {};
 }
 
 void UseDataFolder(const DataFolderChoice& choice) {

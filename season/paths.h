@@ -4,9 +4,12 @@
 // The data folder is chosen once at start (ChooseDataFolder), by the first
 // rule that applies:
 //   1. VELMARIND_DATA=DIR names it;
-//   2. an installed program (its executable is PREFIX/bin/NAME, with the
-//      folder PREFIX/share/velmarind/ present) keeps its seasons in the
-//      per-user folder, $XDG_DATA_HOME/velmarind/data/ on Linux;
+//   2. an installed program keeps its seasons in the per-user folder
+//      (platform::os::InstallationOf): on Linux its executable is
+//      PREFIX/bin/NAME with the folder PREFIX/share/velmarind/ present, and
+//      the seasons go to $XDG_DATA_HOME/velmarind/data/; on Windows the
+//      installer's uninstall.exe is beside it, and they go to the user's
+//      Documents\Velmarind\;
 //   3. a build made with -DVELMARIN_PER_USER_DATA=ON (./run's) keeps them in
 //      the same per-user folder, so that no season lives in a build tree;
 //   4. anywhere else, the folder data/ below the program's directory, as the
@@ -29,7 +32,7 @@ enum class DataFolderRule { Environment, Installed, PerUserBuild, BesideProgram 
 struct DataFolderChoice {
   DataFolderRule rule = DataFolderRule::BesideProgram;
   std::string folder;  // with a trailing '/'; empty under rule 4 (DataFolder then stays empty)
-  std::string prefix;  // the installation's PREFIX under rule 2
+  std::string prefix;  // where the program is installed under rule 2 (PREFIX; its folder on Windows)
 };
 
 // Decides the data folder for the executable at `executable` (a real path;

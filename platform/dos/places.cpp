@@ -5,6 +5,7 @@
 
 #include "platform/dos/file_names.h"
 #include "platform/os/os_files.h"
+#include "platform/os/os_paths.h"
 #include "platform/os/os_places.h"
 
 namespace vlm::platform {

@@ -2,6 +2,7 @@
 // and the wait for one key on the terminal.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace vlm::platform::os {
@@ -19,5 +20,15 @@ bool WriteAll(Stream stream, std::string_view text);
 // Should a signal end the program during the wait, the terminal gets its
 // modes back and `on_ending` is written to standard error first.
 void WaitForKeyOnTerminal(std::string_view on_ending);
+
+// On Windows a program with no standard error (one of the GUI subsystem
+// started from Explorer), or one that takes nothing, keeps what it writes
+// there instead; this hands it over (without colour sequences) and forgets
+// it. Empty elsewhere.
+std::string TakeUnshownText();
+
+// A message box of the system's with an OK button, for such a program; where
+// the system has none, the text goes to standard error.
+void ShowMessageBox(std::string_view title, std::string_view text);
 
 }  // namespace vlm::platform::os

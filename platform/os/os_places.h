@@ -26,6 +26,19 @@ std::optional<std::string> EnvironmentValue(const char* name);
 enum class UserFolder { Data, Config, Pictures };
 std::string UserFolderPath(UserFolder which);
 
+// Where an installed program is, and where it keeps its users' seasons.
+struct Installation {
+  std::string place;        // PREFIX on Linux; the program's own folder on Windows
+  std::string data_folder;  // with a trailing separator; made on first use
+};
+// The installation that `executable` (a real path) belongs to; none for a
+// copy of the program kept anywhere else, or when the user has no folder for
+// it. Linux: PREFIX/bin/NAME with the folder PREFIX/share/velmarind/, seasons
+// in $XDG_DATA_HOME/velmarind/data/. Windows: a program with the
+// installer's uninstall.exe beside it, seasons in the user's
+// Documents\Velmarind\.
+std::optional<Installation> InstallationOf(const std::string& executable);
+
 // Makes one directory; 0, or the <cerrno> number that says why not (EEXIST
 // when something of that name is there already).
 int MakeDirectory(const std::string& path);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the zip's two programs a second time, from a copy of the sources in
-# another folder, and checks that both zips have the same bytes as the one of
-# the Windows build given.
+# Builds the zip's and the installer's programs a second time, from a copy of
+# the sources in another folder, and checks that the zips and the installers
+# of both builds have the same bytes.
 #   scripts/windows/check-reproducible.sh BUILD_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")/../.." && pwd)
@@ -16,14 +16,19 @@ mkdir "$other/source"
 (cd "$here" && git ls-files -z | xargs -0 cp --parents -t "$other/source")
 cmake -S "$other/source" -B "$other/build" -DCMAKE_TOOLCHAIN_FILE="$other/source/scripts/windows/toolchain.cmake" \
   -DVELMARIN_WIN64_PREFIX="$prefix" -DCMAKE_BUILD_TYPE=Release -DVELMARIN_TESTS=OFF >"$other/build.log" 2>&1
-cmake --build "$other/build" -j "$jobs" --target velmarin velmarin-sdl >>"$other/build.log" 2>&1 || {
+cmake --build "$other/build" -j "$jobs" --target velmarin Velmarind velmarin-sdl >>"$other/build.log" 2>&1 || {
   tail -n 30 "$other/build.log" >&2
   exit 1
 }
 "$here/scripts/windows/zip.sh" "$build" "$other/first.zip"
 "$here/scripts/windows/zip.sh" "$other/build" "$other/second.zip"
-if ! cmp "$other/first.zip" "$other/second.zip"; then
-  echo "reproducible: the two builds give different zips" >&2
-  exit 1
-fi
-echo "reproducible: two builds in two folders give the same zip, $(sha256sum <"$other/first.zip" | cut -c1-16)"
+"$here/scripts/windows/installer.sh" "$build" "$other/first-setup.exe"
+"$here/scripts/windows/installer.sh" "$other/build" "$other/second-setup.exe"
+for pair in "first.zip second.zip" "first-setup.exe second-setup.exe"; do
+  read -r first second <<<"$pair"
+  if ! cmp "$other/$first" "$other/$second"; then
+    echo "reproducible: the two builds give different ${first#first}" >&2
+    exit 1
+  fi
+  echo "reproducible: two builds in two folders give the same ${first#first}, $(sha256sum <"$other/$first" | cut -c1-16)"
+done

@@ -286,6 +286,20 @@ TEST(OpenOption, StartsTheEditorOnAFileByAnyPath) {
   EXPECT_EQ(session.Run("wait 10\n", {"--open", "a.vlm", "b.vlm"}), 1) << "one file at a time";
 }
 
+// A season dropped onto the program's icon comes as its path alone: opened as
+// --open opens it. A path to no file is still no season name.
+TEST(OpenOption, APathAloneOpensAsWithOpen) {
+  test::EditorSession session;
+  const fs::path path = session.Dir() / "far/away/cup.vlm";
+  fs::create_directories(path.parent_path());
+  test::WriteBytes(path, SeasonBytes("Dropped"));
+  ASSERT_EQ(session.Run("wait 300\nkey Ctrl+Z\nwait 200\n", {path.string()}), 0);
+  EXPECT_EQ(FirstTeam(), "Dropped");
+  EXPECT_EQ(WindowTitle(), "cup - Velmarind");
+  EXPECT_FALSE(SeasonUnsaved());
+  EXPECT_EQ(session.Run("wait 10\n", {(session.Dir() / "far/away/none.vlm").string()}), 1);
+}
+
 // F2 and Ctrl+H show the keys over the palette panel; Backspace (the same
 // code as Ctrl+H) does not.
 TEST(KeyHelp, F2AndCtrlHShowTheKeys) {

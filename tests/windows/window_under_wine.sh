@@ -2,7 +2,7 @@
 # The Windows editor in a real window, under wine and Xvfb: it opens on the
 # built-in season, a click on the team name and typing change it, "Save" with
 # a typed name writes the season file into data\ beside the program, and
-# "Quit" ends the program.
+# "Quit" ends the program; then Velmarind.exe, the program to double-click.
 # The editor gets a wine prefix and server of its own (WINE_PREFIX-window),
 # started here with the display set: a server that the other tests started
 # without one would give the program no window driver.
@@ -92,3 +92,52 @@ kill -0 "$editor_pid" 2>/dev/null && fail "the editor did not end on Quit"
 wait "$editor_pid" || fail "the editor ended with exit code $?"
 editor_pid=
 echo "the Windows editor edited, saved data\\wine.vlm and ended"
+
+# Velmarind.exe, the program to double-click: a command is answered in a
+# message box (a window titled "Velmarind" alone) and not run, and with no
+# standard error (as from Explorer) what the start would have written there
+# is shown in one too; OK ends it with exit code 1. Without them it opens the
+# editor, which Ctrl+Q ends with exit code 0.
+cp "$build/Velmarind.exe" "$scratch/run/"
+message_box() { # STDERR ARG ...: starts Velmarind.exe, answers its box, checks the exit code
+  local stderr=$1 box= code=0
+  shift
+  if [[ $stderr == none ]]; then
+    (cd "$scratch/run" && exec "$wine_run" "$VELMARIN_WINEPREFIX" ./Velmarind.exe "$@" </dev/null >/dev/null 2>&-) &
+  else
+    (cd "$scratch/run" && exec "$wine_run" "$VELMARIN_WINEPREFIX" ./Velmarind.exe "$@" </dev/null >/dev/null 2>"$stderr") &
+  fi
+  editor_pid=$!
+  for _ in $(seq 1 120); do
+    box=$(xdotool search --name '^Velmarind$' 2>/dev/null | head -n 1) && [[ -n $box ]] && break
+    sleep 0.5
+  done
+  [[ -n $box ]] || fail "Velmarind.exe $*: no message box"
+  xdotool windowfocus --sync "$box" 2>/dev/null || true
+  xdotool key Return
+  wait "$editor_pid" || code=$?
+  editor_pid=
+  ((code == 1)) || fail "Velmarind.exe $*: exit code $code after the message box, not 1"
+}
+message_box "$scratch/box.err" /s wine
+[[ ! -s $scratch/box.err ]] || fail "Velmarind.exe /s wrote: $(cat "$scratch/box.err")"
+message_box "$scratch/box.err" --export wine "$scratch/export.toml"
+[[ ! -e $scratch/export.toml ]] || fail "Velmarind.exe ran --export"
+message_box none nosuchseason
+
+(cd "$scratch/run" && exec "$wine_run" "$VELMARIN_WINEPREFIX" ./Velmarind.exe </dev/null >/dev/null 2>&-) &
+editor_pid=$!
+window=
+for _ in $(seq 1 120); do
+  window=$(xdotool search --name '1994 \(built-in\) - Velmarind$' 2>/dev/null | head -n 1) && [[ -n $window ]] && break
+  sleep 0.5
+done
+[[ -n $window ]] || fail "Velmarind.exe opened no editor window"
+sleep 2.5 # the title box stays a second
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+xdotool key ctrl+q
+code=0
+wait "$editor_pid" || code=$?
+editor_pid=
+((code == 0)) || fail "Velmarind.exe ended with exit code $code on Ctrl+Q"
+echo "Velmarind.exe answered two commands and a missing season in message boxes, and opened the editor"

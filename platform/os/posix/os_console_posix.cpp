@@ -149,4 +149,11 @@ void WaitForKeyOnTerminal(std::string_view on_ending) {
   }
 }
 
+// Standard error is always there, if only as /dev/null.
+std::string TakeUnshownText() { return {}; }
+
+void ShowMessageBox(std::string_view title, std::string_view text) {
+  WriteAll(Stream::Error, std::string(title) + ": " + std::string(text) + "\n");
+}
+
 }  // namespace vlm::platform::os

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <fstream>
 
+#include "platform/os/os_files.h"
 #include "platform/os/os_places.h"
 
 namespace vlm::platform::os {
@@ -45,6 +46,18 @@ std::string PicturesFromUserDirs() {
   return {};
 }
 
+std::string Parent(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos || slash == 0 ? std::string() : path.substr(0, slash);
+}
+
+std::string Name(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+bool IsFolder(const std::string& path) {
+  FileStatus status;
+  return Status(path, &status) == 0 && status.is_directory;
+}
+
 }  // namespace
 
 std::string ExecutablePath() {
@@ -78,6 +91,17 @@ std::string UserFolderPath(UserFolder which) {
       return PicturesFromUserDirs();
   }
   return {};
+}
+
+// PREFIX/bin/NAME with PREFIX/share/velmarind/ present.
+std::optional<Installation> InstallationOf(const std::string& executable) {
+  const std::string bin = Parent(executable);
+  if (Name(bin) != "bin") return std::nullopt;
+  const std::string prefix = Parent(bin);
+  if (!IsFolder(prefix + "/share/velmarind")) return std::nullopt;
+  const std::string user_data = UserFolderPath(UserFolder::Data);
+  if (user_data.empty()) return std::nullopt;
+  return Installation{prefix.empty() ? "/" : prefix, user_data + "/velmarind/data/"};
 }
 
 int MakeDirectory(const std::string& path) { return ::mkdir(path.c_str(), 0777) == 0 ? 0 : errno; }

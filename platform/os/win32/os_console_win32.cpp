@@ -6,6 +6,7 @@
 #include <io.h>
 
 #include <string>
+#include <utility>
 
 #include "platform/os/os_console.h"
 #include "platform/os/win32/wide.h"
@@ -21,9 +22,15 @@ HANDLE HandleOf(Stream stream) {
   return reinterpret_cast<HANDLE>(_get_osfhandle(fd));
 }
 
+// No stream behind the descriptor at all: the C run-time says so with -1, or
+// -2 in a GUI program that was given no standard handles.
+bool IsMissing(HANDLE handle) {
+  return handle == INVALID_HANDLE_VALUE || handle == nullptr || handle == reinterpret_cast<HANDLE>(-2);
+}
+
 bool IsConsole(HANDLE handle) {
   DWORD mode = 0;
-  return handle != INVALID_HANDLE_VALUE && GetFileType(handle) == FILE_TYPE_CHAR && GetConsoleMode(handle, &mode);
+  return !IsMissing(handle) && GetFileType(handle) == FILE_TYPE_CHAR && GetConsoleMode(handle, &mode);
 }
 
 // Switches virtual-terminal processing on; false on a console without it.
@@ -48,6 +55,12 @@ std::string WithoutSequences(std::string_view text) {
   return plain;
 }
 
+// What was written to a standard error that is not there.
+std::string& Unshown() {
+  static std::string text;
+  return text;
+}
+
 bool WriteToConsole(HANDLE console, std::string_view text) {
   static const bool sequences = EnableSequences(console);
   const std::wstring wide = Widen(sequences ? std::string(text) : WithoutSequences(text));
@@ -67,15 +80,27 @@ bool WriteToConsole(HANDLE console, std::string_view text) {
 
 bool IsTerminal(Stream stream) { return IsConsole(HandleOf(stream)); }
 
-bool WriteAll(Stream stream, std::string_view text) {
-  const HANDLE handle = HandleOf(stream);
-  if (handle == INVALID_HANDLE_VALUE) return false;
+namespace {
+
+bool WriteToHandle(HANDLE handle, std::string_view text) {
+  if (IsMissing(handle)) return false;
   if (IsConsole(handle)) return WriteToConsole(handle, text);
   while (!text.empty()) {
     DWORD put = 0;
     if (!WriteFile(handle, text.data(), static_cast<DWORD>(text.size()), &put, nullptr) || put == 0) return false;
     text.remove_prefix(put);
   }
+  return true;
+}
+
+}  // namespace
+
+bool WriteAll(Stream stream, std::string_view text) {
+  if (WriteToHandle(HandleOf(stream), text)) return true;
+  // A GUI program has no standard error, or one that takes nothing: its
+  // messages are kept for a message box.
+  if (stream != Stream::Error) return false;
+  Unshown() += WithoutSequences(text);
   return true;
 }
 
@@ -91,6 +116,18 @@ void WaitForKeyOnTerminal(std::string_view on_ending) {
     WriteAll(Stream::Error, on_ending);
     ExitProcess(STATUS_CONTROL_C_EXIT);
   }
+}
+
+std::string TakeUnshownText() { return std::exchange(Unshown(), std::string()); }
+
+void ShowMessageBox(std::string_view title, std::string_view text) {
+  // Windows' own line ends, which the box needs for nothing but copying with Ctrl+C.
+  std::string lines;
+  for (const char c : text) {
+    if (c == '\n') lines += '\r';
+    lines += c;
+  }
+  MessageBoxW(nullptr, Widen(lines).c_str(), Widen(std::string(title)).c_str(), MB_OK | MB_ICONINFORMATION);
 }
 
 }  // namespace vlm::platform::os

@@ -1,5 +1,7 @@
 // The Windows side of platform/os/os_places.h: the program's own path, the
 // environment in UTF-8, and the user's folders from the usual variables.
+#include <shlobj.h>
+
 #include <cstdlib>
 
 #include "platform/os/os_places.h"
@@ -12,6 +14,21 @@ namespace {
 bool IsFolder(const std::string& path) {
   const DWORD attributes = GetFileAttributesW(Widen(path).c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+bool IsFile(const std::string& path) {
+  const DWORD attributes = GetFileAttributesW(Widen(path).c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+// The user's Documents folder wherever it was moved to (another drive, a
+// synchronised folder); empty when the system names none.
+std::string DocumentsFolder() {
+  PWSTR path = nullptr;
+  std::string folder;
+  if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_Documents, KF_FLAG_DEFAULT, nullptr, &path))) folder = Narrow(path);
+  CoTaskMemFree(path);
+  return folder;
 }
 
 }  // namespace
@@ -49,6 +66,18 @@ std::string UserFolderPath(UserFolder which) {
       return {};
   }
   return {};
+}
+
+// The installer leaves its uninstall.exe beside the programs; a copy of the
+// zip has none.
+std::optional<Installation> InstallationOf(const std::string& executable) {
+  const std::size_t end = executable.find_last_of("\\/");
+  if (end == std::string::npos) return std::nullopt;
+  const std::string folder = executable.substr(0, end);
+  if (!IsFile(folder + "\\uninstall.exe")) return std::nullopt;
+  const std::string documents = DocumentsFolder();
+  if (documents.empty()) return std::nullopt;
+  return Installation{folder, documents + "\\Velmarind\\"};
 }
 
 int MakeDirectory(const std::string& path) { return CreateDirectoryW(Widen(path).c_str(), nullptr) ? 0 : LastErrno(); }
