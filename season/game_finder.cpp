@@ -7,6 +7,7 @@
 #include "platform/dos/file_names.h"
 #include "platform/dos/files.h"
 #include "platform/dos/places.h"
+#include "platform/os/os_paths.h"
 #include "platform/os/os_places.h"
 #include "season/game_layout.h"
 #include "season/names_file.h"
@@ -71,7 +72,7 @@ FoundGame FindGame(const std::string& typed) {
   }
   if (platform::IsDirectory(platform::FindExisting(path))) {
     std::string folder = path;
-    if (!platform::IsPathSeparator(folder.back())) folder += '/';
+    if (!platform::IsPathSeparator(folder.back())) folder += platform::os::PathSeparator;
     const std::vector<std::string> alike = NamedAlike(folder, "game.exe");
     if (alike.empty()) {
       Refuse(game, folder + " holds no game.exe.", "This folder holds no game.exe.");

@@ -22,7 +22,7 @@ TEST(RestoreCommand, PutsTheKeptOriginalsBack) {
   EXPECT_EQ(r.err, "game.exe restored.\nnames.dat restored.\n");
   EXPECT_EQ(ReadBytes(w / "game.exe"), game);
   EXPECT_EQ(ReadBytes(w / "names.dat"), names);
-  EXPECT_EQ(SortedEntries(w.dir.path()), (std::vector<std::string>{"data", "game.exe", "names.dat", "xdg"}));
+  EXPECT_EQ(w.Entries(), (std::vector<std::string>{"data", "game.exe", "names.dat", "xdg"}));
   EXPECT_EQ(ReadBytes(kept.folder + "game.exe"), game) << "the kept copy stays";
 }
 

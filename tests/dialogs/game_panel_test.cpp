@@ -109,7 +109,7 @@ TEST_F(GamePanelTest, OriginalsAreKeptOnceAndRestoredWhole) {
   EXPECT_EQ(ReadBytes(Game()), original_game);
   EXPECT_EQ(ReadBytes(Names()), original_names);
   EXPECT_EQ(FilesBelow(Originals()), kept);
-  EXPECT_EQ(SortedEntries(w.dir.path()), (std::vector<std::string>{"data", "game.exe", "names.dat", "xdg"}));
+  EXPECT_EQ(w.Entries(), (std::vector<std::string>{"data", "game.exe", "names.dat", "xdg"}));
 }
 
 TEST_F(GamePanelTest, TheNamesFileIsPickedFromTheListPageByPage) {

@@ -78,11 +78,14 @@ TEST(DroppedFile, SeasonFilesLoadAndTextSeasonsComeInUnsaved) {
       PackSeason(season);
       WriteText(path, SeasonToText(MakeSeasonImage(season), TextFormat::Json));
     }
-    const std::string name = test::FsPath(c.file).filename().string();
+    // The file's name and stem as UTF-8 bytes (a path's narrow string is the
+    // local code page on Windows).
+    const std::string file = c.file;
+    const std::string name = file.substr(file.rfind('/') + 1);
     ASSERT_EQ(session.Run("wait 10\n" + Drop(path)), 0);
     EXPECT_EQ(FirstTeam(), "Dropped");
     EXPECT_EQ(SeasonUnsaved(), c.text);
-    const std::string stem = fs::path(name).stem().string();
+    const std::string stem = name.substr(0, name.rfind('.'));
     EXPECT_EQ(WindowTitle(), c.text ? "*" + name + " - Velmarind" : stem + " - Velmarind");
     EXPECT_EQ(ProposedSaveName(), stem);
     EXPECT_TRUE(session.ScriptDone());

@@ -59,7 +59,8 @@ TEST_F(ReplayRunner, HelpPrintsTheUsageAndAnUnknownOptionIsRefused) {
     EXPECT_EQ(out.rfind("usage: velmarin-replay [--argv0 PATH] SCRIPT [ARG ...]\n", 0), 0u) << r.out;
     EXPECT_EQ(r.err, "");
   }
-  const RunResult bogus = Replay({"--argv0", "/x/velmarin", "--bogus"});
+  RunResult bogus = Replay({"--argv0", "/x/velmarin", "--bogus"});
+  bogus.err.erase(std::remove(bogus.err.begin(), bogus.err.end(), '\r'), bogus.err.end());
   EXPECT_EQ(bogus.exit_code, 2);
   EXPECT_EQ(bogus.err.rfind("velmarin-replay: unknown option --bogus\n", 0), 0u) << bogus.err;
   EXPECT_FALSE(std::filesystem::exists(dir_ / "never.png"));

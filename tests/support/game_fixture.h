@@ -184,6 +184,12 @@ struct GameWorkplace {
   std::string Argv0() const { return (dir / ExecutableName("velmarin")).string(); }
   std::string ProgramDir() const { return dir.path().string() + "/"; }
   std::filesystem::path operator/(const std::string& name) const { return dir / name; }
+  // What lies in the folder, less the program's copy on Windows.
+  std::vector<std::string> Entries() const {
+    std::vector<std::string> entries = SortedEntries(dir.path());
+    if (OnWindows) std::erase(entries, ExecutableName("velmarin"));
+    return entries;
+  }
 
   RunResult Run(const std::vector<std::string>& args) const {
     RunResult r = RunProgram(OnWindows ? Argv0() : VELMARIN_BINARY, args, dir.path(), Argv0());
