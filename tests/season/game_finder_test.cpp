@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/os/os_paths.h"
 #include "support/game_fixture.h"
 #include "support/test_support.h"
 
@@ -33,14 +34,16 @@ TEST(FindGame, NamesTheGameOrSaysWhatIsWrong) {
   WriteBytes(dir / "f1/long.dat", PatternBytes(1485, 1));
   WriteBytes(dir / "plain.exe", PatternBytes(SyntheticGameBytes, 2));
   WriteBytes(dir / "short.exe", PatternBytes(100, 2));
+  // A folder typed without its separator is joined with the system's own.
+  const std::string sep(1, platform::os::PathSeparator);
   const FindCase cases[] = {
-      {"a folder, game.exe in other letters", "f1", "f1/Game.Exe", ""},
+      {"a folder, game.exe in other letters", "f1", "f1" + sep + "Game.Exe", ""},
       {"a folder with a slash", "f1/", "f1/Game.Exe", ""},
       {"the file in full", "f1/Game.Exe", "f1/Game.Exe", ""},
       {"the file in other letters", "F1/GAME.EXE", "F1/GAME.EXE", ""},
       {"without .exe, as /m takes it", "f1/Game", "f1/Game.exe", ""},
       {"nothing there", "nothing.exe", "", "nothing.exe not found."},
-      {"a folder without the game", "empty", "", "empty/ holds no game.exe."},
+      {"a folder without the game", "empty", "", "empty" + sep + " holds no game.exe."},
       {"no known version text", "plain.exe", "plain.exe",
        "plain.exe is no valid game.exe: no known version text in it."},
       {"too short", "short.exe", "short.exe", "short.exe is no valid game.exe: too short to be one."},

@@ -108,13 +108,20 @@ message_box() { # STDERR ARG ...: starts Velmarind.exe, answers its box, checks 
     (cd "$scratch/run" && exec "$wine_run" "$VELMARIN_WINEPREFIX" ./Velmarind.exe "$@" </dev/null >/dev/null 2>"$stderr") &
   fi
   editor_pid=$!
+  # Return is pressed on the box until the program has ended: a box that has
+  # just been mapped may not take the key yet.
+  local seen=no
   for _ in $(seq 1 120); do
-    box=$(xdotool search --name '^Velmarind$' 2>/dev/null | head -n 1) && [[ -n $box ]] && break
+    kill -0 "$editor_pid" 2>/dev/null || break
+    box=$(xdotool search --name '^Velmarind$' 2>/dev/null | head -n 1)
+    if [[ -n $box ]]; then
+      seen=yes
+      xdotool windowfocus --sync "$box" 2>/dev/null || true
+      xdotool key Return 2>/dev/null || true
+    fi
     sleep 0.5
   done
-  [[ -n $box ]] || fail "Velmarind.exe $*: no message box"
-  xdotool windowfocus --sync "$box" 2>/dev/null || true
-  xdotool key Return
+  [[ $seen == yes ]] || fail "Velmarind.exe $*: no message box"
   wait "$editor_pid" || code=$?
   editor_pid=
   ((code == 1)) || fail "Velmarind.exe $*: exit code $code after the message box, not 1"
