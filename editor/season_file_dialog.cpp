@@ -81,6 +81,13 @@ void Save(const std::string& path, const std::string& name) {
     WriteSeasonFile(TheSeason, path);
     SeasonStored(name);
   } catch (const platform::IoFailure& failure) {
+    if (failure.what_failed() == platform::FolderFlushFailure) {
+      // The new file is in place; only its folder's entry may not have
+      // reached the disk.
+      SeasonStored(name);
+      ShowPanelError(path, "was saved, but may not survive a power", "cut: its folder could not be flushed.");
+      return;
+    }
     ShowFailure(failure.code(), path, true);
   }
 }

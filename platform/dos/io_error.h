@@ -25,6 +25,10 @@ DosError DosErrorFromErrno(int error_number, bool writing);
 // What the number means, in a few words: "path not found", "access denied".
 const char* DosErrorText(DosError code);
 
+// What an IoFailure says failed when the file was put in place but the flush
+// of its folder afterwards failed: the new content is there.
+inline constexpr const char* FolderFlushFailure = "flushing the folder of";
+
 class IoFailure : public std::runtime_error {
  public:
   // what_failed: a short phrase such as "reading" or "writing"; path: the file;

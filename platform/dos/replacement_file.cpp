@@ -26,7 +26,7 @@ bool RefusesModeChanges(int error_number) {
 // The new content is in place once the rename is done; a failed flush of
 // the folder is still a failed write, as it may not have reached the disk.
 [[noreturn]] void FailFolderFlush(int error_number, const std::string& path) {
-  IoFailure failure(ErrorFor(error_number, path, true), "flushing the folder of", path, error_number);
+  IoFailure failure(ErrorFor(error_number, path, true), FolderFlushFailure, path, error_number);
   failure.WithNote("The file was written but may not survive a power cut.");
   throw failure;
 }

@@ -12,6 +12,7 @@
 #include "platform/pc/mouse_driver.h"
 #include "season/paths.h"
 #include "season/season.h"
+#include "season/season_file.h"
 #include "support/test_support.h"
 #include "video/text.h"
 
@@ -448,6 +449,25 @@ struct FailureCase {
 
 // A failing save or load is shown on the panel and the editor goes on with
 // its season and the old file as they were.
+// A folder that cannot be flushed after the rename: the season is in its
+// file and counts as saved, and the panel says it may not survive a power cut.
+TEST_F(SeasonFileDialogTest, AFolderThatCannotBeFlushedLeavesTheSeasonSavedAndSaysSo) {
+  TextToField("Edited", TheSeason.Teams[1].TeamName);
+  TypeName("flushed");
+  host.Click(OkX, OkY);
+  int heading = -1;
+  host.Wait(100).Call([&] { heading = CountColour(5, 5, 40, 12, 2); }).Click(160, 30);
+  platform::InjectFault(platform::FileOp::FlushFolder, 1, EIO);
+  ASSERT_TRUE(Run([] { SeasonFileDialog(Save); }));
+  platform::ClearFaults();
+  EXPECT_GT(heading, 0) << "the panel is shown";
+  Season saved;
+  ReadSeasonFile(saved, (Data() / "flushed.vlm").string());
+  EXPECT_EQ(saved.Teams, TheSeason.Teams);
+  EXPECT_FALSE(SeasonUnsaved());
+  EXPECT_EQ(WindowTitle(), "flushed - Velmarind");
+}
+
 TEST_F(SeasonFileDialogTest, FailuresAreShownAndChangeNothing) {
   const FailureCase cases[] = {
       {"save where a file stands in place of the data folder", Save, true, platform::FileOp::Open, 0, 0},
