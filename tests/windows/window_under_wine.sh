@@ -113,7 +113,7 @@ message_box() { # STDERR ARG ...: starts Velmarind.exe, answers its box, checks 
   local seen=no
   for _ in $(seq 1 120); do
     kill -0 "$editor_pid" 2>/dev/null || break
-    box=$(xdotool search --name '^Velmarind$' 2>/dev/null | head -n 1)
+    box=$(xdotool search --name '^Velmarind$' 2>/dev/null | head -n 1) || true
     if [[ -n $box ]]; then
       seen=yes
       xdotool windowfocus --sync "$box" 2>/dev/null || true
