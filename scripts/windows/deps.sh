@@ -6,38 +6,28 @@
 # prints that folder.
 #   scripts/windows/deps.sh
 # The folder's name holds the versions of everything that goes in and a digest
-# of this script and the toolchain file, so a change of either builds anew and
+# of this script, the toolchain file and the shared source fetcher, so a change of any builds anew and
 # an unchanged one is only looked up. VELMARIND_WIN64_CACHE moves the cache.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=../debian-source.sh
+source "$here/../debian-source.sh"
 toolchain=$here/toolchain.cmake
 jobs=${VELMARIN_JOBS:-$(nproc 2>/dev/null || echo 2)}
 cache=${VELMARIND_WIN64_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/velmarind/win64-deps}
 
-# The version of a source package that the machine's apt would install a
-# binary package of now (read from its lists, nothing fetched).
-source_version() {
-  local candidate source
-  candidate=$(apt-cache policy "$1" | awk '/Candidate:/ { print $2 }')
-  if [[ -z $candidate || $candidate == "(none)" ]]; then
-    echo "deps: apt knows no version of $1 (run apt-get update)" >&2
-    exit 1
-  fi
-  source=$(apt-cache show "$1=$candidate" | sed -n 's/^Source: [^ ]* (\(.*\))$/\1/p' | head -n 1)
-  echo "${source:-$candidate}"
-}
 installed_version() {
   dpkg-query -W -f='${source:Version}' "$1" 2>/dev/null || {
     echo "deps: the Debian package $1 is not installed (scripts/windows.sh installs it)" >&2
     exit 1
   }
 }
-sdl_version=$(source_version libsdl2-dev)
-png_version=$(source_version libpng-dev)
+sdl_version=$(debian_source_version libsdl2-dev)
+png_version=$(debian_source_version libpng-dev)
 zlib_version=$(installed_version libz-mingw-w64-dev)
 gtest_version=$(installed_version googletest)
 gcc_version=$(x86_64-w64-mingw32-g++-posix -dumpfullversion)
-digest=$(cat "$0" "$toolchain" | sha256sum | cut -c1-12)
+digest=$(cat "$0" "$toolchain" "$here/../debian-source.sh" | sha256sum | cut -c1-12)
 key="sdl2-${sdl_version}_png-${png_version}_zlib-${zlib_version}_gtest-${gtest_version}_gcc-${gcc_version}_${digest}"
 prefix=$cache/${key//[^A-Za-z0-9._+-]/_}
 
@@ -72,51 +62,10 @@ run() {
   fi
 }
 
-# A private source list: deb-src lines for the machine's own mirrors and
-# suites, with apt's lists kept in the work folder so that the machine's apt
-# configuration is left as it is.
-apt_dir=$work/apt
-mkdir -p "$apt_dir/lists/partial" "$apt_dir/sources.list.d"
-: >"$apt_dir/sources.list"
-if [[ -f /etc/apt/sources.list ]]; then
-  sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' /etc/apt/sources.list >>"$apt_dir/sources.list"
-fi
-for f in /etc/apt/sources.list.d/*.sources; do
-  [[ -e $f ]] || continue
-  sed 's/^Types:.*/Types: deb-src/' "$f" >"$apt_dir/sources.list.d/$(basename "$f")"
-done
-for f in /etc/apt/sources.list.d/*.list; do
-  [[ -e $f ]] || continue
-  sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$f" >"$apt_dir/sources.list.d/$(basename "$f")"
-done
-apt_options=(
-  -o "Dir::Etc::SourceList=$apt_dir/sources.list"
-  -o "Dir::Etc::SourceParts=$apt_dir/sources.list.d"
-  -o "Dir::State::Lists=$apt_dir/lists"
-  -o "Dir::Cache=$apt_dir/cache"
-  -o "APT::Sandbox::User=$(id -un)"
-  -o "Debug::NoLocking=1"
-)
 echo "deps: fetching the sources of SDL2 $sdl_version and libpng $png_version" >&2
-run apt-get "${apt_options[@]}" update
-# The version the machine would install first; when the mirror does not serve
-# that one's source (a security upload can lag), the newest one it does.
-fetch_source() { # PACKAGE VERSION
-  local version
-  for version in "$2" $(apt-cache "${apt_options[@]}" showsrc "$1" | sed -n 's/^Version: //p' |
-    sort -r -V); do
-    if (cd "$work" && apt-get "${apt_options[@]}" source "$1=$version" >>"$log" 2>&1); then
-      [[ $version == "$2" ]] || echo "deps: $1 $2 has no source on the mirror; built $version" >&2
-      echo "$1 $version" >>"$work/built"
-      return 0
-    fi
-  done
-  echo "deps: no source of $1 could be fetched" >&2
-  tail -n 20 "$log" >&2
-  exit 1
-}
-fetch_source libsdl2 "$sdl_version"
-fetch_source libpng1.6 "$png_version"
+debian_source_init "$work" "$log"
+debian_source_fetch libsdl2 "$sdl_version"
+debian_source_fetch libpng1.6 "$png_version"
 
 configure() { # SOURCE BUILD [CMAKE_ARG ...]
   local source=$1 build=$2
