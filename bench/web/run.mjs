@@ -4,6 +4,7 @@
 // events a second, and the time from a click to the canvas showing it.
 //   node bench/web/run.mjs PAGE_DIR     (after scripts/web.sh; needs tests/web's npm packages)
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import { createRequire } from 'node:module';
@@ -19,7 +20,7 @@ if (!pageDir) {
   console.error('usage: node bench/web/run.mjs PAGE_DIR');
   process.exit(2);
 }
-const blankDir = fs.mkdtempSync('/tmp/velmarind-blank-');
+const blankDir = fs.mkdtempSync(path.join(os.tmpdir(), 'velmarind-blank-'));
 fs.writeFileSync(path.join(blankDir, 'index.html'), '<!doctype html><title>blank</title><p>blank</p>');
 
 let gzipped = 0;
