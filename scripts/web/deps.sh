@@ -11,6 +11,8 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../debian-source.sh
 source "$here/../debian-source.sh"
+# shellcheck source=../library-cache.sh
+source "$here/../library-cache.sh"
 jobs=${VELMARIN_JOBS:-$(nproc 2>/dev/null || echo 2)}
 cache=${VELMARIND_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/velmarind/web-deps}
 
@@ -19,38 +21,9 @@ png_version=$(debian_source_version libpng-dev)
 zlib_version=$(debian_source_version zlib1g-dev)
 gtest_version=$(dpkg-query -W -f='${source:Version}' googletest)
 emcc_version=$(emcc -dumpversion)
-digest=$(cat "$0" "$here/../debian-source.sh" | sha256sum | cut -c1-12)
+digest=$(cat "$0" "$here/../debian-source.sh" "$here/../library-cache.sh" | sha256sum | cut -c1-12)
 key="sdl2-${sdl_version}_png-${png_version}_zlib-${zlib_version}_gtest-${gtest_version}_emcc-${emcc_version}_${digest}"
-prefix=$cache/${key//[^A-Za-z0-9._+-]/_}
-
-mkdir -p "$cache"
-exec 9>"$cache/.lock"
-flock 9
-header_only() {
-  mkdir -p "$prefix/include"
-  for library in nlohmann toml++; do
-    rm -rf "${prefix:?}/include/$library"
-    cp -r "/usr/include/$library" "$prefix/include/"
-  done
-}
-if [[ -e $prefix/.complete ]]; then
-  header_only
-  echo "$prefix"
-  exit 0
-fi
-
-started=$SECONDS
-rm -rf "$prefix"
-work=$(mktemp -d "$cache/build.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-log=$work/build.log
-run() {
-  if ! "$@" >>"$log" 2>&1; then
-    echo "deps: failed: $*" >&2
-    tail -n 40 "$log" >&2
-    exit 1
-  fi
-}
+library_cache_open "$cache" "$key"
 
 echo "deps: fetching the sources of SDL2 $sdl_version, libpng $png_version and zlib $zlib_version" >&2
 debian_source_init "$work" "$log"
@@ -90,10 +63,4 @@ configure "$(echo "$work"/libsdl2-*/)" "$work/sdl2-build" \
 configure /usr/src/googletest "$work/gtest-build" -DBUILD_GMOCK=OFF -DINSTALL_GTEST=ON \
   -Dgtest_disable_pthreads=ON
 
-header_only
-{
-  echo "$key"
-  cat "$work/built"
-} >"$prefix/.complete"
-echo "deps: built in $((SECONDS - started)) s into $prefix" >&2
-echo "$prefix"
+library_cache_close

@@ -12,6 +12,8 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../debian-source.sh
 source "$here/../debian-source.sh"
+# shellcheck source=../library-cache.sh
+source "$here/../library-cache.sh"
 toolchain=$here/toolchain.cmake
 jobs=${VELMARIN_JOBS:-$(nproc 2>/dev/null || echo 2)}
 cache=${VELMARIND_WIN64_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/velmarind/win64-deps}
@@ -27,40 +29,9 @@ png_version=$(debian_source_version libpng-dev)
 zlib_version=$(installed_version libz-mingw-w64-dev)
 gtest_version=$(installed_version googletest)
 gcc_version=$(x86_64-w64-mingw32-g++-posix -dumpfullversion)
-digest=$(cat "$0" "$toolchain" "$here/../debian-source.sh" | sha256sum | cut -c1-12)
+digest=$(cat "$0" "$toolchain" "$here/../debian-source.sh" "$here/../library-cache.sh" | sha256sum | cut -c1-12)
 key="sdl2-${sdl_version}_png-${png_version}_zlib-${zlib_version}_gtest-${gtest_version}_gcc-${gcc_version}_${digest}"
-prefix=$cache/${key//[^A-Za-z0-9._+-]/_}
-
-mkdir -p "$cache"
-exec 9>"$cache/.lock"
-flock 9
-# The header-only libraries (JSON, TOML) are the same for every system: the
-# machine's own, copied on every run so that they follow its packages.
-header_only() {
-  mkdir -p "$prefix/include"
-  for library in nlohmann toml++; do
-    rm -rf "${prefix:?}/include/$library"
-    cp -r "/usr/include/$library" "$prefix/include/"
-  done
-}
-if [[ -e $prefix/.complete ]]; then
-  header_only
-  echo "$prefix"
-  exit 0
-fi
-
-started=$SECONDS
-rm -rf "$prefix"
-work=$(mktemp -d "$cache/build.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-log=$work/build.log
-run() {
-  if ! "$@" >>"$log" 2>&1; then
-    echo "deps: failed: $*" >&2
-    tail -n 40 "$log" >&2
-    exit 1
-  fi
-}
+library_cache_open "$cache" "$key"
 
 echo "deps: fetching the sources of SDL2 $sdl_version and libpng $png_version" >&2
 debian_source_init "$work" "$log"
@@ -93,10 +64,4 @@ configure "$(echo "$work"/libpng1.6-*/)" "$work/png-build" \
   -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include"
 configure /usr/src/googletest "$work/gtest-build" -DBUILD_GMOCK=OFF -DINSTALL_GTEST=ON
 
-header_only
-{
-  echo "$key"
-  cat "$work/built"
-} >"$prefix/.complete"
-echo "deps: built in $((SECONDS - started)) s into $prefix" >&2
-echo "$prefix"
+library_cache_close
