@@ -144,6 +144,18 @@ async function downloadOf(page, click) {
   return { name: download.suggestedFilename(), bytes: fs.readFileSync(await download.path()) };
 }
 
+// A synthetic game picked in the Game dialog, until `button` can be pressed;
+// the game's folder.
+async function pickSyntheticGame(page, button) {
+  const game = temporaryFolder();
+  execFileSync('bash', [path.join(sourceDir, 'bench/make_synthetic_game.sh'), game]);
+  await page.click('#game');
+  await page.setInputFiles('#game-exe', path.join(game, 'game.exe'));
+  await page.setInputFiles('#game-names', path.join(game, 'names.dat'));
+  await page.locator(`${button}:not([disabled])`).waitFor();
+  return game;
+}
+
 test('a session of clicks and keys saves the season the native program saves', async (t) => {
   const { page, site, problems, requestsAtLoad } = await openPage(t);
   const script = [
@@ -187,12 +199,7 @@ test('the season is kept in the browser between visits', async (t) => {
 
 test('Write gives back the game and names file as /m writes them', async (t) => {
   const { page, problems } = await openPage(t);
-  const game = temporaryFolder();
-  execFileSync('bash', [path.join(sourceDir, 'bench/make_synthetic_game.sh'), game]);
-  await page.click('#game');
-  await page.setInputFiles('#game-exe', path.join(game, 'game.exe'));
-  await page.setInputFiles('#game-names', path.join(game, 'names.dat'));
-  await page.locator('#game-write:not([disabled])').waitFor();
+  const game = await pickSyntheticGame(page, '#game-write');
   const downloads = [];
   page.on('download', (download) => downloads.push(download));
   await page.click('#game-write');
@@ -311,12 +318,7 @@ test('seasons come in by the Open control, by a drop onto the page and by New', 
 
 test('Read makes the season of the game as /c does', async (t) => {
   const { page, problems } = await openPage(t);
-  const game = temporaryFolder();
-  execFileSync('bash', [path.join(sourceDir, 'bench/make_synthetic_game.sh'), game]);
-  await page.click('#game');
-  await page.setInputFiles('#game-exe', path.join(game, 'game.exe'));
-  await page.setInputFiles('#game-names', path.join(game, 'names.dat'));
-  await page.locator('#game-read:not([disabled])').waitFor();
+  const game = await pickSyntheticGame(page, '#game-read');
   await page.click('#game-read');
   await page.waitForFunction(() => /^game - Velmarind$/.test(document.title));
   const read = await downloadOf(page, () => page.click('#save'));
