@@ -252,9 +252,13 @@ void CommitBoth(ReplacementFile& first, ReplacementFile& second) {
   os::ReleaseUniqueFile(second.temp_path_);
   second.temp_path_.clear();
   drop_kept();
+  // One flush of a folder that holds both renames.
+  const std::string first_folder = FolderPrefixOf(first.target_path_);
+  const std::string second_folder = FolderPrefixOf(second.target_path_);
   for (const ReplacementFile* file : {&first, &second}) {
+    if (file == &second && second_folder == first_folder) break;
     error = FaultHits(FileOp::FlushFolder);
-    if (!error) error = os::FlushFolder(FolderPrefixOf(file->target_path_));
+    if (!error) error = os::FlushFolder(file == &first ? first_folder : second_folder);
     if (error) FailFolderFlush(error, file->path_);
   }
 }
