@@ -11,6 +11,7 @@ int MouseX() {
   int x = 0, y = 0;
   std::uint16_t buttons = 0;
   platform::MouseQuery(x, y, buttons);
+  platform::MousePositionRead();
   return ScreenXFromDriver(x);
 }
 
@@ -18,6 +19,7 @@ int MouseY() {
   int x = 0, y = 0;
   std::uint16_t buttons = 0;
   platform::MouseQuery(x, y, buttons);
+  platform::MousePositionRead();
   return y;
 }
 

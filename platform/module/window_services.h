@@ -16,7 +16,7 @@
 namespace vlm::platform {
 
 // Bumped whenever the struct changes, so a stale module is refused.
-inline constexpr int WindowServicesVersion = 6;
+inline constexpr int WindowServicesVersion = 7;
 
 struct WindowServices {
   int version = WindowServicesVersion;

@@ -63,8 +63,10 @@ MouseState& TheMouse() {
 void MouseReset() {
   MouseState& m = TheMouse();
   const std::uint16_t held = m.buttons;  // a reset does not lift the user's fingers
+  const unsigned reads = m.position_reads;
   m = MouseState{.shape = kDefaultArrow};
   m.buttons = held;
+  m.position_reads = reads;
 }
 
 void MouseShow() {
@@ -124,6 +126,8 @@ void MouseButtonsRead() {
   MouseState& m = TheMouse();
   if (m.button_reads < 255) ++m.button_reads;
 }
+
+void MousePositionRead() { ++TheMouse().position_reads; }
 
 void MouseWheelMoved(int notches) { TheMouse().wheel += notches; }
 

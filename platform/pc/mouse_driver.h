@@ -24,6 +24,10 @@ struct MouseState {
   int button_reads = 0;
   // Wheel notches not yet read by the program: down counts up, up counts down.
   int wheel = 0;
+  // How often the program has read the position (MouseX, MouseY), counted on
+  // (wrapping): a host whose program has not read it since its last wait
+  // knows that a movement alone changes nothing the program does.
+  unsigned position_reads = 0;
 };
 
 // The one driver of the machine (read by hosts to draw the pointer).
@@ -42,6 +46,8 @@ void MouseSetShape(const PointerMask& shape);             // function 9
 
 // The program has read the button word (function 3 as MouseButtons uses it).
 void MouseButtonsRead();
+// The program has read the position (function 3 as MouseX and MouseY use it).
+void MousePositionRead();
 
 // What hosts feed in: a new virtual position (clamped to the ranges) and buttons.
 void MouseMovedTo(int x, int y);

@@ -7,7 +7,9 @@ namespace vlm::platform::window {
 
 // Returns once the page has had an input event (mouse, keyboard, wheel,
 // touch, focus, a size change, or a file handed over by the page's script),
-// or after `timeout_ms`. Only in the web build.
-void WaitForPageInput(int timeout_ms);
+// or after `timeout_ms`. A movement of the mouse ends it only when
+// `motion_changes_nothing(context)` says no (it is asked once SDL has queued
+// the movement; the events stay queued). Only in the web build.
+void WaitForPageInput(int timeout_ms, bool (*motion_changes_nothing)(void* context), void* context);
 
 }  // namespace vlm::platform::window

@@ -239,7 +239,10 @@ void SdlHost::WaitForEvent(int timeout_ms) {
 #ifdef __EMSCRIPTEN__
   SDL_PumpEvents();
   if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 0) {
-    WaitForPageInput(timeout_ms);
+    motion_may_wait_ = MotionMayWait();
+    WaitForPageInput(
+        timeout_ms, [](void* host) { return static_cast<SdlHost*>(host)->QueuedMotionChangesNothing(); }, this);
+    motion_may_wait_ = false;
     SDL_PumpEvents();
   }
   HandlePendingEvents();
@@ -247,6 +250,44 @@ void SdlHost::WaitForEvent(int timeout_ms) {
   if (SDL_WaitEventTimeout(nullptr, timeout_ms) != 0) HandlePendingEvents();
 #endif
 }
+
+#ifdef __EMSCRIPTEN__
+// A movement alone may leave the page's wait as it is while the system's
+// cursor shows the pointer and the program has not read the position since
+// its last busy pass began: that pass ran its loop round many times, so the
+// loop it waits in polls only what a movement does not change (every action
+// and every end of a Delay starts a new pass), and nothing shown changes.
+bool SdlHost::MotionMayWait() const {
+  const MouseState& mouse = services_.mouse();
+  return view_->Shown() && cursor_is_pointer_ && !warped_to_ && !dirty_ && mouse.buttons == 0 &&
+         mouse.position_reads == position_reads_at_busy_;
+}
+
+// Whether all SDL has queued during the wait is such movement, with no button
+// held, to where the system's cursor still shows the pointer exactly: over the
+// picture and within the driver's ranges, so that the emulated pointer follows
+// it to the same pixel. The events stay queued for the program's next pass;
+// past MaxQueuedMotions of them the program wakes to take them.
+bool SdlHost::QueuedMotionChangesNothing() const {
+  if (!motion_may_wait_) return false;
+  SDL_Event events[MaxQueuedMotions];
+  const int count = SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+  if (count <= 0 || count > MaxQueuedMotions) return false;
+  if (SDL_PeepEvents(events, count, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) != count) return false;
+  const MouseState& mouse = services_.mouse();
+  const Rect area = view_->PictureArea();
+  for (int i = 0; i < count; ++i) {
+    const SDL_Event& event = events[i];
+    if (event.type != SDL_MOUSEMOTION || event.motion.state != 0) return false;
+    int x = event.motion.x, y = event.motion.y;
+    view_->WindowToOutput(x, y);
+    if (x < area.x || x >= area.x + area.w || y < area.y || y >= area.y + area.h) return false;
+    const DriverPoint point = DriverFromOutput(area, x, y);
+    if (point.x < mouse.min_x || point.x > mouse.max_x || point.y < mouse.min_y || point.y > mouse.max_y) return false;
+  }
+  return true;
+}
+#endif
 
 // A button change waits while the one before it is held (platform/pc/click_hold.h).
 bool SdlHost::HoldingNextButtonChange() {

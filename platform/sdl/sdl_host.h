@@ -35,6 +35,9 @@ inline constexpr int IdleWaitMs = 2000;
 inline constexpr int BusyPolls = 1024;  // a hit test of every control is 120
 inline constexpr int PumpEveryPolls = 64;
 inline constexpr int TitleNoteMs = 2000;  // how long F12's note stands in the title
+// In the web page, movements of the pointer that change nothing may wait in
+// SDL's queue while the program sleeps, up to this many events.
+inline constexpr int MaxQueuedMotions = 64;
 
 class SdlHost : public Host {
  public:
@@ -89,7 +92,10 @@ class SdlHost : public Host {
   // The program waits for input: shows what it drew (once a frame period is
   // over) and sleeps on the window's events.
   void WaitForInput();
-  void Busy() { busy_polls_ = BusyPolls; }
+  void Busy() {
+    busy_polls_ = BusyPolls;
+    position_reads_at_busy_ = services_.mouse().position_reads;
+  }
   void TakeScreenshot();
   // F12's note in the window's title, in place of the program's title until
   // TitleNoteMs have passed; and how long a wait may last before it is due.
@@ -98,6 +104,10 @@ class SdlHost : public Host {
   int CapToTitleNote(int wait_ms);
   void WaitForEvent(int timeout_ms);
   bool HoldingNextButtonChange();
+#ifdef __EMSCRIPTEN__
+  bool MotionMayWait() const;
+  bool QueuedMotionChangesNothing() const;
+#endif
 
   // Made before SDL starts and dropped after it stops (see x11_errors.h).
   LateWakeUpGuard late_wake_ups_;
@@ -124,6 +134,13 @@ class SdlHost : public Host {
   // The real pointer in window coordinates as the events handled left it.
   int pointer_window_x_ = 0, pointer_window_y_ = 0;
   bool pointer_known_ = false;
+  // The driver's count of position reads when the last busy pass began (in
+  // the web page, movements alone wait while it has not grown since), and
+  // whether the page's wait now in progress may let movements be.
+  unsigned position_reads_at_busy_ = 0;
+#ifdef __EMSCRIPTEN__
+  bool motion_may_wait_ = false;
+#endif
   std::string title_;                // the program's own title
   std::uint64_t note_until_ms_ = 0;  // 0: no note shown
 };
