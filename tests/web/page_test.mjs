@@ -181,6 +181,70 @@ test('a session of clicks and keys saves the season the native program saves', a
   assert.deepEqual(site.requests.slice(requestsAtLoad), [], 'no request after loading');
 });
 
+// Whether the canvas's pixels change within `ms` of the picture as it is now,
+// read in the page at every animation frame: `watchCanvas` takes the picture
+// and returns a function that resolves to the answer.
+async function watchCanvas(page, ms) {
+  await page.evaluate((limit) => {
+    const canvas = document.getElementById('canvas');
+    const context = canvas.getContext('2d');
+    const read = () => context.getImageData(0, 0, canvas.width, canvas.height).data;
+    const first = read();
+    const start = performance.now();
+    window.canvasChanged = new Promise((resolve) => {
+      const check = () => {
+        if (read().some((value, i) => value !== first[i])) return resolve(true);
+        if (performance.now() - start > limit) return resolve(false);
+        requestAnimationFrame(check);
+      };
+      requestAnimationFrame(check);
+    });
+  }, ms);
+  return () => page.evaluate(() => window.canvasChanged);
+}
+
+// A movement of the pointer alone ends no wait of the editor where it changes
+// nothing, but where the editor looks at the pointer it sees every one at
+// once: the team exchange's list lights up the line under the pointer. (The
+// editor's idle wait ends by itself after 2 s: a movement it did not see would
+// show only then.)
+test('the pointer moving alone reaches the editor where it looks at it', async (t) => {
+  const { page, problems } = await openPage(t);
+  const [carX, carY] = await pagePoint(page, 60, 100);
+  await page.mouse.move(carX, carY);
+  const opened = await watchCanvas(page, 5000);
+  await page.mouse.down({ button: 'right' });
+  await page.mouse.up({ button: 'right' });
+  assert.ok(await opened(), 'the team exchange opens');
+  for (const y of [50, 110, 62]) {
+    const [x, lineY] = await pagePoint(page, 120, y);
+    const lit = await watchCanvas(page, 1000);
+    await page.mouse.move(x, lineY, { steps: 3 });
+    assert.ok(await lit(), `the line at y ${y} lights up`);
+  }
+  await doStep(page, 'key Escape');
+
+  // The question before giving up an unsaved season keeps the pointer in the
+  // top 60 rows: below them the pointer stays at their edge, drawn in the
+  // picture at once.
+  await doStep(page, 'click 150 147');
+  await page.click('#new');
+  await waitForPicture(page, (picture) => {
+    const grey = pixelAt(picture, 60, 54);
+    return [100, 140, 180].every((x) => pixelAt(picture, x, 54).join() === grey.join());
+  });
+  // The pointer the question put in its place follows the mouse from there.
+  const [x, y] = await pagePoint(page, 100, 30);
+  const moved = await watchCanvas(page, 5000);
+  await page.mouse.move(x, y, { steps: 3 });
+  assert.ok(await moved(), 'the pointer follows the mouse');
+  const [, below] = await pagePoint(page, 100, 150);
+  const held = await watchCanvas(page, 1000);
+  await page.mouse.move(x, below, { steps: 3 });
+  assert.ok(await held(), 'the pointer is drawn at the edge of its range');
+  assert.deepEqual(problems, []);
+});
+
 test('the season is kept in the browser between visits', async (t) => {
   const { page } = await openPage(t);
   await doStep(page, 'click 262 70');
