@@ -103,26 +103,51 @@ const box = await editor.page.locator('#canvas').boundingBox();
 const moveCpu = await pointerCost(editor, box);
 const blankMoveCpu = await pointerCost(blank, box);
 
-// A click on ">>": the time until the canvas shows the next team.
-const before = await canvasShot(editor.page);
+// Clicks on ">>", each measured in the page (reading the canvas's pixels
+// back would hold up the page by more than a frame): from the press (the
+// event's time) to the program putting the next team on the canvas, and to
+// the first animation frame after that (the frame that shows it).
+await editor.page.evaluate(() => {
+  const context = document.getElementById('canvas').getContext('2d');
+  const put = context.putImageData;
+  let shown = null;
+  context.putImageData = function (...args) {
+    put.apply(this, args);
+    if (shown) shown(performance.now());
+    shown = null;
+  };
+  window.addEventListener('mousedown', (event) => {
+    const pressedAt = event.timeStamp;
+    window.clickShown = new Promise((resolve) => {
+      shown = (putAt) => requestAnimationFrame(() => {
+        resolve({ put: putAt - pressedAt, frame: performance.now() - pressedAt });
+      });
+    });
+  }, true);
+});
 const x = box.x + 300.5 * box.width / 320;
 const y = box.y + 117.5 * box.height / 200;
-const clickStart = Date.now();
 await editor.page.mouse.move(x, y);
-await editor.page.mouse.down();
-await editor.page.mouse.up();
-for (;;) {
-  const shot = await canvasShot(editor.page);
-  if (!shot.pixels.equals(before.pixels)) break;
+const clicks = [];
+for (let i = 0; i < 20; ++i) {
+  await editor.page.mouse.down();
+  clicks.push(await editor.page.evaluate(() => window.clickShown));
+  await editor.page.mouse.up();
+  // Past the button's 250 ms step (the next press would wait for its end).
+  await editor.page.waitForTimeout(400);
 }
-const clickMs = Date.now() - clickStart;
+const spread = (key) => {
+  const values = clicks.map((click) => click[key]).sort((a, b) => a - b);
+  return `median ${values[values.length >> 1].toFixed(1)} ms, most ${values[values.length - 1].toFixed(1)} ms`;
+};
 
 console.log(`download, gzipped:            ${(gzipped / 1e6).toFixed(2)} MB (target at most 1 MB)`);
 console.log(`load to the first frame:      ${firstFrameMs} ms (target under 1000 ms)`);
 console.log(`idle 10 s, blank page:        ${blankIdle.cpuMs.toFixed(0)} ms of processor time, ${blankIdle.wakeUpsPerSecond.toFixed(1)} wake-ups a second`);
 console.log(`idle 10 s, editor:            ${editorIdle.cpuMs.toFixed(0)} ms of processor time, ${editorIdle.wakeUpsPerSecond.toFixed(1)} wake-ups a second (target: at most 50 ms more than blank, at most 2 a second)`);
 console.log(`pointer at 100 events/s:      ${(moveCpu * 100).toFixed(1)} % of a core (blank page: ${(blankMoveCpu * 100).toFixed(1)} %)`);
-console.log(`click to the canvas showing:  ${clickMs} ms (a screenshot's time included)`);
+console.log(`click to the canvas drawn:    ${spread('put')} (20 clicks)`);
+console.log(`click to the frame showing it: ${spread('frame')} (target within one frame, 16.7 ms at 60 Hz)`);
 await browser.close();
 await blank.site.close();
 await editor.site.close();
