@@ -37,8 +37,9 @@ function temporaryFolder() {
 
 // The page, loaded: its editor on its main screen, the text commands' code
 // compiled and the service worker in place. `requestsAtLoad` is how many
-// requests the page had made by then.
-async function openPage(t) {
+// requests the page had made by then. `init` runs in the page before its own
+// scripts.
+async function openPage(t, init) {
   const site = await serve(pageDir);
   const browser = await chromium.launch({ executablePath: chromiumPath(), args: ['--disable-gpu'] });
   const context = await browser.newContext({ viewport: { width: 1000, height: 800 }, acceptDownloads: true });
@@ -53,6 +54,7 @@ async function openPage(t) {
     await browser.close();
     await site.close();
   });
+  if (init) await page.addInitScript(init);
   await page.goto(site.url);
   await waitForEditor(page);
   return { page, site, problems, requestsAtLoad: site.requests.length };
@@ -271,18 +273,98 @@ test('Write gives back the game and names file as /m writes them', async (t) => 
   const written = {};
   for (const download of downloads) written[download.suggestedFilename()] = fs.readFileSync(await download.path());
   assert.deepEqual(Object.keys(written).sort(), ['game.exe', 'names.dat']);
+  const native = await nativeWrite(page, game);
+  assert.ok(written['game.exe'].equals(native.exe), 'game.exe as /m writes it');
+  assert.ok(written['names.dat'].equals(native.names), 'names as /m writes them');
+  assert.deepEqual(problems, []);
+});
 
-  // The season the page wrote is the built-in one; the native /m of that
-  // season, as the page's Save gives it, writes the same two files.
+// Where the browser lets the page write into the picked files (the File
+// System Access API), Write puts the season straight into them after a
+// question, the originals downloaded first. The picker is stood in for by
+// files of the origin's private file system, whose handles write the same way.
+test('Write puts the season into the picked files, the originals downloaded first', async (t) => {
+  const { page, problems } = await openPage(t, () => {
+    window.toPick = [];  // the private files the picker hands out, in turn
+    window.happened = [];
+    window.showOpenFilePicker = async () => {
+      const handle = await (await navigator.storage.getDirectory()).getFileHandle(window.toPick.shift());
+      const createWritable = handle.createWritable.bind(handle);
+      handle.createWritable = (...options) => {
+        window.happened.push('write ' + handle.name);
+        return createWritable(...options);
+      };
+      return [handle];
+    };
+    document.addEventListener('click', (event) => {
+      if (event.target instanceof HTMLAnchorElement && event.target.download) {
+        window.happened.push('download ' + event.target.download);
+      }
+    }, true);
+  });
+  const game = temporaryFolder();
+  execFileSync('bash', [path.join(sourceDir, 'bench/make_synthetic_game.sh'), game]);
+  const original = { exe: fs.readFileSync(path.join(game, 'game.exe')), names: fs.readFileSync(path.join(game, 'names.dat')) };
+  await page.evaluate(async (files) => {
+    const folder = await navigator.storage.getDirectory();
+    for (const [name, base64] of Object.entries(files)) {
+      const writable = await (await folder.getFileHandle(name, { create: true })).createWritable();
+      await writable.write(Uint8Array.from(atob(base64), (c) => c.charCodeAt(0)));
+      await writable.close();
+      window.toPick.push(name);
+    }
+  }, { 'game.exe': original.exe.toString('base64'), 'names.dat': original.names.toString('base64') });
+  await page.click('#game');
+  await page.click('#game-exe-pick');
+  await page.locator('#game-chosen', { hasText: 'game.exe, no names file' }).waitFor();
+  await page.click('#game-names-pick');
+  await page.locator('#game-write:not([disabled])').waitFor();
+
+  const questions = [];
+  page.on('dialog', (dialog) => questions.push(dialog.message()));
+  const offered = new Promise((resolve) => {
+    const downloads = [];
+    page.on('download', (download) => {
+      downloads.push(download);
+      if (downloads.length === 2) resolve(downloads);
+    });
+  });
+  await page.click('#game-write');
+  await page.locator('#status', { hasText: 'the originals were downloaded first' }).waitFor();
+  assert.deepEqual(questions, ['Write the season into game.exe?']);
+  assert.deepEqual(await page.evaluate(() => window.happened),
+    ['download original-game.exe', 'download original-names.dat', 'write game.exe', 'write names.dat']);
+  const originals = {};
+  for (const download of await offered) originals[download.suggestedFilename()] = fs.readFileSync(await download.path());
+  assert.ok(originals['original-game.exe'].equals(original.exe), 'the original game.exe offered');
+  assert.ok(originals['original-names.dat'].equals(original.names), 'the original names file offered');
+
+  const inFiles = await page.evaluate(async () => {
+    const folder = await navigator.storage.getDirectory();
+    const files = {};
+    for (const name of ['game.exe', 'names.dat']) {
+      const file = await (await folder.getFileHandle(name)).getFile();
+      files[name] = Array.from(new Uint8Array(await file.arrayBuffer()));
+    }
+    return files;
+  });
+  const native = await nativeWrite(page, game);
+  assert.ok(Buffer.from(inFiles['game.exe']).equals(native.exe), 'game.exe as /m writes it');
+  assert.ok(Buffer.from(inFiles['names.dat']).equals(native.names), 'names as /m writes them');
+  assert.deepEqual(problems, []);
+});
+
+// The game's two files as the native /m writes them into the game's folder
+// (the fixture's files are replaced), of the season now in the page's editor
+// as its Save gives it; the Game dialog is closed.
+async function nativeWrite(page, game) {
   await page.click('#game-close');
   const season = await downloadOf(page, () => page.click('#save'));
   fs.writeFileSync(path.join(game, 'data', 'now.vlm'), season.bytes);
   execFileSync(path.join(nativeBuild, 'velmarin'), ['/m', 'now', 'game', 'names.dat'],
     { cwd: game, env: { ...process.env, VELMARIND_DATA: path.join(game, 'data') }, stdio: 'pipe' });
-  assert.ok(written['game.exe'].equals(fs.readFileSync(path.join(game, 'game.exe'))), 'game.exe as /m writes it');
-  assert.ok(written['names.dat'].equals(fs.readFileSync(path.join(game, 'names.dat'))), 'names as /m writes them');
-  assert.deepEqual(problems, []);
-});
+  return { exe: fs.readFileSync(path.join(game, 'game.exe')), names: fs.readFileSync(path.join(game, 'names.dat')) };
+}
 
 test('the sheet and the text form come from the season in the editor', async (t) => {
   const { page, problems } = await openPage(t);
