@@ -70,6 +70,20 @@ TEST_F(MouseTest, ButtonWordHasOneBitPerButton) {
   }
 }
 
+// Hosts tell from the count whether the program has looked at the position
+// since some moment: each reading of x or y counts, the button word does not,
+// and a reset keeps the count going.
+TEST_F(MouseTest, PositionReadsAreCountedButNotButtonReads) {
+  const unsigned start = platform::TheMouse().position_reads;
+  MouseButtons();
+  EXPECT_EQ(platform::TheMouse().position_reads, start);
+  MouseX();
+  MouseY();
+  EXPECT_EQ(platform::TheMouse().position_reads, start + 2);
+  ResetMouse();
+  EXPECT_EQ(platform::TheMouse().position_reads, start + 2);
+}
+
 struct AreaCase {
   const char* name;
   int xmin, ymin, xmax, ymax, x, y;
