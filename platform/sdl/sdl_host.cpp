@@ -45,13 +45,6 @@ int StartVideo() {
 
 SdlHost::SdlHost(const WindowServices& services)
     : services_(services), shown_(std::make_unique<Shown>()), frame_(new Frame) {
-  // The software renderer reaches its first frame in tens of milliseconds; an
-  // OpenGL one under a virtual display takes far longer and far more memory.
-  // A renderer named in the environment still wins.
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-  // Without this, SDL backs the window surface of the software renderer with
-  // an accelerated renderer, loading OpenGL after all.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // The close button is a request the program may decline; SDL would follow
   // it with a quit event of its own, asking a second time.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
@@ -134,7 +127,7 @@ void SdlHost::Poll(bool found_nothing) {
   // A change the program saw is something it acts on, unless it was the
   // pointer moving with no button held: the program only reads that, and the
   // pointer itself is the system's cursor or drawn at the frame rate.
-  if (!found_nothing && !moved_only_) Busy();
+  if (!found_nothing && !unseen_) Busy();
   if (found_nothing) {
     if (busy_polls_ == 0) {
       // Nothing the program times is missed by the block: it times only
@@ -298,9 +291,26 @@ bool SdlHost::HoldingNextButtonChange() {
   return next.type == SDL_MOUSEBUTTONDOWN || next.type == SDL_MOUSEBUTTONUP;
 }
 
+// The pointer moving with no button held, a key let go and a key that gives
+// the program no key (Ctrl alone) change nothing it acts on: they start no
+// busy pass.
+bool SdlHost::ProgramSees(const SDL_Event& event) const {
+  switch (event.type) {
+    case SDL_MOUSEMOTION:
+      return services_.mouse().buttons != 0;
+    case SDL_KEYUP:
+      return false;
+    case SDL_KEYDOWN:
+      return WindowCommandFor(event.key.keysym.sym, event.key.keysym.mod) != WindowCommand::None ||
+             BiosKeyForKeycode(event.key.keysym.sym, event.key.keysym.mod).has_value();
+    default:
+      return true;
+  }
+}
+
 bool SdlHost::Handle(const SDL_Event& event) {
-  moved_only_ = event.type == SDL_MOUSEMOTION && services_.mouse().buttons == 0;
-  if (!moved_only_) Busy();
+  unseen_ = !ProgramSees(event);
+  if (!unseen_) Busy();
   switch (event.type) {
     case SDL_QUIT:
       RequestClose();

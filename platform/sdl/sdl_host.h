@@ -76,6 +76,7 @@ class SdlHost : public Host {
   void HandlePendingEvents();
   // Returns whether the event changed a mouse button.
   bool Handle(const SDL_Event& event);
+  bool ProgramSees(const SDL_Event& event) const;
   void HandleKey(const SDL_KeyboardEvent& key);
   void PointerAt(int window_x, int window_y);
   // Shows the pointer with the system's cursor where it can stand in for the
@@ -118,9 +119,9 @@ class SdlHost : public Host {
   bool dirty_ = true;             // the window needs drawing whatever the picture
   std::uint64_t last_present_ms_ = 0;
   int frame_period_ms_ = FramePeriodMs;
-  int busy_polls_ = 0;       // polls to come that do not block
-  unsigned polls_ = 0;       // counts the polls of a busy pass
-  bool moved_only_ = false;  // the last events only moved the pointer, no button held
+  int busy_polls_ = 0;   // polls to come that do not block
+  unsigned polls_ = 0;   // counts the polls of a busy pass
+  bool unseen_ = false;  // the last event changed nothing the program reads
   // Real time: a program the system holds up for a while still sees a tap.
   ClickHold click_hold_{250};
   int cursor_shown_ = -1;         // the system cursor's last state, -1 not set yet

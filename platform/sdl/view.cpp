@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/sdl/placement.h"
+#include "platform/sdl/renderer_choice.h"
 #include "platform/sdl/window_icon.h"
 
 namespace vlm::platform::window {
@@ -46,6 +47,7 @@ View::View(const WindowGeometry& geometry, Scaling scaling)
   if (window_ == nullptr) Fail("cannot create the window");
   SetWindowIcon(window_);
   SDL_SetWindowMinimumSize(window_, MinimumWindowWidth, MinimumWindowHeight);
+  ChooseRenderer(window_);
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE);
   if (renderer_ == nullptr) Fail("cannot create a renderer");
   picture_ =

@@ -73,7 +73,7 @@ TEST_F(DropWindow, ATextSeasonComesInUnsavedAfterTheQuestion) {
   Key("Return");
   EXPECT_TRUE(TitleBecomes("*cup.toml - Velmarind")) << Title();
   // Saved under its own name with Ctrl+S and Enter, then Quit asks nothing.
-  Key("ctrl+s");
+  ASSERT_TRUE(Changes(Panel, [&] { Key("ctrl+s"); })) << "the save panel";
   Key("Return");
   ASSERT_TRUE(WaitUntil([&] { return fs::exists(dir_ / "data/cup.vlm"); }));
   const SeasonImage dropped = SeasonWithTeam("Dropped");

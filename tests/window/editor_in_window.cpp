@@ -81,10 +81,7 @@ void EditorInWindow::Type(const std::string& text) {
 
 void EditorInWindow::TypeText(const std::string& text) { ASSERT_TRUE(x_.Xdotool({"type", "--delay", "60", text})); }
 
-void EditorInWindow::Key(const std::string& key) {
-  ASSERT_TRUE(x_.Xdotool({"key", "--delay", "60", key}));
-  std::this_thread::sleep_for(200ms);
-}
+void EditorInWindow::Key(const std::string& key) { ASSERT_TRUE(x_.Xdotool({"key", "--delay", "60", key})); }
 
 std::string EditorInWindow::Title() {
   const auto name = x_.Xdotool({"getwindowname", window_});

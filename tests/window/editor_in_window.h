@@ -46,7 +46,7 @@ class EditorInWindow : public ::testing::Test {
   // Types the text and Enter; the text alone.
   void Type(const std::string& text);
   void TypeText(const std::string& text);
-  // One key as xdotool names it ("ctrl+z"), and a moment for it to be taken.
+  // One key as xdotool names it ("ctrl+z"); the caller waits for what it does.
   void Key(const std::string& key);
   // The window's title now, and a wait until it is `title`.
   std::string Title();
