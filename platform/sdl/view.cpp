@@ -50,6 +50,9 @@ View::View(const WindowGeometry& geometry, Scaling scaling)
   ChooseRenderer(window_);
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE);
   if (renderer_ == nullptr) Fail("cannot create a renderer");
+  SDL_RendererInfo info;
+  software_ =
+      SDL_GetRendererInfo(renderer_, &info) == 0 && info.name != nullptr && SDL_strcmp(info.name, "software") == 0;
   picture_ =
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, PictureWidth, PictureHeight);
   if (picture_ == nullptr) Fail("cannot create the picture texture");
@@ -57,6 +60,7 @@ View::View(const WindowGeometry& geometry, Scaling scaling)
 }
 
 View::~View() {
+  if (scaled_ != nullptr) SDL_DestroyTexture(scaled_);
   if (upscaled_ != nullptr) SDL_DestroyTexture(upscaled_);
   if (picture_ != nullptr) SDL_DestroyTexture(picture_);
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
@@ -166,7 +170,6 @@ void View::EnsureUpscaleTexture(const Prescale& prescale) {
 }
 
 void View::Present(const Frame& frame) {
-  SDL_UpdateTexture(picture_, nullptr, frame.data(), PictureWidth * static_cast<int>(sizeof(std::uint32_t)));
   const Rect area = PictureArea();
   const Prescale prescale = PrescaleFor(area);
   const SDL_Rect destination{area.x, area.y, area.w, area.h};
@@ -181,6 +184,8 @@ void View::Present(const Frame& frame) {
   // scaling need no pre-scale.
   const bool whole_multiple = area.w == PictureWidth * prescale.factor_x && area.h == PictureHeight * prescale.factor_y;
   const bool direct = whole_multiple || scaling_ != Scaling::Sharp;
+  if (!direct && software_ && PresentScaledBySoftware(frame, destination, prescale)) return;
+  SDL_UpdateTexture(picture_, nullptr, frame.data(), PictureWidth * static_cast<int>(sizeof(std::uint32_t)));
   if (!direct) EnsureUpscaleTexture(prescale);
   if (direct || upscaled_ == nullptr) {
     SDL_RenderCopy(renderer_, picture_, nullptr, &destination);
@@ -191,6 +196,27 @@ void View::Present(const Frame& frame) {
     SDL_RenderCopy(renderer_, upscaled_, nullptr, &destination);
   }
   SDL_RenderPresent(renderer_);
+}
+
+// The area drawn by the processor and copied to the window as it is; false
+// (nothing drawn) when no texture of its size can be had.
+bool View::PresentScaledBySoftware(const Frame& frame, const SDL_Rect& area, const Prescale& prescale) {
+  if (scaled_ == nullptr || scaled_w_ != area.w || scaled_h_ != area.h) {
+    if (scaled_ != nullptr) SDL_DestroyTexture(scaled_);
+    scaled_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, area.w, area.h);
+    scaled_w_ = area.w;
+    scaled_h_ = area.h;
+    if (scaled_ == nullptr) return false;
+  }
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(scaled_, nullptr, &pixels, &pitch) != 0) return false;
+  sharp_.Scale(frame.data(), prescale, area.w, area.h, static_cast<std::uint32_t*>(pixels),
+               pitch / static_cast<int>(sizeof(std::uint32_t)));
+  SDL_UnlockTexture(scaled_);
+  SDL_RenderCopy(renderer_, scaled_, nullptr, &area);
+  SDL_RenderPresent(renderer_);
+  return true;
 }
 
 }  // namespace vlm::platform::window

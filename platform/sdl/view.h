@@ -15,6 +15,7 @@
 #include "platform/module/window_settings.h"
 #include "platform/pc/adapter.h"
 #include "platform/sdl/letterbox.h"
+#include "platform/sdl/sharp_scale.h"
 
 namespace vlm::platform::window {
 
@@ -56,6 +57,7 @@ class View {
 
  private:
   void EnsureUpscaleTexture(const Prescale& prescale);
+  bool PresentScaledBySoftware(const Frame& frame, const SDL_Rect& area, const Prescale& prescale);
   bool Fullscreen() const;
   void RecordWindowed();
   void PlaceOnceFramed();
@@ -65,6 +67,12 @@ class View {
   SDL_Texture* picture_ = nullptr;  // 320 x 200, streamed every frame
   SDL_Texture* upscaled_ = nullptr;
   Prescale upscaled_prescale_{0, 0};
+  // SDL's software renderer: the sharp look drawn in one pass at the area's
+  // size (sharp_scale.h), instead of SDL's slower linear pass.
+  bool software_ = false;
+  SharpScaler sharp_;
+  SDL_Texture* scaled_ = nullptr;
+  int scaled_w_ = 0, scaled_h_ = 0;
   bool shown_ = false;
   bool placed_ = false;            // shown once
   std::uint64_t place_by_ms_ = 0;  // until then the remembered place is still to be taken
