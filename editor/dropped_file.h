@@ -1,4 +1,5 @@
-// Files dropped onto the window, or named by `velmarin --open`.
+// Files dropped onto the window, or named by `velmarin --open`, and a web
+// page's request to read a game.
 #pragma once
 
 #include <string>
@@ -12,6 +13,11 @@ namespace vlm {
 // changes is given up only after the question (MayReplaceSeason). The palette
 // panel and the team view are drawn afresh at the end.
 void OpenDroppedFile(const std::string& path);
+
+// A web page's Game control asks for the season of the game at `exe` (found
+// as the Game panel finds a typed path) with the names file at `names`: read
+// as the panel's Read does (ReadFromGame), the main screen drawn afresh.
+void ReadGameAsked(const std::string& exe, const std::string& names);
 
 // What a dropped path is taken for, by its extension (any letter case) or as
 // a folder.

@@ -233,6 +233,11 @@ void RunEventLoop() {
       OpenDroppedFile(*dropped);
       NoteAction();
     }
+    if (const auto read = platform::TakeGameReadRequest()) {
+      BeginAction();
+      ReadGameAsked(read->exe, read->names);
+      NoteAction();
+    }
     if (platform::TakeCloseRequest() && MayQuit()) return;
   }
 }

@@ -10,6 +10,7 @@ Host* current_host = nullptr;
 bool close_requested = false;
 CloseGuard close_guard = nullptr;
 std::deque<std::string> dropped_files;
+std::optional<GameReadRequest> game_read;
 }  // namespace
 
 void RequestClose() { close_requested = true; }
@@ -38,6 +39,12 @@ std::optional<std::string> TakeDroppedFile() {
   dropped_files.pop_front();
   return path;
 }
+
+void GameReadRequested(const char* exe, const char* names) {
+  if (exe != nullptr && names != nullptr) game_read = GameReadRequest{exe, names};
+}
+
+std::optional<GameReadRequest> TakeGameReadRequest() { return std::exchange(game_read, std::nullopt); }
 
 void SetHost(Host* host) { current_host = host; }
 Host* CurrentHost() { return current_host; }

@@ -53,6 +53,15 @@ void EndIfCloseRequested();
 void FileDropped(const char* path);
 std::optional<std::string> TakeDroppedFile();
 
+// A web page's Game control asks for the season of a game (the game's file
+// and its names file, paths in UTF-8): it waits for the program to take it,
+// as a dropped file does, the last request replacing one not yet taken.
+struct GameReadRequest {
+  std::string exe, names;
+};
+void GameReadRequested(const char* exe, const char* names);
+std::optional<GameReadRequest> TakeGameReadRequest();
+
 // The host in use; none in text mode.
 void SetHost(Host* host);
 Host* CurrentHost();

@@ -18,6 +18,7 @@ void ResetMachine() {
   TakeCloseRequest();
   while (TakeDroppedFile()) {
   }
+  TakeGameReadRequest();
   SetCloseGuard(nullptr);
   SetHost(nullptr);
 }

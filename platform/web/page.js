@@ -111,14 +111,17 @@ var Module = {
 // Calls one of the editor's own functions for the page (app/web/) with a
 // path. They are called directly, not through ccall, which takes the editor,
 // waiting for the next frame as it always is between two, for busy.
-function callEditor(name, path) {
-  const size = lengthBytesUTF8(path) + 1;
-  const text = Module._malloc(size);
-  stringToUTF8(path, text, size);
+function callEditor(name, ...texts) {
+  const pointers = texts.map((text) => {
+    const size = lengthBytesUTF8(text) + 1;
+    const pointer = Module._malloc(size);
+    stringToUTF8(text, pointer, size);
+    return pointer;
+  });
   try {
-    return Module['_' + name](text);
+    return Module['_' + name](...pointers);
   } finally {
-    Module._free(text);
+    pointers.forEach((pointer) => Module._free(pointer));
   }
 }
 
@@ -147,7 +150,7 @@ function seasonNow() {
 // "NAME - Velmarind", with "*" in front while unsaved.
 function seasonName() {
   const title = document.title.replace(/^\*/, '');
-  const name = title.replace(/ - Velmarind$/, '');
+  const name = title.replace(/ - Velmarind$/, '').replace(/ \(from the game\)$/, '');
   return /^[A-Za-z0-9_.-]+$/.test(name) ? name : 'season';
 }
 
@@ -401,12 +404,21 @@ $('game-write').addEventListener('click', async () => {
   game.names = result.files.NAMES;
 });
 
-$('game-read').addEventListener('click', async () => {
-  const name = withoutExtension(game.exeName || 'game').replace(/[^A-Za-z0-9_-]/g, '') || 'game';
-  const result = await runCommand(['/c', 'fromgame', 'GAME', 'NAMES'], gameFiles(), ['data/fromgame.vlm']);
-  if (result.exitCode !== 0) return commandFailed(result, 'Read');
+// Read is the editor's own, as its Game panel's: the season of the game comes
+// in unsaved, after the editor's question when the season in it has unsaved
+// changes, and what goes wrong is said on the editor's panel.
+$('game-read').addEventListener('click', () => {
+  if (!editorRunning) return;
+  const folder = Incoming + '/game';
+  if (!FS.analyzePath(folder).exists) FS.mkdir(folder);
+  const exe = folder + '/' + baseName(game.exeName || 'game.exe');
+  const names = folder + '/' + baseName(game.namesName || 'names');
+  FS.writeFile(exe, game.exe);
+  FS.writeFile(names, game.names);
   $('game-dialog').close();
-  giveToEditor(name + '.vlm', result.files['data/fromgame.vlm']);
+  callEditor('velmarin_web_read_game', exe, names);
+  window.dispatchEvent(new Event('velmarin-input'));  // the editor's wait for input ends
+  Module.canvas.focus();
 });
 
 // The canvas fills the space it has in the 4:3 shape, with sharp pixels.

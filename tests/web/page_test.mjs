@@ -462,12 +462,13 @@ test('seasons come in by the Open control, by a drop onto the page and by New', 
   assert.deepEqual(site.requests.slice(requestsAtLoad), [], 'no request after loading');
 });
 
-test('Read makes the season of the game as /c does', async (t) => {
+test('Read makes the season of the game as /c does, unsaved, as the desktop Game panel does', async (t) => {
   const { page, problems } = await openPage(t);
   const game = await pickSyntheticGame(page, '#game-read');
   await page.click('#game-read');
-  await page.waitForFunction(() => /^game - Velmarind$/.test(document.title));
+  await page.waitForFunction(() => document.title === '*game (from the game) - Velmarind');
   const read = await downloadOf(page, () => page.click('#save'));
+  assert.equal(read.name, 'game.vlm');
   execFileSync(path.join(nativeBuild, 'velmarin'), ['/c', 'fromgame', 'game', 'names.dat'],
     { cwd: game, env: { ...process.env, VELMARIND_DATA: path.join(game, 'data') }, stdio: 'pipe' });
   assert.ok(read.bytes.equals(fs.readFileSync(path.join(game, 'data', 'fromgame.vlm'))), 'the season /c makes');
