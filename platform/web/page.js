@@ -32,7 +32,6 @@ function download(name, bytes, type) {
 }
 
 function baseName(name) { return name.replace(/^.*[\\/]/, ''); }
-function withoutExtension(name) { return name.replace(/\.[^.]*$/, ''); }
 
 // ---- the editor ------------------------------------------------------------
 
