@@ -20,10 +20,9 @@ inline int Channel(std::uint32_t pixel, int k) { return static_cast<int>((pixel 
 void SharpScaler::Samples(int from, int to, int factor, std::vector<Sample>& samples) {
   samples.assign(static_cast<std::size_t>(to), Sample{});
   const int step = static_cast<int>((static_cast<std::int64_t>(from) << 16) / to);
-  const auto whole = static_cast<std::int64_t>(step) * ((One / 2) >> 16);
-  const auto part = static_cast<std::int64_t>(step) * ((One / 2) & 0xFFFF);
-  const int start = static_cast<int>(whole + ((part + 0x8000) >> 16)) - One / 2;
-  std::int64_t position = start;
+  // The first centre, half a pixel, in enlarged pixels (rounded to the
+  // nearest 1/65536), less half a pixel.
+  std::int64_t position = ((static_cast<std::int64_t>(step) * (One / 2) + One / 2) >> 16) - One / 2;
   for (Sample& sample : samples) {
     int index = 0, weight = 0;
     if (position >= 0 && (position >> 16) > from - 2) {
