@@ -8,7 +8,6 @@
 #include "editor/buttons.h"
 #include "editor/game_actions.h"
 #include "editor/game_panel.h"
-#include "editor/pictures.h"
 #include "editor/session.h"
 #include "editor/team_view.h"
 #include "platform/dos/input_file.h"
@@ -16,7 +15,6 @@
 #include "season/game_finder.h"
 #include "season/season.h"
 #include "season/season_text.h"
-#include "video/mouse.h"
 #include "video/text.h"
 
 namespace vlm {
@@ -131,14 +129,6 @@ void OpenTextSeason(const std::string& path) {
   SeasonFromElsewhere(name, WithoutExtension(name));
 }
 
-// The palette panel and the team view drawn afresh over whatever was shown.
-void DrawMainScreenAfresh() {
-  HidePointer();
-  DrawPaletteGrid();
-  RedrawTeam(TheSeason.CurrentTeam);
-  ShowPointer();
-}
-
 }  // namespace
 
 DroppedKind DroppedKindOf(const std::string& path) {
@@ -165,12 +155,12 @@ void OpenDroppedFile(const std::string& path) {
       Report(path, "is neither a season (.vlm), a text season", "(.toml, .json) nor a game (.exe).");
       break;
   }
-  DrawMainScreenAfresh();
+  RedrawPaletteAndTeam();
 }
 
 void ReadGameAsked(const std::string& exe, const std::string& names) {
   ReadFromGame(GameTarget{FindGame(exe), names});
-  DrawMainScreenAfresh();
+  RedrawPaletteAndTeam();
 }
 
 }  // namespace vlm

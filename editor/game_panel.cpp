@@ -317,10 +317,7 @@ void GamePanel(const std::string& initial_path) {
   RunPanel(initial_path);
   WaitForNoButtons();
   SetMouseArea(0, 0, 319, 199, x, y);
-  HidePointer();
-  DrawPaletteGrid();
-  RedrawTeam(TheSeason.CurrentTeam);
-  ShowPointer();
+  RedrawPaletteAndTeam();
   NoteAction();
 }
 

@@ -135,10 +135,7 @@ void RunDialog(int entry) {
     SeasonFileDialog(entry);
   }
   // These dialogs draw over the palette panel and leave it to us.
-  HidePointer();
-  DrawPaletteGrid();
-  RedrawTeam(TheSeason.CurrentTeam);
-  ShowPointer();
+  RedrawPaletteAndTeam();
 }
 
 void ShowPhotoView(int slot) {

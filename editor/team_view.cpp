@@ -8,6 +8,7 @@
 #include "editor/pictures.h"
 #include "season/season.h"
 #include "tables/button_table.h"
+#include "video/mouse.h"
 #include "video/screen.h"
 #include "video/text.h"
 
@@ -66,6 +67,13 @@ void RedrawTeam(int team) {
   DrawButton(button::SecondDriverName);
   for (int n = button::SecondSlotRatingArrow; n <= button::LastRatingArrow; ++n) DrawButton(n);
   DrawSlot(t.SecondCar, SecondSlot);
+}
+
+void RedrawPaletteAndTeam() {
+  HidePointer();
+  DrawPaletteGrid();
+  RedrawTeam(TheSeason.CurrentTeam);
+  ShowPointer();
 }
 
 }  // namespace vlm

@@ -37,6 +37,10 @@ void DrawTeamView(int team);
 // the suit and both driver slots of `team`.
 void RedrawTeam(int team);
 
+// The palette panel and the team view of the current team drawn afresh, the
+// pointer hidden meanwhile: after a dialog or panel that drew over them.
+void RedrawPaletteAndTeam();
+
 // Draws a rating centred between its arrows (left edge 104 or 266), at y 144
 // for the first rating and 158 for the second.
 void DrawRatingValue(int value, int arrowsLeft, int y);
