@@ -23,10 +23,15 @@ bool RefusesModeChanges(int error_number) {
   return false;
 }
 
-// The new content is in place once the rename is done; a failed flush of
-// the folder is still a failed write, as it may not have reached the disk.
-[[noreturn]] void FailFolderFlush(int error_number, const std::string& path) {
-  IoFailure failure(ErrorFor(error_number, path, true), FolderFlushFailure, path, error_number);
+// The rename lives in the folder's entries: flushed too, so that a power
+// loss cannot bring the old file back. The new content is in place once the
+// rename is done; a failed flush of the folder is still a failed write of
+// `path`, as it may not have reached the disk.
+void FlushFolderOrFail(const std::string& folder, const std::string& path) {
+  int error = FaultHits(FileOp::FlushFolder);
+  if (!error) error = os::FlushFolder(folder);
+  if (!error) return;
+  IoFailure failure(ErrorFor(error, path, true), FolderFlushFailure, path, error);
   failure.WithNote("The file was written but may not survive a power cut.");
   throw failure;
 }
@@ -200,11 +205,7 @@ void ReplacementFile::PutInPlace() {
   if (error) Fail(error, "renaming", path_, true);
   os::ReleaseUniqueFile(temp_path_);
   temp_path_.clear();
-  // The rename lives in the folder's entries: flushed too, so that a power
-  // loss cannot bring the old file back.
-  error = FaultHits(FileOp::FlushFolder);
-  if (!error) error = os::FlushFolder(FolderPrefixOf(target_path_));
-  if (error) FailFolderFlush(error, path_);
+  FlushFolderOrFail(FolderPrefixOf(target_path_), path_);
 }
 
 void CommitBoth(ReplacementFile& first, ReplacementFile& second) {
@@ -255,12 +256,8 @@ void CommitBoth(ReplacementFile& first, ReplacementFile& second) {
   // One flush of a folder that holds both renames.
   const std::string first_folder = FolderPrefixOf(first.target_path_);
   const std::string second_folder = FolderPrefixOf(second.target_path_);
-  for (const ReplacementFile* file : {&first, &second}) {
-    if (file == &second && second_folder == first_folder) break;
-    error = FaultHits(FileOp::FlushFolder);
-    if (!error) error = os::FlushFolder(file == &first ? first_folder : second_folder);
-    if (error) FailFolderFlush(error, file->path_);
-  }
+  FlushFolderOrFail(first_folder, first.path_);
+  if (second_folder != first_folder) FlushFolderOrFail(second_folder, second.path_);
 }
 
 void ReplaceWholeFile(const std::string& path, std::span<const std::uint8_t> bytes) {
