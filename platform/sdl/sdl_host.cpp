@@ -291,39 +291,28 @@ bool SdlHost::HoldingNextButtonChange() {
   return next.type == SDL_MOUSEBUTTONDOWN || next.type == SDL_MOUSEBUTTONUP;
 }
 
-// The pointer moving with no button held, a key let go and a key that gives
-// the program no key (Ctrl alone) change nothing it acts on: they start no
-// busy pass.
-bool SdlHost::ProgramSees(const SDL_Event& event) const {
-  switch (event.type) {
-    case SDL_MOUSEMOTION:
-      return services_.mouse().buttons != 0;
-    case SDL_KEYUP:
-      return false;
-    case SDL_KEYDOWN:
-      return WindowCommandFor(event.key.keysym.sym, event.key.keysym.mod) != WindowCommand::None ||
-             BiosKeyForKeycode(event.key.keysym.sym, event.key.keysym.mod).has_value();
-    default:
-      return true;
-  }
-}
-
+// What the program acts on starts a busy pass; the pointer moving with no
+// button held, a key let go and a key that gives the program nothing (Ctrl
+// alone) change nothing it acts on and start none.
 bool SdlHost::Handle(const SDL_Event& event) {
-  unseen_ = !ProgramSees(event);
-  if (!unseen_) Busy();
+  unseen_ = false;
+  bool stop = false;  // the events after this one wait for the next poll
   switch (event.type) {
     case SDL_QUIT:
       RequestClose();
-      return true;
+      stop = true;
+      break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
         RequestClose();
-        return true;
+        stop = true;
+        break;
       }
       view_->Track(event.window);
       dirty_ = true;  // resized, exposed, shown: draw again
       break;
     case SDL_MOUSEMOTION:
+      unseen_ = services_.mouse().buttons == 0;
       PointerAt(event.motion.x, event.motion.y);
       break;
     case SDL_MOUSEWHEEL: {
@@ -343,10 +332,14 @@ bool SdlHost::Handle(const SDL_Event& event) {
       if (bit < 0) break;
       services_.mouse_button_changed(bit, event.type == SDL_MOUSEBUTTONDOWN);
       click_hold_.Changed(NowMs());
-      return true;
+      stop = true;
+      break;
     }
+    case SDL_KEYUP:
+      unseen_ = true;
+      break;
     case SDL_KEYDOWN:
-      HandleKey(event.key);
+      unseen_ = !HandleKey(event.key);
       break;
     case SDL_DROPFILE:
       // A file manager's drop (XDND on X11): the path goes to the program,
@@ -363,29 +356,31 @@ bool SdlHost::Handle(const SDL_Event& event) {
     default:
       break;
   }
-  return false;
+  if (!unseen_) Busy();
+  return stop;
 }
 
-void SdlHost::HandleKey(const SDL_KeyboardEvent& key) {
+bool SdlHost::HandleKey(const SDL_KeyboardEvent& key) {
   switch (WindowCommandFor(key.keysym.sym, key.keysym.mod)) {
     case WindowCommand::ToggleFullscreen:
       if (key.repeat == 0) view_->ToggleFullscreen();
-      return;
+      return true;
     case WindowCommand::Screenshot:
       if (key.repeat == 0) TakeScreenshot();
-      return;
+      return true;
     case WindowCommand::None:
       break;
   }
   // Held keys repeat, as the BIOS's typematic repeat does.
-  if (const auto bios = BiosKeyForKeycode(key.keysym.sym, key.keysym.mod)) {
-    services_.set_shift_flags(ShiftFlagsFor(key.keysym.mod));
-    if (bios->code == 0) {
-      services_.push_extended_key(bios->scan);
-    } else {
-      services_.push_key(bios->code);
-    }
+  const auto bios = BiosKeyForKeycode(key.keysym.sym, key.keysym.mod);
+  if (!bios) return false;
+  services_.set_shift_flags(ShiftFlagsFor(key.keysym.mod));
+  if (bios->code == 0) {
+    services_.push_extended_key(bios->scan);
+  } else {
+    services_.push_key(bios->code);
   }
+  return true;
 }
 
 void SdlHost::PointerAt(int window_x, int window_y) {

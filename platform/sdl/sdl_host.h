@@ -74,10 +74,11 @@ class SdlHost : public Host {
   // (no exception leaves the module); the window stays until it ends.
   void RequestClose();
   void HandlePendingEvents();
-  // Returns whether the event changed a mouse button.
+  // Returns whether the events after it wait for the next poll (a mouse
+  // button changed, or the window is to close).
   bool Handle(const SDL_Event& event);
-  bool ProgramSees(const SDL_Event& event) const;
-  void HandleKey(const SDL_KeyboardEvent& key);
+  // Returns whether the key was the window's own or reached the program.
+  bool HandleKey(const SDL_KeyboardEvent& key);
   void PointerAt(int window_x, int window_y);
   // Shows the pointer with the system's cursor where it can stand in for the
   // composed one exactly, else hides the system's cursor over the picture.
