@@ -43,7 +43,16 @@ cmake --build "$build" -j "$jobs" >&2
 
 step "tests under wine"
 status=0
-(cd "$build" && ctest --output-on-failure -j "$jobs") || status=1
+# Now and then wine fails to start a program at all: the test ends at once, with
+# an error status and not a word from the program (seen once, 0.02 s into a test
+# of plain arithmetic that passes everywhere else). So a test that fails here
+# runs once more, on its own, and counts only if it fails again; the Linux trees
+# still count every test at its first run, and a fault of the program fails
+# both runs.
+if ! (cd "$build" && ctest --output-on-failure -j "$jobs"); then
+  step "tests under wine that failed, once more"
+  (cd "$build" && ctest --output-on-failure --rerun-failed) || status=1
+fi
 
 step "zip"
 "$here/scripts/windows/zip.sh" "$build" "$out/velmarind-1.60-win64.zip" || status=1
