@@ -14,6 +14,7 @@
 
 #include "editor/alert.h"
 #include "editor/buttons.h"
+#include "editor/dropped_file.h"
 #include "editor/game_actions.h"
 #include "editor/keys.h"
 #include "editor/pictures.h"
@@ -21,6 +22,7 @@
 #include "editor/session.h"
 #include "editor/team_view.h"
 #include "platform/dos/file_names.h"
+#include "platform/pc/host.h"
 #include "platform/pc/keyboard.h"
 #include "platform/pc/mouse_driver.h"
 #include "platform/pc/transliteration.h"
@@ -144,6 +146,44 @@ void Refresh(Panel& p) {
   if (!p.game.exe.empty() && !p.names.empty()) RememberedGame().names = NamesPathFor(p.game.exe, p.names);
 }
 
+std::string StartingNames(const std::string& exe) {
+  const std::string& names = RememberedGame().names;
+  if (names.empty()) return {};
+  const std::string folder = platform::FolderPrefixOf(names);
+  return !exe.empty() && folder == platform::FolderPrefixOf(exe) ? names.substr(folder.size()) : names;
+}
+
+// The panel on the game at `path` (a game.exe or its folder), with the only
+// names file beside it, else the one last used.
+void TakeGamePath(Panel& p, const std::string& path) {
+  p.path = path;
+  p.names.clear();
+  Refresh(p);
+  if (!p.game.exe.empty() && p.names.empty()) p.names = StartingNames(p.game.exe);
+}
+
+// A file dropped onto the window while the panel is open: a game or its
+// folder is taken for the path field and any other file but a season for the
+// names field. A season is left waiting; the main screen opens it once the
+// panel is closed.
+bool DropForPanel() {
+  const std::string* next = platform::NextDroppedFile();
+  if (next == nullptr) return false;
+  const DroppedKind kind = DroppedKindOf(*next);
+  return kind == DroppedKind::Game || kind == DroppedKind::Unknown;
+}
+
+void TakeDrop(Panel& p) {
+  const std::string path = *platform::TakeDroppedFile();
+  if (DroppedKindOf(path) == DroppedKind::Game) {
+    TakeGamePath(p, path);
+  } else {
+    p.names = path;
+    Refresh(p);
+  }
+  DrawPanel(p);
+}
+
 // A step of the cursor over one character: the bytes of a letter beyond
 // ASCII (UTF-8, from a path given whole) go together.
 std::size_t StepLeft(const std::string& text, std::size_t at) {
@@ -160,8 +200,8 @@ std::size_t StepRight(const std::string& text, std::size_t at) {
 // The field takes keys as the editor's text entries do: characters go in
 // before the underline cursor; Backspace and Del delete, Left, Right, Home and
 // End move, Ins brings back the text it started with, Esc empties it; Enter,
-// or a press anywhere, ends it. Esc on an empty field gives nothing: the
-// panel is to close, as Esc elsewhere.
+// a press anywhere, or a file dropped for the panel ends it. Esc on an empty
+// field gives nothing: the panel is to close, as Esc elsewhere.
 std::optional<std::string> EditField(Field field, std::string text) {
   const std::string kept = text;
   std::size_t at = text.size();
@@ -174,7 +214,7 @@ std::optional<std::string> EditField(Field field, std::string text) {
     }
     redraw = false;
     const int key = PollKey();
-    if (key == EnterKey || MouseButtons() != 0) break;
+    if (key == EnterKey || MouseButtons() != 0 || DropForPanel()) break;
     if (key == NoKey) continue;
     if (key == EscKey && text.empty()) return std::nullopt;
     if (key == EscKey) {
@@ -238,20 +278,16 @@ bool RunAction(Panel& p, int b) {
   return outcome.closes;
 }
 
-std::string StartingNames(const std::string& exe) {
-  const std::string& names = RememberedGame().names;
-  if (names.empty()) return {};
-  const std::string folder = platform::FolderPrefixOf(names);
-  return !exe.empty() && folder == platform::FolderPrefixOf(exe) ? names.substr(folder.size()) : names;
-}
-
 void RunPanel(const std::string& initial_path) {
   Panel p;
   for (ButtonEntry& b : p.buttons) LayoutEntry(b);
-  p.path = initial_path.empty() ? RememberedGame().exe : initial_path;
-  if (initial_path.empty()) p.names = StartingNames(p.path);
-  Refresh(p);
-  if (!p.game.exe.empty() && p.names.empty()) p.names = StartingNames(p.game.exe);
+  if (initial_path.empty()) {
+    p.path = RememberedGame().exe;
+    p.names = StartingNames(p.path);
+    Refresh(p);
+  } else {
+    TakeGamePath(p, initial_path);
+  }
   DrawPanel(p);
   platform::MouseTakeWheel();  // notches from before the panel opened
   // With no game to show, the path field takes keys at once.
@@ -267,6 +303,10 @@ void RunPanel(const std::string& initial_path) {
     }
     const int key = PollKey();
     if (key == EscKey) return;
+    if (DropForPanel()) {
+      TakeDrop(p);
+      continue;
+    }
     if (key == KeyCode(platform::Key::PageUp)) TurnPage(p, -1);
     if (key == KeyCode(platform::Key::PageDown)) TurnPage(p, 1);
     if (const int notches = platform::MouseTakeWheel()) TurnPage(p, notches);

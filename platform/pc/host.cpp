@@ -40,6 +40,8 @@ std::optional<std::string> TakeDroppedFile() {
   return path;
 }
 
+const std::string* NextDroppedFile() { return dropped_files.empty() ? nullptr : &dropped_files.front(); }
+
 void GameReadRequested(const char* exe, const char* names) {
   if (exe != nullptr && names != nullptr) game_read = GameReadRequest{exe, names};
 }

@@ -52,6 +52,8 @@ void EndIfCloseRequested();
 // path (UTF-8) waits, after any dropped before it, for the program to take it.
 void FileDropped(const char* path);
 std::optional<std::string> TakeDroppedFile();
+// The file that TakeDroppedFile would give next, left waiting; null when none.
+const std::string* NextDroppedFile();
 
 // A web page's Game control asks for the season of a game (the game's file
 // and its names file, paths in UTF-8): it waits for the program to take it,

@@ -184,6 +184,28 @@ TEST(DroppedFile, AGameOrItsFolderOpensTheGamePanel) {
   }
 }
 
+// With the panel open (and its path field taking keys), a dropped game goes
+// into the path field and a dropped names file into the names field; a season
+// dropped meanwhile opens once the panel is closed.
+TEST(DroppedFile, OntoTheOpenGamePanelGamesAndNamesFilesGoIntoItsFields) {
+  test::EditorSession session;
+  RememberedGame() = {};
+  const fs::path game = session.Dir() / "f1";
+  const fs::path names = session.Dir() / "elsewhere" / "my.nam";
+  fs::create_directories(game);
+  fs::create_directories(names.parent_path());
+  test::WriteBytes(game / "game.exe", test::MakeSyntheticGame({1}));
+  test::WriteBytes(names, test::PatternBytes(1484, 9));
+  const fs::path season = session.Dir() / "elsewhere" / "Mine.vlm";
+  test::WriteBytes(season, SeasonBytes("Dropped"));
+  ASSERT_EQ(session.Run(std::string("wait 10\nkey F3\nwait 200\n") + Drop(game / "game.exe") + Drop(names)), 0);
+  EXPECT_EQ(RememberedGame().exe, (game / "game.exe").string());
+  EXPECT_EQ(RememberedGame().names, names.string());
+  ASSERT_EQ(session.Run(std::string("wait 10\nkey F3\nwait 200\n") + Drop(season) + "key Esc\nwait 300\n"), 0);
+  EXPECT_EQ(RememberedGame().names, names.string()) << "a season is not taken for a names file";
+  EXPECT_EQ(FirstTeam(), "Dropped") << "the season opens once the panel is closed";
+}
+
 struct QuestionCase {
   const char* answer;
   bool replaced;
