@@ -176,7 +176,14 @@ bool DropForPanel() {
 void TakeDrop(Panel& p) {
   const std::string path = *platform::TakeDroppedFile();
   if (DroppedKindOf(path) == DroppedKind::Game) {
+    // A names file given by its own path (dropped, or typed with its folder)
+    // stays chosen for the new game; a name from the list belongs to the old one.
+    const std::string names = p.names;
     TakeGamePath(p, path);
+    if (!platform::FolderPrefixOf(names).empty()) {
+      p.names = names;
+      Refresh(p);
+    }
   } else {
     p.names = path;
     Refresh(p);

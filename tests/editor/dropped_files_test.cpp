@@ -184,9 +184,10 @@ TEST(DroppedFile, AGameOrItsFolderOpensTheGamePanel) {
   }
 }
 
-// With the panel open (and its path field taking keys), a dropped game goes
-// into the path field and a dropped names file into the names field; a season
-// dropped meanwhile opens once the panel is closed.
+// With the panel open (and its path field taking keys), a dropped names file
+// goes into the names field and stays there when a game dropped next goes
+// into the path field; a season dropped meanwhile opens once the panel is
+// closed.
 TEST(DroppedFile, OntoTheOpenGamePanelGamesAndNamesFilesGoIntoItsFields) {
   test::EditorSession session;
   RememberedGame() = {};
@@ -198,7 +199,7 @@ TEST(DroppedFile, OntoTheOpenGamePanelGamesAndNamesFilesGoIntoItsFields) {
   test::WriteBytes(names, test::PatternBytes(1484, 9));
   const fs::path season = session.Dir() / "elsewhere" / "Mine.vlm";
   test::WriteBytes(season, SeasonBytes("Dropped"));
-  ASSERT_EQ(session.Run(std::string("wait 10\nkey F3\nwait 200\n") + Drop(game / "game.exe") + Drop(names)), 0);
+  ASSERT_EQ(session.Run(std::string("wait 10\nkey F3\nwait 200\n") + Drop(names) + Drop(game / "game.exe")), 0);
   EXPECT_EQ(RememberedGame().exe, (game / "game.exe").string());
   EXPECT_EQ(RememberedGame().names, names.string());
   ASSERT_EQ(session.Run(std::string("wait 10\nkey F3\nwait 200\n") + Drop(season) + "key Esc\nwait 300\n"), 0);
