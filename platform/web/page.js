@@ -210,17 +210,48 @@ function commandFailed(result, what) {
 
 // ---- the controls ------------------------------------------------------------
 
+// Files dropped onto the page or picked by Open. The game's files (a .exe, and
+// a file of a names file's 1,484 bytes) go to the Game dialog, which opens
+// with them: the editor's own Game panel could write only into the page's
+// memory. The first other file goes to the editor as a drop onto its window
+// (a season is opened; anything else is named on its panel as neither).
+const NamesFileBytes = 1484;
+async function takeFiles(files) {
+  let forEditor = null;
+  let forGame = false;
+  for (const file of files) {
+    let bytes;
+    try {
+      bytes = new Uint8Array(await file.arrayBuffer());
+    } catch (error) {  // a folder is handed over as a file that cannot be read
+      report(file.name + ' could not be read (the page opens files, not folders).', true);
+      continue;
+    }
+    const which = /\.exe$/i.test(file.name) ? 'exe'
+      : !/\.(vlm|toml|json)$/i.test(file.name) && bytes.length === NamesFileBytes ? 'names' : null;
+    if (which) {
+      game[which] = bytes;
+      game[which + 'Name'] = baseName(file.name);
+      game[which + 'Handle'] = null;
+      forGame = true;
+    } else if (!forEditor) {
+      forEditor = { name: file.name, bytes };
+    }
+  }
+  if (forEditor) giveToEditor(forEditor.name, forEditor.bytes);
+  if (forGame) openGame();
+}
+
 $('open').addEventListener('change', async (event) => {
-  const file = event.target.files[0];
+  const files = [...event.target.files];
   event.target.value = '';
-  if (file) giveToEditor(file.name, new Uint8Array(await file.arrayBuffer()));
+  await takeFiles(files);
 });
 
 document.addEventListener('dragover', (event) => event.preventDefault());
 document.addEventListener('drop', async (event) => {
   event.preventDefault();
-  const file = event.dataTransfer.files[0];
-  if (file) giveToEditor(file.name, new Uint8Array(await file.arrayBuffer()));
+  await takeFiles([...event.dataTransfer.files]);
 });
 
 $('new').addEventListener('click', async () => {
@@ -268,6 +299,11 @@ window.addEventListener('keydown', (event) => {
   } else if (event.key === 'F12') {
     event.preventDefault();
     collectShots(Date.now() + 2000);
+  } else if (event.key === 'F3' || (event.ctrlKey && (event.key === 'g' || event.key === 'G'))) {
+    // The editor's keys for its Game panel open the page's Game dialog.
+    event.preventDefault();
+    event.stopImmediatePropagation();
+    openGame();
   }
 }, true);
 
@@ -329,7 +365,11 @@ function listSeasons() {
 
 const game = { exe: null, exeName: '', names: null, namesName: '', exeHandle: null, namesHandle: null };
 
-$('game').addEventListener('click', () => $('game-dialog').showModal());
+function openGame() {
+  showGame();
+  if (!$('game-dialog').open) $('game-dialog').showModal();
+}
+$('game').addEventListener('click', openGame);
 $('game-close').addEventListener('click', () => $('game-dialog').close());
 
 async function pickedFile(input) {

@@ -263,9 +263,9 @@ test('the season is kept in the browser between visits', async (t) => {
   assert.equal(await page.getByRole('button', { name: 'Download kept.vlm' }).count(), 0);
 });
 
-test('Write gives back the game and names file as /m writes them', async (t) => {
-  const { page, problems } = await openPage(t);
-  const game = await pickSyntheticGame(page, '#game-write');
+// Write in the Game dialog, whose files are those of the synthetic `game`:
+// the two downloads are what the native /m writes.
+async function writeAsSlashM(page, game) {
   const downloads = [];
   page.on('download', (download) => downloads.push(download));
   await page.click('#game-write');
@@ -276,6 +276,46 @@ test('Write gives back the game and names file as /m writes them', async (t) => 
   const native = await nativeWrite(page, game);
   assert.ok(written['game.exe'].equals(native.exe), 'game.exe as /m writes it');
   assert.ok(written['names.dat'].equals(native.names), 'names as /m writes them');
+}
+
+test('Write gives back the game and names file as /m writes them', async (t) => {
+  const { page, problems } = await openPage(t);
+  const game = await pickSyntheticGame(page, '#game-write');
+  await writeAsSlashM(page, game);
+  assert.deepEqual(problems, []);
+});
+
+// The game's files dropped onto the page (with a season in the same drop)
+// fill the Game dialog, not the editor's own Game panel, which could write
+// only into the page's memory; F3 and Ctrl+G open the dialog too.
+test('the game\'s files dropped onto the page, F3 and Ctrl+G open the Game dialog', async (t) => {
+  const { page, problems } = await openPage(t);
+  const game = temporaryFolder();
+  execFileSync('bash', [path.join(sourceDir, 'bench/make_synthetic_game.sh'), game]);
+  const text = execFileSync(path.join(nativeBuild, 'velmarin'), ['--export', ':1994'], { stdio: 'pipe' });
+  const files = [['game.exe', fs.readFileSync(path.join(game, 'game.exe'))],
+    ['names.dat', fs.readFileSync(path.join(game, 'names.dat'))], ['shared.toml', text]];
+  await page.evaluate((dropped) => {
+    const transfer = new DataTransfer();
+    for (const [name, base64] of dropped) {
+      transfer.items.add(new File([Uint8Array.from(atob(base64), (c) => c.charCodeAt(0))], name));
+    }
+    document.getElementById('stage').dispatchEvent(new DragEvent('drop', { dataTransfer: transfer, bubbles: true }));
+  }, files.map(([name, bytes]) => [name, bytes.toString('base64')]));
+  await page.locator('#game-dialog[open]').waitFor();
+  assert.equal(await page.textContent('#game-chosen'), 'game.exe, names.dat');
+  await page.waitForFunction(() => document.title === '*shared.toml - Velmarind');
+  await writeAsSlashM(page, game);  // closes the dialog
+  for (const key of ['F3', 'Control+g']) {
+    await page.locator('#canvas').focus();
+    await page.keyboard.press(key);
+    await page.locator('#game-dialog[open]').waitFor();
+    await page.click('#game-close');
+  }
+  // A dropped folder comes as a file whose reading fails: said, nothing else.
+  await page.evaluate(() => takeFiles([{ name: 'f1', arrayBuffer: () => Promise.reject(new Error('a folder')) }]));
+  assert.equal(await page.textContent('#status'), 'f1 could not be read (the page opens files, not folders).');
+  assert.equal(await page.title(), '*shared.toml - Velmarind');
   assert.deepEqual(problems, []);
 });
 
