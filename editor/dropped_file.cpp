@@ -12,6 +12,7 @@
 #include "editor/team_view.h"
 #include "platform/dos/input_file.h"
 #include "platform/dos/places.h"
+#include "platform/pc/host.h"
 #include "season/game_finder.h"
 #include "season/season.h"
 #include "season/season_text.h"
@@ -129,6 +130,8 @@ void OpenTextSeason(const std::string& path) {
   SeasonFromElsewhere(name, WithoutExtension(name));
 }
 
+bool IsGame(const std::string& path) { return DroppedKindOf(path) == DroppedKind::Game; }
+
 }  // namespace
 
 DroppedKind DroppedKindOf(const std::string& path) {
@@ -152,6 +155,12 @@ void OpenDroppedFile(const std::string& path) {
       GamePanel(path);  // draws the main screen again itself
       return;
     case DroppedKind::Unknown:
+      // Dropped together with a game that comes after it in the drop: the
+      // game's names file.
+      if (const auto game = platform::TakeDroppedFileIf(IsGame)) {
+        GamePanel(*game, path);
+        return;
+      }
       Report(path, "is neither a season (.vlm), a text season", "(.toml, .json) nor a game (.exe).");
       break;
   }

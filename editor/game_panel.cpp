@@ -285,7 +285,7 @@ bool RunAction(Panel& p, int b) {
   return outcome.closes;
 }
 
-void RunPanel(const std::string& initial_path) {
+void RunPanel(const std::string& initial_path, const std::string& initial_names) {
   Panel p;
   for (ButtonEntry& b : p.buttons) LayoutEntry(b);
   if (initial_path.empty()) {
@@ -294,6 +294,10 @@ void RunPanel(const std::string& initial_path) {
     Refresh(p);
   } else {
     TakeGamePath(p, initial_path);
+    if (!initial_names.empty()) {
+      p.names = initial_names;
+      Refresh(p);
+    }
   }
   DrawPanel(p);
   platform::MouseTakeWheel();  // notches from before the panel opened
@@ -357,11 +361,11 @@ GameChoice& RememberedGame() {
   return choice;
 }
 
-void GamePanel(const std::string& initial_path) {
+void GamePanel(const std::string& initial_path, const std::string& initial_names) {
   BeginAction();
   const int x = MouseX(), y = MouseY();
   SetMouseArea(0, 0, 319, 60, 160, 30);
-  RunPanel(initial_path);
+  RunPanel(initial_path, initial_names);
   WaitForNoButtons();
   SetMouseArea(0, 0, 319, 199, x, y);
   RedrawPaletteAndTeam();

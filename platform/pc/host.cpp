@@ -1,5 +1,6 @@
 #include "platform/pc/host.h"
 
+#include <algorithm>
 #include <deque>
 #include <utility>
 
@@ -41,6 +42,14 @@ std::optional<std::string> TakeDroppedFile() {
 }
 
 const std::string* NextDroppedFile() { return dropped_files.empty() ? nullptr : &dropped_files.front(); }
+
+std::optional<std::string> TakeDroppedFileIf(bool (*wanted)(const std::string& path)) {
+  const auto found = std::find_if(dropped_files.begin(), dropped_files.end(), wanted);
+  if (found == dropped_files.end()) return std::nullopt;
+  std::string path = std::move(*found);
+  dropped_files.erase(found);
+  return path;
+}
 
 void GameReadRequested(const char* exe, const char* names) {
   if (exe != nullptr && names != nullptr) game_read = GameReadRequest{exe, names};

@@ -54,6 +54,8 @@ void FileDropped(const char* path);
 std::optional<std::string> TakeDroppedFile();
 // The file that TakeDroppedFile would give next, left waiting; null when none.
 const std::string* NextDroppedFile();
+// The first waiting file that `wanted` accepts, taken out of the line.
+std::optional<std::string> TakeDroppedFileIf(bool (*wanted)(const std::string& path));
 
 // A web page's Game control asks for the season of a game (the game's file
 // and its names file, paths in UTF-8): it waits for the program to take it,

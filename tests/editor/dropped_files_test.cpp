@@ -187,7 +187,7 @@ TEST(DroppedFile, AGameOrItsFolderOpensTheGamePanel) {
 // With the panel open (and its path field taking keys), a dropped names file
 // goes into the names field and stays there when a game dropped next goes
 // into the path field; a season dropped meanwhile opens once the panel is
-// closed.
+// closed. A names file dropped with its game opens the panel on both.
 TEST(DroppedFile, OntoTheOpenGamePanelGamesAndNamesFilesGoIntoItsFields) {
   test::EditorSession session;
   RememberedGame() = {};
@@ -205,6 +205,15 @@ TEST(DroppedFile, OntoTheOpenGamePanelGamesAndNamesFilesGoIntoItsFields) {
   ASSERT_EQ(session.Run(std::string("wait 10\nkey F3\nwait 200\n") + Drop(season) + "key Esc\nwait 300\n"), 0);
   EXPECT_EQ(RememberedGame().names, names.string()) << "a season is not taken for a names file";
   EXPECT_EQ(FirstTeam(), "Dropped") << "the season opens once the panel is closed";
+
+  // Dropped together onto the main screen (one gesture: no time between),
+  // the names file before the game: the panel opens on the game with it.
+  RememberedGame() = {};
+  ASSERT_EQ(session.Run("wait 10\ndrop " + names.string() + "\nwait 0\ndrop " + (game / "game.exe").string() +
+                        "\nwait 300\nkey Esc\nwait 300\n"),
+            0);
+  EXPECT_EQ(RememberedGame().exe, (game / "game.exe").string());
+  EXPECT_EQ(RememberedGame().names, names.string());
 }
 
 struct QuestionCase {
