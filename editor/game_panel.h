@@ -16,13 +16,13 @@ struct GameChoice {
 GameChoice& RememberedGame();
 
 // Opens the Game panel in the dialog area on `initial_path` (a game.exe or
-// the folder that holds it) with the names file `initial_names` when one is
-// given, or on the remembered game when `initial_path` is empty; runs
-// it until it is closed and leaves the main screen drawn again. A game or its
+// the folder that holds it), with the names file `initial_names` when one is
+// given, or on the remembered game when `initial_path` is empty; runs it
+// until it is closed and leaves the main screen drawn again. A game or its
 // folder dropped onto the window while it is open goes into its path field,
-// any other file but a season into its names field. Called from
-// the main screen's event loop (Ctrl+G, F3, a game dropped onto the window):
-// what it does to the season is one undo step.
+// any other file but a season into its names field. Called from the main
+// screen's event loop (Ctrl+G, F3, a game dropped onto the window): what it
+// does to the season is one undo step.
 void GamePanel(const std::string& initial_path = {}, const std::string& initial_names = {});
 
 }  // namespace vlm
