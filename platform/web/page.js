@@ -230,9 +230,7 @@ async function takeFiles(files) {
     const which = /\.exe$/i.test(file.name) ? 'exe'
       : !/\.(vlm|toml|json)$/i.test(file.name) && bytes.length === NamesFileBytes ? 'names' : null;
     if (which) {
-      game[which] = bytes;
-      game[which + 'Name'] = baseName(file.name);
-      game[which + 'Handle'] = null;
+      chooseGameFile(which, baseName(file.name), bytes, null);
       forGame = true;
     } else if (!forEditor) {
       forEditor = { name: file.name, bytes };
@@ -365,6 +363,14 @@ function listSeasons() {
 
 const game = { exe: null, exeName: '', names: null, namesName: '', exeHandle: null, namesHandle: null };
 
+// One of the game's two files ('exe' or 'names'), with the handle to write
+// back into it where it was picked with one (else null).
+function chooseGameFile(which, name, bytes, handle) {
+  game[which] = bytes;
+  game[which + 'Name'] = name;
+  game[which + 'Handle'] = handle;
+}
+
 function openGame() {
   showGame();
   if (!$('game-dialog').open) $('game-dialog').showModal();
@@ -385,9 +391,7 @@ const canWriteBack = typeof window.showOpenFilePicker === 'function';
 async function pickWithHandle(which) {
   const [handle] = await window.showOpenFilePicker();
   const file = await handle.getFile();
-  game[which] = new Uint8Array(await file.arrayBuffer());
-  game[which + 'Name'] = file.name;
-  game[which + 'Handle'] = handle;
+  chooseGameFile(which, file.name, new Uint8Array(await file.arrayBuffer()), handle);
   showGame();
 }
 
@@ -396,9 +400,7 @@ for (const which of ['exe', 'names']) {
   input.addEventListener('change', async () => {
     const picked = await pickedFile(input);
     if (!picked) return;
-    game[which] = picked.bytes;
-    game[which + 'Name'] = picked.name;
-    game[which + 'Handle'] = null;
+    chooseGameFile(which, picked.name, picked.bytes, null);
     showGame();
   });
   if (canWriteBack) {
