@@ -146,6 +146,17 @@ async function downloadOf(page, click) {
   return { name: download.suggestedFilename(), bytes: fs.readFileSync(await download.path()) };
 }
 
+// Files ([name, bytes] pairs) dropped onto the page, as a file manager drops them.
+async function dropFiles(page, files) {
+  await page.evaluate((dropped) => {
+    const transfer = new DataTransfer();
+    for (const [name, base64] of dropped) {
+      transfer.items.add(new File([Uint8Array.from(atob(base64), (c) => c.charCodeAt(0))], name));
+    }
+    document.getElementById('stage').dispatchEvent(new DragEvent('drop', { dataTransfer: transfer, bubbles: true }));
+  }, files.map(([name, bytes]) => [name, Buffer.from(bytes).toString('base64')]));
+}
+
 // A synthetic game picked in the Game dialog, until `button` can be pressed;
 // the game's folder.
 async function pickSyntheticGame(page, button) {
@@ -295,13 +306,7 @@ test('the game\'s files dropped onto the page, F3 and Ctrl+G open the Game dialo
   const text = execFileSync(path.join(nativeBuild, 'velmarin'), ['--export', ':1994'], { stdio: 'pipe' });
   const files = [['game.exe', fs.readFileSync(path.join(game, 'game.exe'))],
     ['names.dat', fs.readFileSync(path.join(game, 'names.dat'))], ['shared.toml', text]];
-  await page.evaluate((dropped) => {
-    const transfer = new DataTransfer();
-    for (const [name, base64] of dropped) {
-      transfer.items.add(new File([Uint8Array.from(atob(base64), (c) => c.charCodeAt(0))], name));
-    }
-    document.getElementById('stage').dispatchEvent(new DragEvent('drop', { dataTransfer: transfer, bubbles: true }));
-  }, files.map(([name, bytes]) => [name, bytes.toString('base64')]));
+  await dropFiles(page, files);
   await page.locator('#game-dialog[open]').waitFor();
   assert.equal(await page.textContent('#game-chosen'), 'game.exe, names.dat');
   await page.waitForFunction(() => document.title === '*shared.toml - Velmarind');
@@ -475,11 +480,7 @@ test('seasons come in by the Open control, by a drop onto the page and by New', 
   assert.ok(opened.bytes.equals(fs.readFileSync(picked)), 'the editor has the picked season');
 
   const text = execFileSync(path.join(nativeBuild, 'velmarin'), ['--export', picked], { stdio: 'pipe' });
-  await page.evaluate((content) => {
-    const transfer = new DataTransfer();
-    transfer.items.add(new File([content], 'shared.toml', { type: 'application/toml' }));
-    document.getElementById('stage').dispatchEvent(new DragEvent('drop', { dataTransfer: transfer, bubbles: true }));
-  }, text.toString('utf8'));
+  await dropFiles(page, [['shared.toml', text]]);
   await page.waitForFunction(() => document.title === '*shared.toml - Velmarind');
   const dropped = await downloadOf(page, () => page.click('#save'));
   assert.ok(dropped.bytes.equals(fs.readFileSync(picked)), 'the text season is the same season');
