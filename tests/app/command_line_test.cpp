@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "app/season_fixture.h"
+#include "support/unanswered_pipe.h"
 
 namespace vlm {
 namespace {
@@ -202,6 +203,22 @@ TEST_F(CommandLine, OneArgumentNamesASeasonFile) {
     EXPECT_EQ(result.err, c.err) << c.argument;
     EXPECT_EQ(result.out, "") << c.argument;
   }
+}
+
+// A named pipe where a season file should be is no season file: said at
+// once, never waited on.
+TEST_F(CommandLine, APipeForASeasonIsNotFoundAtOnce) {
+  VELMARIN_UNIX_ONLY("named pipes");
+  const test::UnansweredPipe pipe(dir / "data/x.vlm");
+  ASSERT_TRUE(pipe.Made());
+  const std::vector<std::string> commands[] = {{"x"}, {"/s", "x"}, {"/e", "x", "1"}};
+  for (const auto& args : commands) {
+    SCOPED_TRACE(args[0]);
+    const RunResult result = Run(args);
+    EXPECT_EQ(result.exit_code, 1);
+    EXPECT_NE(result.err.find(Data("x.vlm") + " not found."), std::string::npos) << result.err;
+  }
+  EXPECT_FALSE(pipe.ReaderCame());
 }
 
 TEST_F(CommandLine, ValidSeasonGoesOnToTheEditor) {
