@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/dialogs.h"
 #include "editor/game_panel.h"
 #include "editor/session.h"
 #include "season/season.h"
@@ -346,11 +347,14 @@ TEST(KeyHelp, F2AndCtrlHShowTheKeys) {
   for (const char* key : {"F2", "Ctrl+H"}) {
     SCOPED_TRACE(key);
     test::EditorSession session;
-    ASSERT_EQ(
-        session.Run(std::string("wait 10\n") + kPark + "shot before.png\nkey " + key +
-                    "\nwait 200\nshot first.png\nkey x\nwait 200\nshot second.png\nkey x\nwait 200\nkey x\nwait 200\n"
-                    "shot closed.png\n"),
-        0);
+    // A key turns each page; the one on the last page closes the help.
+    std::string turns;
+    for (int page = 2; page < KeyHelpPageCount(); ++page) turns += "key x\nwait 200\n";
+    ASSERT_EQ(session.Run(std::string("wait 10\n") + kPark + "shot before.png\nkey " + key +
+                          "\nwait 200\nshot first.png\nkey x\nwait 200\nshot second.png\n" + turns +
+                          "shot last.png\nkey x\nwait 200\nshot closed.png\n"),
+              0);
+    EXPECT_NE(session.ShotColours("last.png"), session.ShotColours("before.png")) << "open until its last page";
     EXPECT_NE(session.ShotColours("first.png"), session.ShotColours("before.png"));
     EXPECT_NE(session.ShotColours("second.png"), session.ShotColours("first.png"));
     EXPECT_EQ(session.ShotColours("closed.png"), session.ShotColours("before.png"));
