@@ -36,10 +36,11 @@ void Report(const std::string& path, const std::string& text, const std::string&
 }
 
 // Read up to the text form's cap, beyond which no season (a file or a text)
-// can be: a dropped /dev/zero or a huge file ends there.
+// can be: a dropped /dev/zero or a huge file ends there. A named pipe is
+// refused at once, since waiting for its writer would freeze the window.
 bool ReadWhole(const std::string& path, std::string& content) {
   std::string error;
-  switch (platform::ReadInputFile(path, MaxSeasonTextBytes, content, error)) {
+  switch (platform::ReadInputFile(path, MaxSeasonTextBytes, content, error, platform::Pipes::Refused)) {
     case platform::InputRead::Whole:
       return true;
     case platform::InputRead::TooLarge:
