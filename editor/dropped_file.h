@@ -25,9 +25,4 @@ void OpenSeasonLink(const std::string& text);
 // as the panel's Read does (ReadFromGame), the main screen drawn afresh.
 void ReadGameAsked(const std::string& exe, const std::string& names);
 
-// What a dropped path is taken for, by its extension (any letter case) or as
-// a folder.
-enum class DroppedKind { SeasonFile, TextSeason, Game, Unknown };
-DroppedKind DroppedKindOf(const std::string& path);
-
 }  // namespace vlm
