@@ -32,16 +32,6 @@ std::string WithoutExtension(const std::string& name) {
   return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
 }
 
-std::string LowerExtensionOf(const std::string& path) {
-  const std::string name = FileNameOf(path);
-  const std::size_t dot = name.rfind('.');
-  if (dot == std::string::npos) return {};
-  std::string extension = name.substr(dot);
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return extension;
-}
-
 // A message on the panel; the click that ends it is not taken as a click on
 // the main screen.
 void Report(const std::string& path, const std::string& text, const std::string& more = {}) {
@@ -85,8 +75,13 @@ void OpenSeasonFile(const std::string& path) {
   SeasonImage image{};
   std::copy(content.begin(), content.end(), image.begin());
   TakeImage(image);
-  // Save proposes its name, so that saving keeps it in the data folder.
-  SeasonStored(WithoutExtension(FileNameOf(path)));
+  // Save goes back to the file opened, by its path; a copy of the user's file
+  // (the page's drops) is saved into the data folder by its name instead.
+  if (platform::IsDroppedCopy(path)) {
+    SeasonLoaded(WithoutExtension(FileNameOf(path)));
+  } else {
+    SeasonLoaded(FileTitle(path), path);
+  }
 }
 
 // `text` in two lines of the panel, broken after a word; what does not fit
@@ -127,13 +122,28 @@ void OpenTextSeason(const std::string& path) {
   }
   if (!MayReplaceSeason()) return;
   TakeImage(reading.image);
+  // Save proposes the text file itself, written back as text in its own form.
   const std::string name = FileNameOf(path);
-  SeasonFromElsewhere(name, WithoutExtension(name));
+  if (platform::IsDroppedCopy(path)) {
+    SeasonFromElsewhere(name, WithoutExtension(name));
+  } else {
+    SeasonFromElsewhere(FileTitle(path), path);
+  }
 }
 
 bool IsGame(const std::string& path) { return DroppedKindOf(path) == DroppedKind::Game; }
 
 }  // namespace
+
+std::string LowerExtensionOf(const std::string& path) {
+  const std::string name = FileNameOf(path);
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string::npos) return {};
+  std::string extension = name.substr(dot);
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return extension;
+}
 
 DroppedKind DroppedKindOf(const std::string& path) {
   if (platform::IsDirectory(path)) return DroppedKind::Game;

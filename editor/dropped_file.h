@@ -23,5 +23,7 @@ void ReadGameAsked(const std::string& exe, const std::string& names);
 // a folder.
 enum class DroppedKind { SeasonFile, TextSeason, Game, Unknown };
 DroppedKind DroppedKindOf(const std::string& path);
+// The extension of the file `path` names, in small letters (".toml"); empty when it has none.
+std::string LowerExtensionOf(const std::string& path);
 
 }  // namespace vlm
