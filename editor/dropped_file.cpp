@@ -1,13 +1,14 @@
 #include "editor/dropped_file.h"
 
 #include <algorithm>
-#include <cctype>
 #include <utility>
 
 #include "editor/alert.h"
 #include "editor/buttons.h"
+#include "editor/dropped_kind.h"
 #include "editor/game_actions.h"
 #include "editor/game_panel.h"
+#include "editor/season_questions.h"
 #include "editor/session.h"
 #include "editor/team_view.h"
 #include "platform/dos/input_file.h"
@@ -21,11 +22,6 @@
 namespace vlm {
 
 namespace {
-
-std::string FileNameOf(const std::string& path) {
-  const std::size_t slash = path.find_last_of("/\\");
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 std::string WithoutExtension(const std::string& name) {
   const std::size_t dot = name.rfind('.');
@@ -134,25 +130,6 @@ void OpenTextSeason(const std::string& path) {
 bool IsGame(const std::string& path) { return DroppedKindOf(path) == DroppedKind::Game; }
 
 }  // namespace
-
-std::string LowerExtensionOf(const std::string& path) {
-  const std::string name = FileNameOf(path);
-  const std::size_t dot = name.rfind('.');
-  if (dot == std::string::npos) return {};
-  std::string extension = name.substr(dot);
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return extension;
-}
-
-DroppedKind DroppedKindOf(const std::string& path) {
-  if (platform::IsDirectory(path)) return DroppedKind::Game;
-  const std::string extension = LowerExtensionOf(path);
-  if (extension == ".vlm") return DroppedKind::SeasonFile;
-  if (extension == ".toml" || extension == ".json") return DroppedKind::TextSeason;
-  if (extension == ".exe") return DroppedKind::Game;
-  return DroppedKind::Unknown;
-}
 
 void OpenDroppedFile(const std::string& path) {
   switch (DroppedKindOf(path)) {

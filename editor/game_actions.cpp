@@ -4,6 +4,7 @@
 #include "editor/buttons.h"
 #include "editor/keys.h"
 #include "editor/season_file_list.h"
+#include "editor/season_questions.h"
 #include "editor/session.h"
 #include "platform/dos/file_names.h"
 #include "platform/dos/io_error.h"

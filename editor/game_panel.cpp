@@ -14,7 +14,7 @@
 
 #include "editor/alert.h"
 #include "editor/buttons.h"
-#include "editor/dropped_file.h"
+#include "editor/dropped_kind.h"
 #include "editor/game_actions.h"
 #include "editor/keys.h"
 #include "editor/pictures.h"

@@ -13,7 +13,7 @@
 #include "editor/alert.h"
 #include "editor/buttons.h"
 #include "editor/dialogs.h"
-#include "editor/dropped_file.h"
+#include "editor/dropped_kind.h"
 #include "editor/edit_text.h"
 #include "editor/keys.h"
 #include "editor/name_field.h"
@@ -145,7 +145,7 @@ void Load(const std::string& path, const std::string& name) {
     }
     // The question after the checks, so that it is never asked for a file
     // that could not be loaded anyway.
-    if (!MayReplaceSeason()) return;
+    if (!MayGiveUpSeason(ReplaceQuestion, [] { SeasonFileDialog(SaveMode); })) return;
     // Read into a copy, so a read that fails half-way leaves the season as it was.
     Season loaded = TheSeason;
     ReadSeasonFile(loaded, path);

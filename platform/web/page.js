@@ -462,14 +462,32 @@ $('game-read').addEventListener('click', () => {
   Module.canvas.focus();
 });
 
-// The canvas fills the space it has in the 4:3 shape, with sharp pixels.
+// The canvas fills the space it has in the 4:3 shape. Its bitmap has the
+// screen's real pixels of that box (the box times the device pixel ratio),
+// in which the editor draws its sharp picture as in a desktop window; the box
+// is given the bitmap's size in CSS pixels, so that one is exactly the other.
+// A new size of the space (a resize, a rotation, Full screen) or of the ratio
+// (a zoom, another screen) is drawn before the browser shows the next frame.
+const MinimumPixels = [320, 240];  // the window's own minimum
 function fitCanvas() {
-  const stage = $('stage');
-  const width = Math.min(stage.clientWidth, Math.floor(stage.clientHeight * 4 / 3));
-  Module.canvas.style.width = width + 'px';
-  Module.canvas.style.height = Math.floor(width * 3 / 4) + 'px';
+  const space = $('stage').getBoundingClientRect();
+  const ratio = window.devicePixelRatio || 1;
+  const boxWidth = Math.min(space.width, space.height * 4 / 3);
+  const width = Math.max(MinimumPixels[0], Math.round(boxWidth * ratio));
+  const height = Math.max(MinimumPixels[1], Math.round(width * 3 / 4));
+  Module.canvasPixels = [width, height];
+  Module.canvas.style.width = Math.min(boxWidth, width / ratio) + 'px';
+  Module.canvas.style.height = Math.min(boxWidth * 3 / 4, height / ratio) + 'px';
+  if (editorRunning && Module._velmarin_web_canvas_resized) Module._velmarin_web_canvas_resized();
 }
 new ResizeObserver(fitCanvas).observe($('stage'));
+function followPixelRatio() {
+  matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)').addEventListener('change', () => {
+    fitCanvas();
+    followPixelRatio();
+  }, { once: true });
+}
+followPixelRatio();
 
 showGame();
 loadCommands();
