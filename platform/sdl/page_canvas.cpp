@@ -44,6 +44,12 @@ void StopFollowingPageCanvas() {
   resized_context = nullptr;
 }
 
+void TellPageWindowClosed() {
+  // clang-format off
+  EM_ASM({ if (Module.onWindowClosed) Module.onWindowClosed(); });
+  // clang-format on
+}
+
 void PresentWithinPageCall(void (*draw)(void* context), void* context) {
   SDL_SetHint(SDL_HINT_EMSCRIPTEN_ASYNCIFY, "0");
   draw(context);

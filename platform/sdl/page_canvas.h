@@ -19,6 +19,9 @@ bool PageCanvasPixels(int& width, int& height);
 void FollowPageCanvas(SDL_Window* window, void (*resized)(void* context), void* context);
 void StopFollowingPageCanvas();
 
+// Tells the page that the window has closed: the program ends next.
+void TellPageWindowClosed();
+
 // Runs `draw(context)` at once, within the page's own call: SDL's turn back to
 // the browser after each frame is left out, for this frame only.
 void PresentWithinPageCall(void (*draw)(void* context), void* context);

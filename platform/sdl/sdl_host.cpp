@@ -103,6 +103,9 @@ SdlHost::~SdlHost() {
   }
   view_.reset();
   SDL_Quit();
+#ifdef __EMSCRIPTEN__
+  TellPageWindowClosed();
+#endif
 }
 
 void SdlHost::RequestClose() { services_.window_closed(); }

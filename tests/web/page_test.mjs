@@ -641,3 +641,34 @@ test('a resize and Full screen give the bitmap the box\'s real pixels, drawn wit
   }
   assert.deepEqual(problems, []);
 });
+
+// Quit and Ctrl+Q end the editor as on the desktop; the page says so in the
+// canvas's place and starts it again, by its button on the season it ended
+// on (kept in the browser), or by Open season on the season picked.
+test('after Quit the page starts the editor again on the season it ended on, and Open season starts it too', async (t) => {
+  const { page, problems } = await openPage(t);
+  for (const step of ['click 300 117', 'click 262 70', 'type last', 'key Enter']) await doStep(page, step);
+  await page.waitForFunction(() => document.title === 'last - Velmarind');
+  const quit = await pagePoint(page, 281, 100);
+  await page.mouse.click(...quit);
+  await page.locator('#ended').waitFor();
+  assert.equal(await page.locator('#canvas').isVisible(), false, 'the message in the canvas\'s place');
+  await page.click('#restart');
+  await waitForEditor(page);
+  assert.equal(await page.title(), 'last - Velmarind');
+  const again = await downloadOf(page, () => page.click('#save'));
+  const kept = await page.evaluate(() => Array.from(FS.readFile('/home/player/seasons/last.vlm')));
+  assert.ok(again.bytes.equals(Buffer.from(kept)), 'the season it ended on');
+
+  await page.locator('#canvas').focus();
+  await page.keyboard.press('Control+q');
+  await page.locator('#ended').waitFor();
+  const data = temporaryFolder();
+  nativeReplay(['click 150 147', 'click 262 70', 'type picked', 'key Enter'], data);
+  await page.setInputFiles('#open', path.join(data, 'picked.vlm'));
+  await page.waitForFunction(() => document.title === 'picked - Velmarind');
+  const opened = await downloadOf(page, () => page.click('#save'));
+  assert.ok(opened.bytes.equals(fs.readFileSync(path.join(data, 'picked.vlm'))), 'the picked season in the editor');
+  await doStep(page, 'click 300 117');  // and the editor takes clicks again
+  assert.deepEqual(problems, []);
+});
