@@ -54,7 +54,9 @@ TEST(SeasonLinkStart, OpenTakesAFileUri) {
   const std::string uri = "file://" + path;
   ASSERT_EQ(session.Run("wait 10\nwait 300\n", {"--open", uri}), 0);
   EXPECT_EQ(FirstTeam(), "FromUri");
-  EXPECT_EQ(WindowTitle(), "cup - Velmarind");
+  // Named by the file and its folder, with the escape undone.
+  EXPECT_TRUE(WindowTitle().starts_with("cup.vlm (")) << WindowTitle();
+  EXPECT_NE(WindowTitle().find("with space)"), std::string::npos) << WindowTitle();
 }
 
 }  // namespace
