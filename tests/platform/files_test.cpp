@@ -413,10 +413,10 @@ TEST_F(FilesTest, ListFilesMatchesTheExtensionWithoutCase) {
   EXPECT_TRUE(ListFiles(Path("missing"), ".vlm").empty());
 }
 
+#ifndef _WIN32
 // The listing's own kinds decide without a look at each file, except for a
 // link, which is followed: to a file it is listed, to a folder or nowhere not.
 TEST_F(FilesTest, ListFilesTakesRegularFilesAndLinksToThem) {
-  VELMARIN_UNIX_ONLY("symbolic links and FIFOs");
   WriteBytes(dir / "plain.vlm", kOld);
   fs::create_directory(dir / "folder");
   fs::create_symlink(dir / "plain.vlm", dir / "linked.vlm");
@@ -427,6 +427,7 @@ TEST_F(FilesTest, ListFilesTakesRegularFilesAndLinksToThem) {
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"linked.vlm", "plain.vlm"}));
 }
+#endif
 
 // "~/" at the start stands for the home folder, and nothing else does.
 TEST(HomeFolder, OnlyALeadingTildeSlashIsTheHome) {
