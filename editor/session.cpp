@@ -215,6 +215,5 @@ bool MayGiveUpSeason(const std::string& question, void (*save_dialog)()) {
 bool QuitAsksFirst() { return TheSession().confirm_quit; }
 
 std::size_t UndoStepsStored() { return TheSession().history.Steps(); }
-std::size_t UndoHistoryBytes() { return TheSession().history.Bytes(); }
 
 }  // namespace vlm

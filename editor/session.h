@@ -71,8 +71,7 @@ inline constexpr char ReplaceQuestion[] = "Replace without saving?";
 // Whether quitting asks about unsaved changes (off with --no-confirm).
 bool QuitAsksFirst();
 
-// The undo history's size, for benchmarks and tests.
+// The undo history's steps, for tests.
 std::size_t UndoStepsStored();
-std::size_t UndoHistoryBytes();
 
 }  // namespace vlm
