@@ -16,6 +16,7 @@
 #include "editor/pictures.h"
 #include "editor/season_questions.h"
 #include "editor/session.h"
+#include "editor/share_link.h"
 #include "platform/pc/clock.h"
 #include "platform/pc/host.h"
 #include "platform/pc/keyboard.h"
@@ -199,6 +200,14 @@ bool ReadKeyboard() {
       break;
     case KeyAction::Quit:
       return MayQuit();
+    case KeyAction::CopyLink:
+      CopySeasonLink();
+      break;
+    case KeyAction::PasteLink:
+      BeginAction();
+      PasteSeasonLink();
+      NoteAction();
+      break;
     case KeyAction::Described:
       break;
   }
@@ -227,12 +236,18 @@ void RunEventLoop() {
       OpenDroppedFile(*dropped);
       NoteAction();
     }
+    if (const auto text = platform::TakeDroppedText()) {
+      BeginAction();
+      OpenSeasonLink(*text);
+      NoteAction();
+    }
     if (const auto read = platform::TakeGameReadRequest()) {
       BeginAction();
       ReadGameAsked(read->exe, read->names);
       NoteAction();
     }
     if (platform::TakeCloseRequest() && MayQuit()) return;
+    RefreshTitle();  // a note on the title ends when due
   }
 }
 

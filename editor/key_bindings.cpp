@@ -38,6 +38,8 @@ constexpr std::array kBindings = {
   KeyBinding{P::MainScreen, A::Redo,         {Ctrl('Y', "Ctrl+Y"), Ctrl('Z', "Ctrl+Shift+Z", shift::Shift)}, "redo"},
   KeyBinding{P::MainScreen, A::PreviousTeam, {Named(Key::PageUp, "PageUp"), Named(Key::CtrlLeft, "Ctrl+Left")},    "team <<"},
   KeyBinding{P::MainScreen, A::NextTeam,     {Named(Key::PageDown, "PageDown"), Named(Key::CtrlRight, "Ctrl+Right")}, "team >>"},
+  KeyBinding{P::MainScreen, A::CopyLink,     {Ctrl('L', "Ctrl+L"), None},                           "copy link"},
+  KeyBinding{P::MainScreen, A::PasteLink,    {Ctrl('V', "Ctrl+V"), None},                           "open link"},
   KeyBinding{P::Window,     A::Described,    {Told("F11"), Told("Alt+Enter")},                     "full screen"},
   KeyBinding{P::Window,     A::Described,    {Told("F12"), None},                                  "screenshot"},
   KeyBinding{P::Dialog,     A::Described,    {Named(Key::Esc, "Esc"), None},                       "Cancel"},

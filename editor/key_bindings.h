@@ -37,6 +37,8 @@ enum class KeyAction : std::uint8_t {
   Redo,
   PreviousTeam,
   NextTeam,
+  CopyLink,
+  PasteLink,
 };
 
 struct KeyChord {
