@@ -15,6 +15,7 @@
 #include "editor/keys.h"
 #include "editor/main_actions.h"
 #include "editor/pictures.h"
+#include "editor/season_questions.h"
 #include "editor/session.h"
 #include "platform/pc/clock.h"
 #include "platform/pc/host.h"

@@ -10,6 +10,7 @@
 #include "editor/dialogs.h"
 #include "editor/dropped_file.h"
 #include "editor/game_panel.h"
+#include "editor/season_questions.h"
 #include "editor/session.h"
 #include "season/paths.h"
 #include "season/season.h"
