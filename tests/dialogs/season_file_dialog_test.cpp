@@ -91,6 +91,14 @@ struct ListCase {
   int pages;
 };
 
+// Names equal but for case keep their own order, capitals first, and a
+// shorter name comes before the longer ones it starts.
+TEST(SeasonFileOrder, IgnoresCaseAndBreaksTiesByTheExactName) {
+  EXPECT_EQ(SortedSeasonFiles({"b.vlm", "a1.vlm", "B.vlm", "a.vlm", "A.vlm", "Zz.vlm", "zZ.vlm"}),
+            (std::vector<std::string>{"A.vlm", "a.vlm", "a1.vlm", "B.vlm", "b.vlm", "Zz.vlm", "zZ.vlm"}));
+  EXPECT_TRUE(SortedSeasonFiles({}).empty());
+}
+
 // Sorted ignoring case, 18 to a page; PageDown and the wheel move a page on,
 // PageUp and the wheel back, never past the first or the last; the markers
 // show while pages come before or after.
