@@ -67,6 +67,8 @@ const ControlCase kControlKeys[] = {
     {SDLK_LEFT, KMOD_LCTRL, BiosKey{0, 115}},
     {SDLK_RIGHT, KMOD_RCTRL, BiosKey{0, 116}},
     {SDLK_LEFT, KMOD_NONE, BiosKey{0, 75}},
+    {SDLK_TAB, KMOD_LSHIFT, BiosKey{0, 15}},         // Shift+Tab, as the BIOS gives it
+    {SDLK_RETURN, KMOD_RSHIFT, BiosKey{13, 0}},      // Shift+Enter: Enter and the shift flags
     {SDLK_z, KMOD_NONE, std::nullopt},               // typed text
     {SDLK_z, KMOD_LCTRL | KMOD_RALT, std::nullopt},  // AltGr types a character
     {SDLK_1, KMOD_LCTRL, std::nullopt},
