@@ -15,7 +15,15 @@ std::deque<std::string> dropped_files;
 std::deque<std::string> dropped_texts;
 std::set<std::string> dropped_copies;
 std::optional<GameReadRequest> game_read;
+Speaker speaker = nullptr;
 }  // namespace
+
+void Announce(const std::string& words) {
+  if (current_host != nullptr) current_host->Announce(words);
+  if (speaker != nullptr) speaker(words);
+}
+
+void SetSpeaker(Speaker s) { speaker = s; }
 
 void RequestClose() { close_requested = true; }
 

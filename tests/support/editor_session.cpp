@@ -21,6 +21,7 @@ struct HostRecord {
   std::uint64_t end_ms = 0, start_ms = 0;
   std::string clipboard;
   std::vector<std::string> titles;
+  std::vector<std::string> announced;
 };
 
 class RecordingHost : public platform::HeadlessHost {
@@ -37,6 +38,7 @@ class RecordingHost : public platform::HeadlessHost {
     HeadlessHost::SetTitle(title);
     record_->titles.emplace_back(title);
   }
+  void Announce(const std::string& words) override { record_->announced.push_back(words); }
 
  private:
   HostRecord* record_;
@@ -72,6 +74,7 @@ int EditorSession::Run(const std::string& script, const std::vector<std::string>
   start_ms_ = record.start_ms;
   clipboard_ = record.clipboard;
   titles_ = record.titles;
+  announced_ = record.announced;
   return code;
 }
 

@@ -37,6 +37,8 @@ class EditorSession {
   // The clipboard's text when the editor ended, and every window title it set, in order.
   const std::string& Clipboard() const { return clipboard_; }
   const std::vector<std::string>& Titles() const { return titles_; }
+  // The words the last run gave the screen reader, in order.
+  const std::vector<std::string>& Announced() const { return announced_; }
 
   // The video memory (palette indices, no pointer) as the editor left it.
   static std::vector<std::uint8_t> Screen();
@@ -51,6 +53,7 @@ class EditorSession {
   std::uint64_t start_ms_ = 0;
   std::string clipboard_;
   std::vector<std::string> titles_;
+  std::vector<std::string> announced_;
 };
 
 // A shot's pixels as 0xRRGGBB, row by row; empty when the shot is missing or
