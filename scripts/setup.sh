@@ -82,6 +82,7 @@ web_needs=(
   "node                                   nodejs                      - - -"
   "npm                                    npm                         - - -"
   "chromium                               chromium                    - - -"
+  "firefox-esr                            firefox-esr                 - - -"
   "dpkg-source                            dpkg-dev                    - - -"
   "gzip                                   gzip                        - - -"
 )

@@ -1,16 +1,16 @@
-// The web page in Debian's Chromium, driven by playwright-core: a session of
-// clicks and keys whose saved season equals what the native program saves
+// The web page in Debian's Chromium or Firefox ESR (browser.mjs): a session
+// of clicks and keys whose saved season equals what the native program saves
 // from the same steps, the game's files written as /m writes them, and a page
 // that shows no error and makes no request once it has loaded.
 //   VELMARIN_WEB_DIR=PAGE_FOLDER VELMARIN_NATIVE_BUILD=BUILD VELMARIN_SOURCE_DIR=SOURCE \
-//     node --test page_test.mjs
+//     [VELMARIN_BROWSER=chromium|firefox] node --test page_test.mjs
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { chromium } from 'playwright-core';
+import { isFirefox, launchBrowser, newPage } from './browser.mjs';
 import { decodePng } from './png.mjs';
 import { serve } from './serve.mjs';
 
@@ -20,17 +20,6 @@ const sourceDir = process.env.VELMARIN_SOURCE_DIR;
 const ScreenWidth = 320;
 const ScreenHeight = 200;
 
-function chromiumPath() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const folder of (process.env.PATH || '').split(path.delimiter)) {
-    for (const name of ['chromium', 'chromium-browser']) {
-      const candidate = path.join(folder, name);
-      if (fs.existsSync(candidate)) return candidate;
-    }
-  }
-  throw new Error('no chromium on PATH (set CHROMIUM)');
-}
-
 function temporaryFolder() {
   return fs.mkdtempSync(path.join(os.tmpdir(), 'velmarind-web-'));
 }
@@ -38,12 +27,12 @@ function temporaryFolder() {
 // The page, loaded: its editor on its main screen, the text commands' code
 // compiled and the service worker in place. `requestsAtLoad` is how many
 // requests the page had made by then. `init` runs in the page before its own
-// scripts.
-async function openPage(t, init) {
+// scripts; `viewport` is the browser's window ({ width, height,
+// deviceScaleFactor, isMobile, hasTouch }).
+async function openPage(t, init, { viewport = { width: 1000, height: 800 } } = {}) {
   const site = await serve(pageDir);
-  const browser = await chromium.launch({ executablePath: chromiumPath(), args: ['--disable-gpu'] });
-  const context = await browser.newContext({ viewport: { width: 1000, height: 800 }, acceptDownloads: true });
-  const page = await context.newPage();
+  const browser = await launchBrowser();
+  const page = await newPage(browser, viewport);
   const problems = [];
   page.on('console', (message) => {
     if (message.type() === 'error') problems.push(message.text());
@@ -139,6 +128,30 @@ function nativeReplay(script, data) {
 async function seasonButton(page, name) {
   await page.locator('footer details').evaluate((details) => { details.open = true; });
   return page.getByRole('button', { name });
+}
+
+// The downloads the page offers from `action` on, once `count` have come or
+// 10 s have passed.
+async function downloadsFrom(page, count, action) {
+  const downloads = [];
+  let listener;
+  const offered = new Promise((resolve) => {
+    const timer = setTimeout(resolve, 10000);
+    listener = (download) => {
+      downloads.push(download);
+      if (downloads.length === count) {
+        clearTimeout(timer);
+        resolve();
+      }
+    };
+    page.on('download', listener);
+  });
+  await action();
+  await offered;
+  page.off('download', listener);
+  const files = {};
+  for (const download of downloads) files[download.suggestedFilename()] = fs.readFileSync(await download.path());
+  return files;
 }
 
 async function downloadOf(page, click) {
@@ -277,12 +290,10 @@ test('the season is kept in the browser between visits', async (t) => {
 // Write in the Game dialog, whose files are those of the synthetic `game`:
 // the two downloads are what the native /m writes.
 async function writeAsSlashM(page, game) {
-  const downloads = [];
-  page.on('download', (download) => downloads.push(download));
-  await page.click('#game-write');
-  await page.locator('#status', { hasText: 'into the game' }).waitFor();
-  const written = {};
-  for (const download of downloads) written[download.suggestedFilename()] = fs.readFileSync(await download.path());
+  const written = await downloadsFrom(page, 2, async () => {
+    await page.click('#game-write');
+    await page.locator('#status', { hasText: 'into the game' }).waitFor();
+  });
   assert.deepEqual(Object.keys(written).sort(), ['game.exe', 'names.dat']);
   const native = await nativeWrite(page, game);
   assert.ok(written['game.exe'].equals(native.exe), 'game.exe as /m writes it');
@@ -328,7 +339,10 @@ test('the game\'s files dropped onto the page, F3 and Ctrl+G open the Game dialo
 // System Access API), Write puts the season straight into them after a
 // question, the originals downloaded first. The picker is stood in for by
 // files of the origin's private file system, whose handles write the same way.
-test('Write puts the season into the picked files, the originals downloaded first', async (t) => {
+// Firefox has no such API: there Write gives downloads, as tested above.
+test('Write puts the season into the picked files, the originals downloaded first', {
+  skip: isFirefox && 'no File System Access API in Firefox: Write gives downloads',
+}, async (t) => {
   const { page, problems } = await openPage(t, () => {
     window.toPick = [];  // the private files the picker hands out, in turn
     window.happened = [];
@@ -367,20 +381,13 @@ test('Write puts the season into the picked files, the originals downloaded firs
 
   const questions = [];
   page.on('dialog', (dialog) => questions.push(dialog.message()));
-  const offered = new Promise((resolve) => {
-    const downloads = [];
-    page.on('download', (download) => {
-      downloads.push(download);
-      if (downloads.length === 2) resolve(downloads);
-    });
+  const originals = await downloadsFrom(page, 2, async () => {
+    await page.click('#game-write');
+    await page.locator('#status', { hasText: 'the originals were downloaded first' }).waitFor();
   });
-  await page.click('#game-write');
-  await page.locator('#status', { hasText: 'the originals were downloaded first' }).waitFor();
   assert.deepEqual(questions, ['Write the season into game.exe?']);
   assert.deepEqual(await page.evaluate(() => window.happened),
     ['download original-game.exe', 'download original-names.dat', 'write game.exe', 'write names.dat']);
-  const originals = {};
-  for (const download of await offered) originals[download.suggestedFilename()] = fs.readFileSync(await download.path());
   assert.ok(originals['original-game.exe'].equals(original.exe), 'the original game.exe offered');
   assert.ok(originals['original-names.dat'].equals(original.names), 'the original names file offered');
 
