@@ -473,6 +473,3 @@ new ResizeObserver(fitCanvas).observe($('stage'));
 
 showGame();
 loadCommands();
-if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-  navigator.serviceWorker.register('service-worker.js').catch(() => {});
-}

@@ -28,9 +28,9 @@ function temporaryFolder() {
 // compiled and the service worker in place. `requestsAtLoad` is how many
 // requests the page had made by then. `init` runs in the page before its own
 // scripts; `viewport` is the browser's window ({ width, height,
-// deviceScaleFactor, isMobile, hasTouch }).
-async function openPage(t, init, { viewport = { width: 1000, height: 800 } } = {}) {
-  const site = await serve(pageDir);
+// deviceScaleFactor, isMobile, hasTouch }); `folder` the page's folder.
+async function openPage(t, init, { viewport = { width: 1000, height: 800 }, folder = pageDir } = {}) {
+  const site = await serve(folder);
   const browser = await launchBrowser();
   const page = await newPage(browser, viewport);
   const problems = [];
@@ -520,5 +520,43 @@ test('Read makes the season of the game as /c does, unsaved, as the desktop Game
   execFileSync(path.join(nativeBuild, 'velmarin'), ['/c', 'fromgame', 'game', 'names.dat'],
     { cwd: game, env: { ...process.env, VELMARIND_DATA: path.join(game, 'data') }, stdio: 'pipe' });
   assert.ok(read.bytes.equals(fs.readFileSync(path.join(game, 'data', 'fromgame.vlm'))), 'the season /c makes');
+  assert.deepEqual(problems, []);
+});
+
+// A page built anew (here one file changed) reaches a visitor who has it
+// open: the browser's check of the worker's file on the next visit finds the
+// new worker, which fetches the new version's files, and the page offers its
+// Reload; until then the old version runs. After Reload the new version runs,
+// from the new worker, whose store is the only one left.
+test('a second build reaches a loaded page after its Reload', async (t) => {
+  const folder = temporaryFolder();
+  fs.cpSync(pageDir, folder, { recursive: true });
+  const { page, site, problems } = await openPage(t, undefined, { folder });
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  assert.equal(await page.locator('#update').isVisible(), false, 'no update on a first visit');
+
+  fs.appendFileSync(path.join(folder, 'page.js'), '\nwindow.builtAgain = true;\n');
+  execFileSync(path.join(sourceDir, 'scripts/web/stamp-worker.sh'), [folder]);
+  const worker = fs.readFileSync(path.join(folder, 'service-worker.js'), 'utf8');
+  const newStore = worker.match(/^const Store = '(.*)';$/m)[1];
+  const newFiles = JSON.parse(worker.match(/^const Files = (.*);$/m)[1].replace(/'/g, '"'))
+    .map((file) => file.replace(/^\.?\/?/, '/'));
+  const before = site.requests.length;
+  await page.reload();
+  await waitForEditor(page);
+  await page.locator('#update', { hasText: 'A new version is ready' }).waitFor();
+  assert.equal(await page.evaluate(() => window.builtAgain), undefined, 'the old version until Reload');
+  const asked = site.requests.slice(before);
+  assert.ok(asked.includes('/service-worker.js') && asked.includes('/page.js'), `the new worker and files: ${asked}`);
+  assert.deepEqual(asked.filter((request) => request !== '/service-worker.js' && !newFiles.includes(request)), [],
+    'nothing but the worker and the new version\'s files');
+
+  await page.evaluate(() => { window.oldVersion = true; });
+  await page.click('#update-reload');
+  await page.waitForFunction(() => window.oldVersion === undefined && document.readyState === 'complete');
+  await waitForEditor(page);
+  assert.equal(await page.evaluate(() => window.builtAgain), true, 'the new version after Reload');
+  assert.deepEqual(await page.evaluate(() => caches.keys()), [newStore]);
+  assert.equal(await page.locator('#update').isVisible(), false);
   assert.deepEqual(problems, []);
 });
