@@ -10,15 +10,14 @@ set -euo pipefail
 page=$1
 worker=$page/service-worker.js
 stamped='^const (Files|Store) = '
-files=$(cd "$page" && find . -type f ! -name service-worker.js ! -name '*.gz' ! -name '*.br' |
+mapfile -t files < <(cd "$page" && find . -type f ! -name service-worker.js ! -name '*.gz' ! -name '*.br' |
   sed 's|^\./||' | LC_ALL=C sort)
 hash=$({
   cd "$page"
-  # shellcheck disable=SC2086 # the names are plain words
-  sha256sum $files
+  sha256sum "${files[@]}"
   grep -v -E "$stamped" service-worker.js | sha256sum
 } | sha256sum | cut -c1-16)
-list=$(printf "'%s', " ./ $files)
+list=$(printf "'%s', " ./ "${files[@]}")
 list=${list%, }
 sed -i -E -e "s|^const Files = .*|const Files = [$list];|" -e "s|^const Store = .*|const Store = 'velmarind-$hash';|" \
   "$worker"
