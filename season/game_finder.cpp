@@ -65,11 +65,7 @@ FoundGame FindGame(const std::string& typed) {
     Refuse(game, "Type or drop the game's game.exe or its folder.", "Type the game.exe or its folder.");
     return game;
   }
-  std::string path = typed;
-  // A leading "~/" stands for the home folder, as in a shell.
-  if (path.rfind("~/", 0) == 0) {
-    if (const auto home = platform::os::EnvironmentValue("HOME")) path = *home + path.substr(1);
-  }
+  std::string path = platform::WithHomeExpanded(typed);
   if (platform::IsDirectory(platform::FindExisting(path))) {
     std::string folder = path;
     if (!platform::IsPathSeparator(folder.back())) folder += platform::os::PathSeparator;
@@ -101,10 +97,7 @@ FoundGame FindGame(const std::string& typed) {
   game.exe = path;
   game.size = *size;
   game.writable = platform::CanOpenReadWrite(path);
-  if (!game.writable) {
-    Refuse(game, path + " is read-only: nothing can be written into it.", "Read-only: it cannot be written.");
-    return game;
-  }
+  // A read-only game is still looked at: it can be read, only not written.
   try {
     if (DetectGameVariant(path)) game.variant = GameVariant;
   } catch (const platform::IoFailure&) {
@@ -116,6 +109,8 @@ FoundGame FindGame(const std::string& typed) {
     Refuse(game,
            path + " is no valid game.exe: " + (short_file ? "too short to be one." : "no known version text in it."),
            short_file ? "Too short to be a game.exe." : "No known version text in it.");
+  } else if (!game.writable) {
+    Refuse(game, path + " is read-only: nothing can be written into it.", "Read-only: it cannot be written.");
   }
   return game;
 }
@@ -145,12 +140,13 @@ std::string NamesPathFor(const std::string& exe, const std::string& chosen) {
   return platform::FolderPrefixOf(exe) + chosen;
 }
 
-std::string NamesFileProblem(const std::string& path) {
+std::string NamesFileProblem(const std::string& path, NamesUse use) {
   if (path.empty()) return "Choose the names file, or type its name.";
   const auto size = platform::RegularFileSize(path);
   if (!size) return path + " not found.";
   if (*size != static_cast<std::int64_t>(NamesFileBytes)) return path + " is no valid names file.";
-  if (!platform::CanOpenReadWrite(path)) return path + " is read-only: nothing can be written into it.";
+  if (use == NamesUse::Write && !platform::CanOpenReadWrite(path))
+    return path + " is read-only: nothing can be written into it.";
   return {};
 }
 

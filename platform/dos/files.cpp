@@ -59,11 +59,20 @@ bool IsMarkedReadOnly(const std::string& path) {
   return os::Status(path, &status) == 0 && (status.permissions & os::AnyWriteBit) == 0;
 }
 
+// Something there that is no regular file (a pipe, a device, a socket) counts
+// as missing: it is never opened, since opening or reading a pipe would wait
+// for a writer that may never come.
+bool IsThereButNoFile(const std::string& found) {
+  os::FileStatus status;
+  return os::Status(found, &status) == 0 && !status.is_regular && !status.is_directory;
+}
+
 // Opens an existing file for reading and writing; 0 or the error number.
 int OpenReadWrite(const std::string& path, os::FileHandle* handle) {
   if (const int injected = FaultHits(FileOp::Open)) return injected;
   const std::string found = FindExisting(path);
   if (IsMarkedReadOnly(found)) return EACCES;
+  if (IsThereButNoFile(found)) return ENOENT;
   return os::OpenReadWrite(found, handle);
 }
 
@@ -72,7 +81,9 @@ int OpenReadWrite(const std::string& path, os::FileHandle* handle) {
 // read-only game missing).
 int OpenForReading(const std::string& path, os::FileHandle* handle) {
   if (const int injected = FaultHits(FileOp::Open)) return injected;
-  return os::OpenForReading(FindExisting(path), handle);
+  const std::string found = FindExisting(path);
+  if (IsThereButNoFile(found)) return ENOENT;
+  return os::OpenForReading(found, handle);
 }
 
 // Reads up to count bytes at offset; fewer only at the end of the file.
@@ -187,7 +198,9 @@ std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
 
 std::optional<FileStart> ReadFileStart(const std::string& path, std::size_t count) {
   os::FileHandle handle = os::NoFile;
-  if (OpenReadWrite(path, &handle) != 0) return std::nullopt;
+  os::FileStatus status;
+  if (os::Status(FindExisting(path), &status) != 0 || !status.is_regular) return std::nullopt;
+  if (OpenForReading(path, &handle) != 0) return std::nullopt;
   FileStart start;
   start.size = SizeOfOpen(handle, path);
   start.bytes = ReadAt(handle, path, 0, count);
@@ -205,8 +218,9 @@ std::vector<std::uint8_t> ReadFileRange(const std::string& path, std::int64_t of
 std::vector<std::string> ListFiles(const std::string& directory, const std::string& extension) {
   std::vector<std::string> names;
   std::vector<std::string> entries;
+  std::vector<os::EntryKind> kinds;
   const std::string folder = FindExisting(directory);
-  if (os::ListDirectory(folder, &entries) != 0) return names;
+  if (os::ListDirectory(folder, &entries, &kinds) != 0) return names;
   auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
   auto ends_with = [&](const std::string& name) {
     if (name.size() < extension.size()) return false;
@@ -218,10 +232,17 @@ std::vector<std::string> ListFiles(const std::string& directory, const std::stri
   };
   std::string prefix = folder;
   if (!prefix.empty() && !IsPathSeparator(prefix.back())) prefix += '/';
-  for (std::string& name : entries) {
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    std::string& name = entries[i];
     if (name.empty() || name[0] == '.' || !ends_with(name)) continue;
-    os::FileStatus status;
-    if (os::Status(prefix + name, &status) != 0 || !status.is_regular) continue;
+    // The listing tells most kinds; only a link (or a file system that keeps
+    // no kinds) costs a look at the file itself.
+    if (kinds[i] == os::EntryKind::Unknown) {
+      os::FileStatus status;
+      if (os::Status(prefix + name, &status) != 0 || !status.is_regular) continue;
+    } else if (kinds[i] != os::EntryKind::Regular) {
+      continue;
+    }
     names.push_back(std::move(name));
   }
   return names;

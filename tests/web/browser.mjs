@@ -324,6 +324,9 @@ export class Page {
 
   setInputFiles(selector, files) { return this.locator(selector).setInputFiles(files); }
 
+  // A new size of the viewport, at the same pixel ratio.
+  async setViewportSize({ width, height }) { await this.raw.setViewport({ ...this.raw.viewport(), width, height }); }
+
   async selectOption(selector, value) { await this.raw.select(selector, value); }
 
   async screenshot() { return Buffer.from(await this.raw.screenshot({ captureBeyondViewport: false })); }
