@@ -14,7 +14,7 @@ done
 for file in index.html page.css page.js update.js manifest.webmanifest service-worker.js; do
   cp "$here/platform/web/$file" "$page/"
 done
-for size in 32 128 256; do
+for size in 16 32 128 256; do
   cp "$build/icons/${size}x${size}/velmarind.png" "$page/icon-$size.png"
 done
 "$here/scripts/web/stamp-worker.sh" "$page"

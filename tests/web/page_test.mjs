@@ -715,3 +715,21 @@ test('after Quit the page starts the editor again on the season it ended on, and
   await doStep(page, 'click 300 117');  // and the editor takes clicks again
   assert.deepEqual(problems, []);
 });
+
+// The page's small icons (the tab's) are the desktop's pixel art, of the
+// sizes they are declared at: a few flat colours, not a large picture
+// averaged into mud.
+test('the 16 and 32 pixel favicons are pixel art of their sizes', async (t) => {
+  const { page } = await openPage(t);
+  const icons = await page.evaluate(() => Array.from(document.querySelectorAll('link[rel=icon]'),
+    (link) => [link.getAttribute('sizes'), link.href]));
+  const small = icons.filter(([sizes]) => ['16x16', '32x32'].includes(sizes));
+  assert.deepEqual(small.map(([sizes]) => sizes).sort(), ['16x16', '32x32']);
+  for (const [sizes, url] of small) {
+    const picture = decodePng(fs.readFileSync(path.join(pageDir, new URL(url).pathname)));
+    assert.equal(`${picture.width}x${picture.height}`, sizes);
+    const colours = new Set();
+    for (let i = 0; i < picture.pixels.length; i += 4) colours.add(picture.pixels.readUInt32BE(i));
+    assert.ok(colours.size <= 5, `${sizes}: ${colours.size} colours`);
+  }
+});
