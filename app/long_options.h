@@ -1,6 +1,6 @@
 // The long-option commands beside the slash commands: --export, --import,
-// --diff, --sheet, --palette and --restore, with --format and --scale, in
-// any order.
+// --diff, --sheet, --palette, --restore and --write, with --format, --scale
+// and --keep-damaged-originals, in any order.
 #pragma once
 
 #include <cstdint>
@@ -13,10 +13,11 @@
 namespace vlm {
 
 struct LongOptions {
-  std::string command;                // "--export", "--import", "--diff", "--sheet", "--palette", "--restore"
+  std::string command;                // "--export", "--import", "--diff", "--sheet", "--palette", "--restore", "--write"
   std::vector<std::string> operands;  // the other arguments, in order
   TextFormat format = TextFormat::Toml;
   int scale = 1;
+  bool keep_damaged_originals = false;  // --write's --keep-damaged-originals
   std::string error;  // what is wrong with the command line, if anything
 };
 

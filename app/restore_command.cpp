@@ -1,9 +1,9 @@
-// --restore GAME NAMES: the originals the editor kept before its first write
-// into the game put back in place of game.exe and the names file.
+// --restore GAME NAMES: the originals the editor kept put back in place of
+// game.exe and the names file, both or neither, after their check.
 #include "app/restore_command.h"
 
+#include "app/game_outcome.h"
 #include "platform/dos/console.h"
-#include "season/game_finder.h"
 #include "season/originals.h"
 
 namespace vlm {
@@ -13,21 +13,20 @@ int RestoreCommand(const LongOptions& options) {
     ReportTextError("--restore takes the game and its names file: --restore GAME NAMES");
     return 1;
   }
-  // GAME as /m takes it (without ".exe"), or the file or its folder.
-  const FoundGame game = FindGame(options.operands[0]);
-  const std::string& names = options.operands[1];
-  if (game.exe.empty()) {
-    ReportTextError(game.problem);
-    return 1;
-  }
-  const RestoredOriginals restored = RestoreOriginals(game.exe, names);
-  if (!restored.game && !restored.names) {
-    ReportTextError("no original of " + game.exe + " is kept in " + OriginalsFolder() +
+  GameFiles files;
+  if (!FindGameFiles(options.operands[0], options.operands[1], files)) return 1;
+  const GameWriteOutcome outcome = RestoreGameOriginals(files);
+  if (outcome.result == GameWriteResult::NothingKept) {
+    for (const std::string& note : outcome.notes) platform::ConsoleWriteLine(note);
+    ReportTextError("no original of " + files.exe + " is kept in " + OriginalsFolder() +
                     " (the editor keeps one before its first write into a game)");
     return 1;
   }
-  platform::ConsoleWriteLine(restored.game ? game.exe + " restored." : "No original of " + game.exe + " is kept.");
-  platform::ConsoleWriteLine(restored.names ? names + " restored." : "No original of " + names + " is kept.");
+  if (outcome.result != GameWriteResult::Done) return ReportRefusalOrFailure(outcome, files, "");
+  for (const std::string& note : outcome.notes) platform::ConsoleWriteLine(note);
+  platform::ConsoleWriteLine(files.exe + " restored.");
+  platform::ConsoleWriteLine(outcome.names_done ? files.names + " restored."
+                                                : "No original of " + files.names + " is kept.");
   return 0;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/dos/io_error.h"
 #include "platform/pc/transliteration.h"
 #include "season/game_transfer.h"
+#include "season/game_write.h"
 #include "season/originals.h"
 #include "season/season.h"
 #include "tables/game_layouts.h"
@@ -61,6 +62,44 @@ std::string GameName(const std::string& exe) {
   return dot == 0 || dot == std::string::npos ? file : file.substr(0, dot);
 }
 
+GameFiles FilesOf(const GameTarget& target) {
+  return {target.game.exe, target.names, GameLayouts[static_cast<std::size_t>(target.game.variant)]};
+}
+
+// A line said before an outcome (an interrupted write undone, originals
+// recorded), on a message of its own, in two lines at its ';' or ':'.
+void ReportNote(const std::string& note) {
+  auto cut = note.find(';');
+  if (cut == std::string::npos) cut = note.find(" were ");
+  if (cut == std::string::npos) cut = note.size();
+  Report("Note:", note.substr(0, cut + 1), cut + 1 < note.size() ? note.substr(cut + 1) : std::string());
+}
+
+void ReportNotes(const GameWriteOutcome& outcome) {
+  for (const std::string& note : outcome.notes) ReportNote(note);
+}
+
+// What stopped a write or a restore, and what each file is now.
+void ReportRefusal(const GameWriteOutcome& outcome, const GameTarget& target) {
+  switch (outcome.result) {
+    case GameWriteResult::Busy:
+      Report("Error:", "Another program is writing into", target.game.exe + "; nothing was written.");
+      return;
+    case GameWriteResult::Damaged:
+      Report("Error:", outcome.damaged, "Nothing was written.");
+      return;
+    case GameWriteResult::NamesUnopenable:
+      Report("Error:", "Can't open " + target.names + ".", "Nothing was written.");
+      return;
+    case GameWriteResult::Failed:
+      Report("Error:", Failure(*outcome.failure), outcome.files_now);
+      return;
+    case GameWriteResult::Done:
+    case GameWriteResult::NothingKept:
+      return;
+  }
+}
+
 }  // namespace
 
 ActionOutcome WriteToGame(const GameTarget& target) {
@@ -75,25 +114,22 @@ ActionOutcome WriteToGame(const GameTarget& target) {
     Report("Error:", exe, "has changed since it was chosen: nothing was written.", "Look at it again.");
     return {false, true};
   }
-  KeptOriginals kept;
-  try {
-    kept = KeepOriginals(exe, target.names);
-  } catch (const platform::IoFailure& failure) {
-    Report("Error:", "The original could not be kept: nothing was written.", Failure(failure));
-    return {false, true};
+  const GameFiles files = FilesOf(target);
+  WriteChoices choices;
+  GameWriteOutcome outcome = WriteSeasonIntoGame(TheSeason, files, choices);
+  if (outcome.result == GameWriteResult::Damaged) {
+    ReportNotes(outcome);
+    if (!Ask(outcome.damaged, "Write anyway?")) return {false, true};
+    choices.keep_damaged_originals = true;
+    outcome = WriteSeasonIntoGame(TheSeason, files, choices);
   }
-  try {
-    if (!WriteSeasonIntoGameFiles(TheSeason, GameLayouts[static_cast<std::size_t>(target.game.variant)], exe,
-                                  target.names)) {
-      Report("Error:", "Can't open " + target.names + ".", "Nothing was written.");
-      return {false, true};
-    }
-  } catch (const platform::IoFailure& failure) {
-    Report("Error:", Failure(failure), "The game and the names file are as they were.");
+  ReportNotes(outcome);
+  if (outcome.result != GameWriteResult::Done) {
+    ReportRefusal(outcome, target);
     return {false, true};
   }
   Report("Done:", exe + " updated.", target.names + " created.",
-         kept.game ? "Its original is kept: Restore puts it back." : std::string());
+         outcome.kept_game ? "Its original is kept: Restore puts it back." : std::string());
   return {true, true};
 }
 
@@ -107,6 +143,13 @@ ActionOutcome ReadFromGame(const GameTarget& target) {
   // Read into a copy, so a read that fails half-way leaves the season as it was.
   Season read = TheSeason;
   try {
+    // No writer meanwhile, and an interrupted write undone first.
+    const GameHold hold = HoldGame(target.game.exe, false);
+    if (hold.busy) {
+      Report("Error:", "Another program is writing into", target.game.exe + "; nothing was read.");
+      return {false, true};
+    }
+    if (!hold.undone.empty()) ReportNote(hold.undone);
     ReadSeasonFromGameFiles(read, GameLayouts[static_cast<std::size_t>(target.game.variant)], target.game.exe,
                             target.names);
   } catch (const platform::IoFailure& failure) {
@@ -120,25 +163,34 @@ ActionOutcome ReadFromGame(const GameTarget& target) {
 
 ActionOutcome RestoreGame(const GameTarget& target) {
   const std::string& exe = target.game.exe;
-  if (exe.empty()) {
+  if (exe.empty() || !target.game.Recognised()) {
     ReportProblem(target.game.problem);
     return {};
   }
   if (!Ask("Put the kept originals back into", exe + "?")) return {};
-  RestoredOriginals restored;
-  try {
-    restored = RestoreOriginals(exe, target.names);
-  } catch (const platform::IoFailure& failure) {
-    Report("Error:", Failure(failure), "Each file is as it was, or restored whole.");
-    return {false, true};
-  }
-  if (!restored.game && !restored.names) {
+  const GameWriteOutcome outcome = RestoreGameOriginals(FilesOf(target));
+  ReportNotes(outcome);
+  if (outcome.result == GameWriteResult::NothingKept) {
     ReportProblem("No original of " + exe + " is kept.");
     return {};
   }
-  Report("Done:", restored.game ? exe + " restored." : "No original of " + exe + " is kept.",
-         restored.names ? target.names + " restored." : "No original of " + target.names + " is kept.");
+  if (outcome.result != GameWriteResult::Done) {
+    ReportRefusal(outcome, target);
+    return {false, true};
+  }
+  Report("Done:", exe + " restored.",
+         outcome.names_done ? target.names + " restored." : "No original of " + target.names + " is kept.");
   return {true, true};
+}
+
+void FinishInterruptedWrite(const FoundGame& game) {
+  if (!game.Recognised()) return;
+  try {
+    const GameHold hold = HoldGame(game.exe, false);
+    if (!hold.undone.empty()) ReportNote(hold.undone);
+  } catch (const platform::IoFailure& failure) {
+    Report("Error:", "The last write into the game could not be undone:", Failure(failure));
+  }
 }
 
 }  // namespace vlm

@@ -299,6 +299,7 @@ void RunPanel(const std::string& initial_path, const std::string& initial_names)
       Refresh(p);
     }
   }
+  FinishInterruptedWrite(p.game);
   DrawPanel(p);
   platform::MouseTakeWheel();  // notches from before the panel opened
   // With no game to show, the path field takes keys at once.
