@@ -102,7 +102,13 @@ FoundGame FindGame(const std::string& typed) {
   game.size = *size;
   game.writable = platform::CanOpenReadWrite(path);
   if (!game.writable) {
-    Refuse(game, path + " is read-only: nothing can be written into it.", "Read-only: it cannot be written.");
+    // Said as it is: a file marked read-only, or one that did not open (no
+    // right to write it, a disk error).
+    if (platform::IsReadOnlyFile(path)) {
+      Refuse(game, path + " is read-only: nothing can be written into it.", "Read-only: it cannot be written.");
+    } else {
+      Refuse(game, path + " does not open for writing: nothing can be written into it.", "It does not open for writing.");
+    }
     return game;
   }
   try {
@@ -150,7 +156,9 @@ std::string NamesFileProblem(const std::string& path) {
   const auto size = platform::RegularFileSize(path);
   if (!size) return path + " not found.";
   if (*size != static_cast<std::int64_t>(NamesFileBytes)) return path + " is no valid names file.";
-  if (!platform::CanOpenReadWrite(path)) return path + " is read-only: nothing can be written into it.";
+  if (!platform::CanOpenReadWrite(path))
+    return path + (platform::IsReadOnlyFile(path) ? " is read-only" : " does not open for writing") +
+           ": nothing can be written into it.";
   return {};
 }
 

@@ -247,6 +247,8 @@ void InjectFault(FileOp op, int nth, int error_number) {
   faults[static_cast<std::size_t>(op)] = Fault{nth, error_number};
 }
 
+bool FaultStillArmed(FileOp op) { return faults[static_cast<std::size_t>(op)].countdown > 0; }
+
 void InjectEnd(int nth) { end_countdown = nth; }
 
 int OperationsSoFar() { return operations; }

@@ -82,6 +82,8 @@ enum class FileOp { Open, Write, Flush, Rename, SetPermissions, FlushFolder, Sys
 inline constexpr std::size_t FileOpCount = 10;
 inline constexpr int ShortWrite = -1;
 void InjectFault(FileOp op, int nth, int error_number);
+// Whether a fault injected for `op` is still to come (its operation was not made that often).
+bool FaultStillArmed(FileOp op);
 // Ends the program at once (as a kill) before the n-th operation of any kind.
 void InjectEnd(int nth);
 // How many operations of any kind came since the last ClearFaults.
