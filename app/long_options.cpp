@@ -6,9 +6,9 @@
 
 #include "app/diff_command.h"
 #include "app/restore_command.h"
-#include "app/write_command.h"
 #include "app/sheet_command.h"
 #include "app/text_commands.h"
+#include "app/write_command.h"
 #include "platform/dos/console.h"
 #include "platform/dos/files.h"
 #include "platform/dos/places.h"

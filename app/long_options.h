@@ -13,12 +13,12 @@
 namespace vlm {
 
 struct LongOptions {
-  std::string command;                // "--export", "--import", "--diff", "--sheet", "--palette", "--restore", "--write"
+  std::string command;  // "--export", "--import", "--diff", "--sheet", "--palette", "--restore", "--write"
   std::vector<std::string> operands;  // the other arguments, in order
   TextFormat format = TextFormat::Toml;
   int scale = 1;
   bool keep_damaged_originals = false;  // --write's --keep-damaged-originals
-  std::string error;  // what is wrong with the command line, if anything
+  std::string error;                    // what is wrong with the command line, if anything
 };
 
 // Whether the command line is one of these commands (so that no slash

@@ -107,7 +107,8 @@ FoundGame FindGame(const std::string& typed) {
     if (platform::IsReadOnlyFile(path)) {
       Refuse(game, path + " is read-only: nothing can be written into it.", "Read-only: it cannot be written.");
     } else {
-      Refuse(game, path + " does not open for writing: nothing can be written into it.", "It does not open for writing.");
+      Refuse(game, path + " does not open for writing: nothing can be written into it.",
+             "It does not open for writing.");
     }
     return game;
   }

@@ -61,8 +61,8 @@ void CommitUnderJournal(const std::string& folder, const GameFiles& files, platf
       CopyWholeFile(game.TargetPath(), journal.game.kept);
     }
     if (names) {
-      journal.names = {names->TargetPath(), DigestOrNone(names->TargetPath()), Sha256OfFile(names->TemporaryPath()),
-                       {}};
+      journal.names = {
+          names->TargetPath(), DigestOrNone(names->TargetPath()), Sha256OfFile(names->TemporaryPath()), {}};
       if (journal.names.old_sha256 != NoFileDigest) {
         journal.names.kept = folder + KeptOldNames;
         CopyWholeFile(names->TargetPath(), journal.names.kept);

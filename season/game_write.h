@@ -32,9 +32,9 @@ struct GameFiles {
 // The game's state folder held by this program: its lock taken (waiting up
 // to 5 s) and an interrupted write undone.
 struct GameHold {
-  bool busy = false;            // another program holds the lock: nothing may be written
-  std::string undone;           // the one line that says an interrupted write was undone, or empty
-  std::string folder;           // the state folder, empty where the system has no per-user data folder
+  bool busy = false;   // another program holds the lock: nothing may be written
+  std::string undone;  // the one line that says an interrupted write was undone, or empty
+  std::string folder;  // the state folder, empty where the system has no per-user data folder
   std::optional<platform::FileLock> lock;
 };
 

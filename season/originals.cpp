@@ -56,7 +56,9 @@ std::string Now() {
 }
 
 // "names/XXXXXXXXXXXXXXXX-NAMES.DAT" for the names file at the real path `real`.
-std::string KeptNamesPart(const std::string& real) { return NamesFolder + PathHash(real) + "-" + SafeName(LastPart(real)); }
+std::string KeptNamesPart(const std::string& real) {
+  return NamesFolder + PathHash(real) + "-" + SafeName(LastPart(real));
+}
 
 bool IsHex(std::string_view text) {
   for (const char c : text)
@@ -97,7 +99,8 @@ std::string RecordLine(const KeptRecord& record) {
 void WriteRecords(const std::string& folder, const std::vector<KeptRecord>& records) {
   std::string text;
   for (const KeptRecord& record : records) text += RecordLine(record);
-  platform::ReplaceWholeFile(folder + SourceFile, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+  platform::ReplaceWholeFile(folder + SourceFile,
+                             std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
 KeptRecord* RecordOf(std::vector<KeptRecord>& records, const std::string& kept) {
@@ -154,9 +157,7 @@ std::string OriginalsFolderOf(const std::string& game) {
   return originals + SafeName(folder_name) + "-" + PathHash(real) + "/";
 }
 
-std::string KeptNamesPath(const std::string& folder, const std::string& names) {
-  return folder + KeptNamesPart(names);
-}
+std::string KeptNamesPath(const std::string& folder, const std::string& names) { return folder + KeptNamesPart(names); }
 
 std::vector<KeptRecord> ReadKeptRecords(const std::string& folder) {
   std::vector<KeptRecord> records;

@@ -83,7 +83,8 @@ std::string Sha256::HexDigest() {
   std::array<std::uint8_t, 72> tail{};
   tail[0] = 0x80;
   const std::size_t zeros = (pending_bytes_ < 56 ? 56 : 120) - pending_bytes_;
-  for (int i = 0; i < 8; ++i) tail[zeros + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(bits >> (56 - 8 * i));
+  for (int i = 0; i < 8; ++i)
+    tail[zeros + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(bits >> (56 - 8 * i));
   Add(std::span<const std::uint8_t>(tail.data(), zeros + 8));
   static constexpr char Digits[] = "0123456789abcdef";
   std::string hex;

@@ -13,7 +13,6 @@ namespace vlm {
 
 namespace {
 
-
 bool There(const std::string& path) { return platform::RegularFileSize(path).has_value(); }
 
 void PutBack(const JournalEntry& entry) {

@@ -18,7 +18,7 @@
 namespace vlm {
 
 struct JournalEntry {
-  std::string path;  // the file written (its real path)
+  std::string path;        // the file written (its real path)
   std::string old_sha256;  // "none" when it was not there
   std::string new_sha256;
   std::string kept;  // where its old content is, empty when it was not there

@@ -125,8 +125,8 @@ TEST(WriteCommand, DamagedOriginalsAreRefused) {
     WriteWorkplace p;
     ASSERT_EQ(p.w.Run({"--write", "s", "game", "names.dat"}).exit_code, 0);
     const auto written_game = p.Game(), written_names = p.Names();
-    const std::string kept = d.names_file ? KeptNamesPath(p.State(), fs::canonical(p.w / "names.dat").string())
-                                          : p.State() + "game.exe";
+    const std::string kept =
+        d.names_file ? KeptNamesPath(p.State(), fs::canonical(p.w / "names.dat").string()) : p.State() + "game.exe";
     if (d.make) {
       WriteBytes(kept, d.make(ReadBytes(kept)));
     } else {
