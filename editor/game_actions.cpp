@@ -79,6 +79,24 @@ void ReportNotes(const GameWriteOutcome& outcome) {
   for (const std::string& note : outcome.notes) ReportNote(note);
 }
 
+// The damaged kept original: its name and what is wrong with it, then `then`.
+void ReportDamage(const GameWriteOutcome& outcome, const std::string& then) {
+  const std::string& file = outcome.damaged_file;
+  const std::string prefix = "The kept original " + file + " ";
+  std::string why = outcome.damaged.rfind(prefix, 0) == 0 ? outcome.damaged.substr(prefix.size()) : outcome.damaged;
+  std::string more;
+  if (const auto colon = why.find(": "); colon != std::string::npos) {
+    more = why.substr(colon + 2);
+    why.resize(colon + 1);
+  }
+  const std::string first = "The kept original " + file.substr(platform::FolderPrefixOf(file).size()) + " " + why;
+  if (more.empty()) {
+    Report("Error:", first, then);
+  } else {
+    Report("Error:", first, more, then);
+  }
+}
+
 // What stopped a write or a restore, and what each file is now.
 void ReportRefusal(const GameWriteOutcome& outcome, const GameTarget& target) {
   switch (outcome.result) {
@@ -86,7 +104,7 @@ void ReportRefusal(const GameWriteOutcome& outcome, const GameTarget& target) {
       Report("Error:", "Another program is writing into", target.game.exe + "; nothing was written.");
       return;
     case GameWriteResult::Damaged:
-      Report("Error:", outcome.damaged, "Nothing was written.");
+      ReportDamage(outcome, "Nothing was written.");
       return;
     case GameWriteResult::NamesUnopenable:
       Report("Error:", "Can't open " + target.names + ".", "Nothing was written.");
@@ -119,7 +137,8 @@ ActionOutcome WriteToGame(const GameTarget& target) {
   GameWriteOutcome outcome = WriteSeasonIntoGame(TheSeason, files, choices);
   if (outcome.result == GameWriteResult::Damaged) {
     ReportNotes(outcome);
-    if (!Ask(outcome.damaged, "Write anyway?")) return {false, true};
+    ReportDamage(outcome, "It is left as it is.");
+    if (!Ask("A kept original is damaged.", "Write anyway?")) return {false, true};
     choices.keep_damaged_originals = true;
     outcome = WriteSeasonIntoGame(TheSeason, files, choices);
   }
@@ -186,7 +205,8 @@ ActionOutcome RestoreGame(const GameTarget& target) {
 void FinishInterruptedWrite(const FoundGame& game) {
   if (!game.Recognised()) return;
   try {
-    const GameHold hold = HoldGame(game.exe, false);
+    // Another writer at work finishes its own write: the panel does not wait for it.
+    const GameHold hold = HoldGame(game.exe, false, 0);
     if (!hold.undone.empty()) ReportNote(hold.undone);
   } catch (const platform::IoFailure& failure) {
     Report("Error:", "The last write into the game could not be undone:", Failure(failure));

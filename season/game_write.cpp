@@ -135,7 +135,7 @@ std::optional<GameWriteOutcome> Held(const GameFiles& files, GameHold& hold, boo
 
 }  // namespace
 
-GameHold HoldGame(const std::string& exe, bool make_folder) {
+GameHold HoldGame(const std::string& exe, bool make_folder, int wait_milliseconds) {
   GameHold hold;
   hold.folder = OriginalsFolderOf(exe);
   if (hold.folder.empty()) {
@@ -144,7 +144,7 @@ GameHold HoldGame(const std::string& exe, bool make_folder) {
   }
   if (!make_folder && !platform::IsDirectory(hold.folder)) return hold;
   MakeStateFolder(hold.folder);
-  hold.lock = platform::FileLock::Take(hold.folder + LockName, GameLockWaitMilliseconds);
+  hold.lock = platform::FileLock::Take(hold.folder + LockName, wait_milliseconds);
   if (!hold.lock) {
     hold.busy = true;
     return hold;
@@ -168,6 +168,7 @@ GameWriteOutcome WriteSeasonIntoGame(const Season& season, const GameFiles& file
     if (!check.damaged.empty() && !choices.keep_damaged_originals) {
       outcome.result = GameWriteResult::Damaged;
       outcome.damaged = check.damaged;
+      outcome.damaged_file = check.damaged_file;
       return outcome;
     }
     outcome.kept_game = KeepOriginals(files.exe, files.names).game;
@@ -212,6 +213,7 @@ GameWriteOutcome RestoreGameOriginals(const GameFiles& files) {
     if (!check.damaged.empty()) {
       outcome.result = GameWriteResult::Damaged;
       outcome.damaged = check.damaged;
+      outcome.damaged_file = check.damaged_file;
       return outcome;
     }
     if (check.kept_game.empty()) {

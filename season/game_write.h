@@ -44,7 +44,7 @@ inline constexpr int GameLockWaitMilliseconds = 5000;
 // no state folder yet is held without a lock (a read changes nothing).
 // IoFailure when the folder or its lock cannot be made, or an interrupted
 // write cannot be undone.
-GameHold HoldGame(const std::string& exe, bool make_folder = true);
+GameHold HoldGame(const std::string& exe, bool make_folder = true, int wait_milliseconds = GameLockWaitMilliseconds);
 
 // "Another program is writing into GAME; nothing was written."
 std::string BusyLine(const std::string& exe);
@@ -61,9 +61,10 @@ enum class GameWriteResult {
 struct GameWriteOutcome {
   GameWriteResult result = GameWriteResult::Done;
   std::vector<std::string> notes;  // said before the outcome: an interrupted write undone, originals recorded
-  std::string damaged;
-  bool kept_game = false;   // a write: the game's original was kept now
-  bool names_done = false;  // a restore: the names file was put back too
+  std::string damaged;             // which kept original is damaged and how, in a sentence
+  std::string damaged_file;        // that kept file
+  bool kept_game = false;          // a write: the game's original was kept now
+  bool names_done = false;         // a restore: the names file was put back too
   std::optional<platform::IoFailure> failure;
   std::string files_now;  // after a failure: what each file is now, in one sentence
 };

@@ -212,6 +212,7 @@ OriginalsCheck CheckOriginals(const std::string& folder, const std::string& game
     KeptRecord* record = RecordOf(records, part);
     if (record && record->size >= 0) continue;
     if (!StillWhatItWas(folder + part, game)) {
+      if (check.damaged.empty()) check.damaged_file = folder + part;
       if (check.damaged.empty())
         check.damaged = "The kept original " + folder + part +
                         (game ? " is no game of a known variant." : " is no names file of 1,484 bytes.");
@@ -235,6 +236,7 @@ OriginalsCheck CheckOriginals(const std::string& folder, const std::string& game
     const KeptRecord* record = part.empty() ? nullptr : RecordOf(records, part);
     if (!record || record->size < 0) continue;
     if (const std::string damage = DamageOf(*record, folder); !damage.empty()) {
+      if (check.damaged.empty()) check.damaged_file = folder + part;
       if (check.damaged.empty()) check.damaged = damage;
       continue;
     }

@@ -47,6 +47,7 @@ std::vector<KeptRecord> ReadKeptRecords(const std::string& folder);
 struct OriginalsCheck {
   std::vector<std::string> notes;  // said once: originals kept before now recorded as they are
   std::string damaged;             // the first damaged kept file, in a sentence; empty when none
+  std::string damaged_file;        // that file
   std::string kept_game;           // the kept game.exe, empty when none is kept
   std::string kept_names;          // the kept names file, empty when none is kept
   std::string game_sha256, names_sha256;
