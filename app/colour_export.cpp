@@ -78,7 +78,8 @@ std::optional<long> ParseTeamNumber(const std::string& text) {
 
 int ExportColours(const std::vector<std::string>& args) {
   if (!TakeSeasonPath(args, 2)) return 1;
-  if (!SeasonFileExists(SeasonPath)) return ReportError(SeasonPath + " not found.");
+  // The season is only read: a read-only one is read.
+  if (!SeasonFileReadable(SeasonPath)) return ReportError(SeasonPath + " not found.");
   if (!IsValidSeasonFile(SeasonPath)) return ReportError(SeasonPath + " is no valid *.VLM file.");
   const auto number = ParseTeamNumber(Argument(args, 3));
   if (!number || *number < 1 || *number > RealTeams) return ReportError("n must be a value between 1 and 18.");

@@ -49,7 +49,8 @@ DispatchResult OneArgument(const std::string& argument) {
   const auto name = SeasonNameOf(argument);
   if (!name) return SeasonError(NoSeasonNameText(argument));
   SeasonPath = SeasonFilePath(*name);
-  if (!SeasonFileExists(SeasonPath)) return SeasonError(SeasonPath + " not found.");
+  // Only read here: a read-only season opens (a save of it says why it cannot be written).
+  if (!SeasonFileReadable(SeasonPath)) return SeasonError(SeasonPath + " not found.");
   if (!IsValidSeasonFile(SeasonPath)) return SeasonError(SeasonPath + " is no valid *.VLM file.");
   ReadSeasonFile(TheSeason, SeasonPath);
   return kStartEditor;

@@ -19,7 +19,7 @@ int WriteCommand(const LongOptions& options) {
   if (!ReadNamedSeason(options.operands[0], image)) return 1;
   GameFiles files;
   if (!FindGameFiles(options.operands[1], options.operands[2], files)) return 1;
-  if (const std::string problem = NamesFileProblem(files.names); !problem.empty()) {
+  if (const std::string problem = NamesFileProblem(files.names, NamesUse::Write); !problem.empty()) {
     ReportTextError(problem + " Nothing was written.");
     return 1;
   }

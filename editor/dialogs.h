@@ -10,6 +10,7 @@ void OpenPaletteEditor(int x, int y);
 void PaletteEditor(int entry);
 void ProbeMode();
 void KeyHelpPanel();
+int KeyHelpPageCount();  // the pages the key table fills
 void TeamExchangeDialog(int team);
 void DriverExchangeDialog(int driver);
 void ExchangeTeams(int a, int b);

@@ -1,13 +1,14 @@
 #include "editor/dropped_file.h"
 
 #include <algorithm>
-#include <cctype>
 #include <utility>
 
 #include "editor/alert.h"
 #include "editor/buttons.h"
+#include "editor/dropped_kind.h"
 #include "editor/game_actions.h"
 #include "editor/game_panel.h"
+#include "editor/season_questions.h"
 #include "editor/session.h"
 #include "editor/team_view.h"
 #include "platform/dos/input_file.h"
@@ -22,24 +23,9 @@ namespace vlm {
 
 namespace {
 
-std::string FileNameOf(const std::string& path) {
-  const std::size_t slash = path.find_last_of("/\\");
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 std::string WithoutExtension(const std::string& name) {
   const std::size_t dot = name.rfind('.');
   return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
-}
-
-std::string LowerExtensionOf(const std::string& path) {
-  const std::string name = FileNameOf(path);
-  const std::size_t dot = name.rfind('.');
-  if (dot == std::string::npos) return {};
-  std::string extension = name.substr(dot);
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return extension;
 }
 
 // A message on the panel; the click that ends it is not taken as a click on
@@ -50,10 +36,11 @@ void Report(const std::string& path, const std::string& text, const std::string&
 }
 
 // Read up to the text form's cap, beyond which no season (a file or a text)
-// can be: a dropped /dev/zero or a huge file ends there.
+// can be: a dropped /dev/zero or a huge file ends there. A named pipe is
+// refused at once, since waiting for its writer would freeze the window.
 bool ReadWhole(const std::string& path, std::string& content) {
   std::string error;
-  switch (platform::ReadInputFile(path, MaxSeasonTextBytes, content, error)) {
+  switch (platform::ReadInputFile(path, MaxSeasonTextBytes, content, error, platform::Pipes::Refused)) {
     case platform::InputRead::Whole:
       return true;
     case platform::InputRead::TooLarge:
@@ -133,15 +120,6 @@ void OpenTextSeason(const std::string& path) {
 bool IsGame(const std::string& path) { return DroppedKindOf(path) == DroppedKind::Game; }
 
 }  // namespace
-
-DroppedKind DroppedKindOf(const std::string& path) {
-  if (platform::IsDirectory(path)) return DroppedKind::Game;
-  const std::string extension = LowerExtensionOf(path);
-  if (extension == ".vlm") return DroppedKind::SeasonFile;
-  if (extension == ".toml" || extension == ".json") return DroppedKind::TextSeason;
-  if (extension == ".exe") return DroppedKind::Game;
-  return DroppedKind::Unknown;
-}
 
 void OpenDroppedFile(const std::string& path) {
   switch (DroppedKindOf(path)) {

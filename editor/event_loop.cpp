@@ -10,9 +10,11 @@
 #include "editor/dialogs.h"
 #include "editor/dropped_file.h"
 #include "editor/game_panel.h"
+#include "editor/key_bindings.h"
 #include "editor/keys.h"
 #include "editor/main_actions.h"
 #include "editor/pictures.h"
+#include "editor/season_questions.h"
 #include "editor/session.h"
 #include "platform/pc/clock.h"
 #include "platform/pc/host.h"
@@ -160,52 +162,44 @@ int LeftClick() {
   return last;
 }
 
-// The main screen's keys; returns whether the editor is to end.
+// The main screen's keys, as the key table binds them; returns whether the
+// editor is to end.
 bool ReadKeyboard() {
-  using platform::Key;
   const int key = PollKey();
-  switch (key) {
-    case KeyCode(Key::F1):
+  if (key == NoKey) return false;
+  const KeyBinding* binding = MainScreenBindingFor(key, platform::ShiftFlagsOfLastKey());
+  if (binding == nullptr) return false;
+  switch (binding->action) {
+    case KeyAction::Probe:
       ProbeMode();
       break;
-    case KeyCode(Key::F2):
+    case KeyAction::KeyHelp:
       KeyHelpPanel();
       break;
-    case platform::ControlCode('H'):
-      // Ctrl+H types the code of Backspace, which the main screen has no use for.
-      if ((platform::ShiftFlagsOfLastKey() & platform::shift::Ctrl) != 0) KeyHelpPanel();
-      break;
-    case KeyCode(Key::PageUp):
-    case KeyCode(Key::CtrlLeft):
+    case KeyAction::PreviousTeam:
       PageTeam(-1);
       break;
-    case KeyCode(Key::PageDown):
-    case KeyCode(Key::CtrlRight):
+    case KeyAction::NextTeam:
       PageTeam(1);
       break;
-    case platform::ControlCode('Z'):
-      if ((platform::ShiftFlagsOfLastKey() & platform::shift::Shift) != 0) {
-        RedoChange();
-      } else {
-        UndoChange();
-      }
+    case KeyAction::Undo:
+      UndoChange();
       break;
-    case platform::ControlCode('Y'):
+    case KeyAction::Redo:
       RedoChange();
       break;
-    case platform::ControlCode('S'):
-    case platform::ControlCode('O'):
+    case KeyAction::Save:
+    case KeyAction::Load:
       BeginAction();
-      OpenDialogFromKey(key == platform::ControlCode('S') ? button::Save : button::Load);
+      OpenDialogFromKey(binding->action == KeyAction::Save ? button::Save : button::Load);
       NoteAction();
       break;
-    case KeyCode(Key::F3):
-    case platform::ControlCode('G'):
+    case KeyAction::GamePanel:
       GamePanel();
       break;
-    case platform::ControlCode('Q'):
+    case KeyAction::Quit:
       return MayQuit();
-    default:
+    case KeyAction::Described:
       break;
   }
   return false;

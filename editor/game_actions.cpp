@@ -4,6 +4,7 @@
 #include "editor/buttons.h"
 #include "editor/keys.h"
 #include "editor/season_file_list.h"
+#include "editor/season_questions.h"
 #include "editor/session.h"
 #include "platform/dos/file_names.h"
 #include "platform/dos/io_error.h"
@@ -43,10 +44,16 @@ std::string Failure(const platform::IoFailure& failure) {
   return failure.what_failed() + " " + failure.path() + ": " + platform::DosErrorText(failure.code()) + ".";
 }
 
-// The problem that stops a write or a read, or empty.
+// The problem that stops a write, or empty.
 std::string ProblemOf(const GameTarget& target) {
   if (!target.game.problem.empty()) return target.game.problem;
-  return NamesFileProblem(target.names);
+  return NamesFileProblem(target.names, NamesUse::Write);
+}
+
+// The problem that stops a read, or empty: a read-only game or names file is read.
+std::string ReadProblemOf(const GameTarget& target) {
+  if (!target.game.Recognised()) return target.game.problem;
+  return NamesFileProblem(target.names, NamesUse::Read);
 }
 
 bool Ask(const std::string& first, const std::string& second) {
@@ -153,7 +160,7 @@ ActionOutcome WriteToGame(const GameTarget& target) {
 }
 
 ActionOutcome ReadFromGame(const GameTarget& target) {
-  if (const std::string problem = ProblemOf(target); !problem.empty()) {
+  if (const std::string problem = ReadProblemOf(target); !problem.empty()) {
     Report("Error:", problem, "Nothing was read.");
     return {};
   }

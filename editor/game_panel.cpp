@@ -14,7 +14,7 @@
 
 #include "editor/alert.h"
 #include "editor/buttons.h"
-#include "editor/dropped_file.h"
+#include "editor/dropped_kind.h"
 #include "editor/game_actions.h"
 #include "editor/keys.h"
 #include "editor/pictures.h"
@@ -103,8 +103,9 @@ void DrawField(Field field, const std::string& text, int cursor = NoCursor) {
 void DrawFound(const Panel& p) {
   SetPenColour(PanelFace);
   FillRectangle(2, FoundY - 1, 245, FoundY + 8);
-  if (p.game.problem.empty()) {
-    DrawText(5, FoundY, DescribeGame(p.game), TextColour);
+  if (p.game.Recognised()) {
+    // A read-only game is read as any other; Write says why it cannot write.
+    DrawText(5, FoundY, DescribeGame(p.game) + (p.game.writable ? "" : ", read-only"), TextColour);
   } else {
     DrawText(5, FoundY, ShortenedToWidth(p.game.shown, 238), ErrorColour);
   }

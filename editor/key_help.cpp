@@ -1,10 +1,12 @@
-// The key help (F2, Ctrl+H): every key of the editor on the dialog area, in
-// three pages of two columns; a key or a click turns the page, Esc closes it.
-#include <array>
-#include <string_view>
+// The key help (F2, Ctrl+H): every key of the editor's key table
+// (editor/key_bindings.cpp) on the dialog area, in pages of two columns; a key
+// or a click turns the page, Esc closes it.
+#include <string>
+#include <vector>
 
 #include "editor/buttons.h"
 #include "editor/dialogs.h"
+#include "editor/key_bindings.h"
 #include "editor/keys.h"
 #include "editor/pictures.h"
 #include "video/mouse.h"
@@ -16,66 +18,75 @@ namespace vlm {
 namespace {
 
 constexpr int PanelFace = 12, TitleColour = 2, KeyColour = 0, TextColour = 47;
-constexpr int Rows = 6, RowHeight = 9, Top = 4, ColumnWidth = 160, DescriptionAt = 72;
+constexpr int Rows = 6, RowHeight = 9, Top = 4, ColumnWidth = 160, DescriptionAt = 72, Left = 5;
+constexpr int CellsPerPage = 2 * Rows, ContentCells = CellsPerPage - 2;  // less the title and the hint
 
-struct KeyRow {
-  std::string_view key;
-  std::string_view what;  // empty: `key` is the page's title or its hint, in red
+struct Cell {
+  std::string key;
+  std::string what;  // empty: `key` is a title, in red
 };
-using Page = std::array<KeyRow, 2 * Rows>;
 
-// Column by column, six rows each.
-constexpr std::array<Page, 3> kPages = {{
-    {{{"Keys, page 1 of 3", ""},
-      {"F1", "the probe"},
-      {"F2, Ctrl+H", "these keys"},
-      {"F3, Ctrl+G", "Game panel"},
-      {"Ctrl+S", "Save"},
-      {"Ctrl+O", "Load"},
-      {"Ctrl+Q", "Quit"},
-      {"Ctrl+Z", "undo"},
-      {"Ctrl+Y", "redo"},
-      {"PgUp", "team <<"},
-      {"PgDn", "team >>"},
-      {"Any key: more", ""}}},
-    {{{"Keys, page 2 of 3", ""},
-      {"Ctrl+Left", "team <<"},
-      {"Ctrl+Right", "team >>"},
-      {"Ctrl+Shift+Z", "redo"},
-      {"F11", "full screen"},
-      {"F12", "screenshot"},
-      {"Alt+Enter", "full screen"},
-      {"Esc", "Cancel"},
-      {"Enter", "OK"},
-      {"PgUp, PgDn", "list pages"},
-      {"Wheel", "list pages"},
-      {"Any key: more", ""}}},
-    {{{"Typing, page 3 of 3", ""},
-      {"Backspace", "erase left"},
-      {"Del", "erase"},
-      {"Left, Right", "move"},
-      {"Home, End", "to an end"},
-      {"Ins", "as it was"},
-      {"Esc", "clear"},
-      {"Enter", "done"},
-      {"In a question:", ""},
-      {"Enter, Esc", "OK, Cancel"},
-      {"Ctrl+S", "Save"},
-      {"Any key: close", ""}}},
-}};
+int WhatAt(const std::string& key) { return MaxInt(DescriptionAt, TextWidth(key) + 6); }
 
-void DrawPage(const Page& page) {
-  HidePointer();
-  DrawRaisedBox(0, 0, 319, 60, PanelFace);
-  for (int i = 0; i < 2 * Rows; ++i) {
-    const KeyRow& row = page[static_cast<std::size_t>(i)];
-    const int x = 5 + ColumnWidth * (i / Rows), y = Top + RowHeight * (i % Rows);
-    if (row.what.empty()) {
-      DrawText(x, y, row.key, TitleColour);
+// The rows of every place the editor reads, each under its place's title; a row
+// whose two keys do not fit its column beside its words takes a cell for each.
+std::vector<Cell> ContentOfTable() {
+  std::vector<Cell> cells;
+  bool first = true;
+  KeyPlace place = KeyPlace::MainScreen;
+  for (const KeyBinding& binding : KeyBindings()) {
+    if (binding.place == KeyPlace::Browser) continue;
+    if (!first && binding.place != place) cells.push_back({std::string(PlaceTitle(binding.place)) + ":", ""});
+    first = false;
+    place = binding.place;
+    const std::string keys = KeysOf(binding);
+    const std::string words(binding.words);
+    if (WhatAt(keys) + TextWidth(words) <= ColumnWidth - Left) {
+      cells.push_back({keys, words});
       continue;
     }
-    DrawText(x, y, row.key, KeyColour);
-    DrawText(x + MaxInt(DescriptionAt, TextWidth(row.key) + 6), y, row.what, TextColour);
+    for (const KeyChord& chord : binding.chords) {
+      if (!chord.Empty()) cells.push_back({std::string(chord.name), words});
+    }
+  }
+  return cells;
+}
+
+// Pages of a title, the content and the hint; a place's title never ends a page.
+std::vector<std::vector<Cell>> Pages() {
+  std::vector<std::vector<Cell>> pages;
+  std::vector<Cell> page;
+  for (const Cell& cell : ContentOfTable()) {
+    const int room = ContentCells - static_cast<int>(page.size());
+    if (room == 0 || (room == 1 && cell.what.empty())) {
+      pages.push_back(page);
+      page.clear();
+    }
+    page.push_back(cell);
+  }
+  if (!page.empty()) pages.push_back(page);
+  const int count = static_cast<int>(pages.size());
+  for (int n = 0; n < count; ++n) {
+    std::vector<Cell>& p = pages[static_cast<std::size_t>(n)];
+    p.resize(ContentCells);
+    p.insert(p.begin(), Cell{"Keys, page " + std::to_string(n + 1) + " of " + std::to_string(count), ""});
+    p.push_back(Cell{n + 1 < count ? "Any key: more" : "Any key: close", ""});
+  }
+  return pages;
+}
+
+void DrawPage(const std::vector<Cell>& page) {
+  HidePointer();
+  DrawRaisedBox(0, 0, 319, 60, PanelFace);
+  for (int i = 0; i < CellsPerPage; ++i) {
+    const Cell& cell = page[static_cast<std::size_t>(i)];
+    const int x = Left + ColumnWidth * (i / Rows), y = Top + RowHeight * (i % Rows);
+    if (cell.what.empty()) {
+      DrawText(x, y, cell.key, TitleColour);
+      continue;
+    }
+    DrawText(x, y, cell.key, KeyColour);
+    DrawText(x + WhatAt(cell.key), y, cell.what, TextColour);
   }
   ShowPointer();
 }
@@ -96,8 +107,10 @@ bool NextPress() {
 
 }  // namespace
 
+int KeyHelpPageCount() { return static_cast<int>(Pages().size()); }
+
 void KeyHelpPanel() {
-  for (const Page& page : kPages) {
+  for (const std::vector<Cell>& page : Pages()) {
     DrawPage(page);
     if (!NextPress()) break;
   }

@@ -105,7 +105,7 @@ void Load(const std::string& path, const std::string& name) {
     }
     // The question after the checks, so that it is never asked for a file
     // that could not be loaded anyway.
-    if (!MayReplaceSeason()) return;
+    if (!MayGiveUpSeason(ReplaceQuestion, [] { SeasonFileDialog(SaveMode); })) return;
     // Read into a copy, so a read that fails half-way leaves the season as it was.
     Season loaded = TheSeason;
     ReadSeasonFile(loaded, path);

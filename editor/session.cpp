@@ -7,7 +7,6 @@
 
 #include "editor/alert.h"
 #include "editor/buttons.h"
-#include "editor/dialogs.h"
 #include "editor/history.h"
 #include "editor/pictures.h"
 #include "editor/season_file_list.h"
@@ -161,7 +160,7 @@ std::string WindowTitle() {
   return (SeasonUnsaved() ? "*" : "") + (s.name.empty() ? std::string("1994 (built-in)") : s.name) + " - Velmarind";
 }
 
-bool MayGiveUpSeason(const std::string& question) {
+bool MayGiveUpSeason(const std::string& question, void (*save_dialog)()) {
   Session& s = TheSession();
   if (!SeasonUnsaved()) return true;
   // The pointer's place and area as the caller had them (the main screen's,
@@ -179,7 +178,7 @@ bool MayGiveUpSeason(const std::string& question) {
       break;
     case Answer::Save:
       WaitForNoButtons();
-      SeasonFileDialog(button::Save);
+      save_dialog();
       give_up = !SeasonUnsaved();
       break;
     case Answer::Cancel:
@@ -195,9 +194,7 @@ bool MayGiveUpSeason(const std::string& question) {
   return give_up;
 }
 
-bool MayQuit() { return !TheSession().confirm_quit || MayGiveUpSeason("Quit without saving?"); }
-
-bool MayReplaceSeason() { return MayGiveUpSeason("Replace without saving?"); }
+bool QuitAsksFirst() { return TheSession().confirm_quit; }
 
 std::size_t UndoStepsStored() { return TheSession().history.Steps(); }
 std::size_t UndoHistoryBytes() { return TheSession().history.Bytes(); }

@@ -47,16 +47,15 @@ std::string WindowTitle();
 // Whether the season may be given up: at once with nothing unsaved, else the
 // answer to `question` ("Quit without saving?") on the alert panel under the
 // season's name: OK gives it up, Cancel (Esc) keeps it, Save opens the Save
-// dialog and gives it up once it is saved. After Cancel the palette panel is
+// dialog through `save_dialog` and gives it up once it is saved (the dialogs
+// hand it in: the session opens none). After Cancel the palette panel is
 // drawn again; otherwise the caller draws over the question.
-bool MayGiveUpSeason(const std::string& question);
-// Whether to quit now: at once without the question turned on, else
-// MayGiveUpSeason("Quit without saving?").
-bool MayQuit();
-// Whether another season may replace this one (Load, a dropped file, the
-// game's season): MayGiveUpSeason("Replace without saving?"), asked whatever
-// the quit question's setting, so that unsaved changes are never lost unasked.
-bool MayReplaceSeason();
+// MayQuit and MayReplaceSeason (editor/season_questions.h) ask the usual two.
+bool MayGiveUpSeason(const std::string& question, void (*save_dialog)());
+// The question before another season replaces this one.
+inline constexpr char ReplaceQuestion[] = "Replace without saving?";
+// Whether quitting asks about unsaved changes (off with --no-confirm).
+bool QuitAsksFirst();
 
 // The undo history's size, for benchmarks and tests.
 std::size_t UndoStepsStored();

@@ -101,17 +101,7 @@ FoundGame FindGame(const std::string& typed) {
   game.exe = path;
   game.size = *size;
   game.writable = platform::CanOpenReadWrite(path);
-  if (!game.writable) {
-    // Said as it is: a file marked read-only, or one that did not open (no
-    // right to write it, a disk error).
-    if (platform::IsReadOnlyFile(path)) {
-      Refuse(game, path + " is read-only: nothing can be written into it.", "Read-only: it cannot be written.");
-    } else {
-      Refuse(game, path + " does not open for writing: nothing can be written into it.",
-             "It does not open for writing.");
-    }
-    return game;
-  }
+  // A read-only game is still looked at: it can be read, only not written.
   try {
     if (DetectGameVariant(path)) game.variant = GameVariant;
   } catch (const platform::IoFailure&) {
@@ -123,6 +113,15 @@ FoundGame FindGame(const std::string& typed) {
     Refuse(game,
            path + " is no valid game.exe: " + (short_file ? "too short to be one." : "no known version text in it."),
            short_file ? "Too short to be a game.exe." : "No known version text in it.");
+  } else if (!game.writable) {
+    // Said as it is: a file marked read-only, or one that did not open for
+    // writing (no right to write it, a disk error).
+    if (platform::IsReadOnlyFile(path)) {
+      Refuse(game, path + " is read-only: nothing can be written into it.", "Read-only: it cannot be written.");
+    } else {
+      Refuse(game, path + " does not open for writing: nothing can be written into it.",
+             "It does not open for writing.");
+    }
   }
   return game;
 }
@@ -152,12 +151,12 @@ std::string NamesPathFor(const std::string& exe, const std::string& chosen) {
   return platform::FolderPrefixOf(exe) + chosen;
 }
 
-std::string NamesFileProblem(const std::string& path) {
+std::string NamesFileProblem(const std::string& path, NamesUse use) {
   if (path.empty()) return "Choose the names file, or type its name.";
   const auto size = platform::RegularFileSize(path);
   if (!size) return path + " not found.";
   if (*size != static_cast<std::int64_t>(NamesFileBytes)) return path + " is no valid names file.";
-  if (!platform::CanOpenReadWrite(path))
+  if (use == NamesUse::Write && !platform::CanOpenReadWrite(path))
     return path + (platform::IsReadOnlyFile(path) ? " is read-only" : " does not open for writing") +
            ": nothing can be written into it.";
   return {};

@@ -16,13 +16,15 @@ struct FoundGame {
   std::int64_t size = 0;     // its size when it was looked at
   bool writable = false;     // it opens for reading and writing
   std::string problem;       // empty when the game can be written; else the whole message
+                             // (a recognised game that is read-only can still be read)
   std::string shown;         // the problem said short, beside the path it is about (a panel's line)
   bool Recognised() const { return variant != 0; }
 };
 
 // Looks at what `typed` names. Never throws: every problem (nothing there,
 // two game.exe that differ only in case, a read-only file, no known version
-// text, a failed read) is a message in `problem`.
+// text, a failed read) is a message in `problem`. A read-only game is still
+// recognised, for a read.
 FoundGame FindGame(const std::string& typed);
 
 // "Version 1.05, variant 2" for a recognised game.
@@ -41,7 +43,9 @@ std::vector<std::string> NamesFilesBeside(const std::string& exe);
 std::string NamesPathFor(const std::string& exe, const std::string& chosen);
 
 // What is wrong with the names file at `path` for a write or a read, in the
-// commands' words ("NAMES not found.", "NAMES is no valid names file."); empty when nothing.
-std::string NamesFileProblem(const std::string& path);
+// commands' words ("NAMES not found.", "NAMES is no valid names file."); empty
+// when nothing. Only a write refuses a read-only names file.
+enum class NamesUse { Read, Write };
+std::string NamesFileProblem(const std::string& path, NamesUse use);
 
 }  // namespace vlm

@@ -15,6 +15,7 @@
 
 #include "season/season.h"
 #include "tables/little_endian.h"
+#include "tables/tables.h"
 
 namespace vlm {
 
@@ -98,6 +99,9 @@ void LoadSeasonImage(Season& season, std::span<const std::uint8_t, SeasonImageBy
   }
   UnpackSeason(season);
 }
+
+// The season the program starts with, from the image in tables/built_in_season.cpp.
+void LoadBuiltInSeason(Season& season) { LoadSeasonImage(season, BuiltInSeasonImage()); }
 
 SeasonImage MakeSeasonImage(const Season& season) {
   SeasonImage image{};

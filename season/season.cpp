@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "tables/tables.h"
-
 namespace vlm {
 
 Season TheSeason;
@@ -61,9 +59,6 @@ void PackSeason(Season& season) {
   }
   season.Teams[19].FirstCar = bits;
 }
-
-// The season the program starts with, from the image in tables/built_in_season.cpp.
-void LoadBuiltInSeason(Season& season) { LoadSeasonImage(season, BuiltInSeasonImage()); }
 
 void AssignFreshRatings(Season& season, int driver) {
   // The highest rating from 40 down that no driver record 1..40 holds; 1 when

@@ -17,6 +17,8 @@ namespace vlm {
 
 bool SeasonFileExists(const std::string& path) { return platform::OpensForReadWrite(path); }
 
+bool SeasonFileReadable(const std::string& path) { return platform::OpensForReading(path); }
+
 bool IsValidSeasonFile(const std::string& path) {
   return platform::FileSizeOf(path) == static_cast<std::int64_t>(SeasonImageBytes);
 }

@@ -13,10 +13,13 @@ namespace vlm {
 // Opens for reading and writing (a read-only file counts as missing, as DOS
 // has it); a disk error is fatal, never "not found".
 bool SeasonFileExists(const std::string& path);
+// Opens for reading, for a season that is only read (a read-only file is
+// read); a disk error is fatal, never "not found".
+bool SeasonFileReadable(const std::string& path);
 bool IsValidSeasonFile(const std::string& path);
 void ReadSeasonFile(Season& season, const std::string& path);
-// The three above with one opening of the file: Missing where SeasonFileExists
-// would say false, Invalid where IsValidSeasonFile would, else Read.
+// The three above with one opening of the file, for reading: Missing where
+// SeasonFileReadable would say false, Invalid where IsValidSeasonFile would, else Read.
 enum class SeasonFileRead { Missing, Invalid, Read };
 SeasonFileRead ReadSeasonFileIfValid(Season& season, const std::string& path);
 // PackSeason, then the whole file through a temporary file and a rename, so

@@ -1,11 +1,14 @@
 // What the web page asks of the running editor, called from its JavaScript
 // (platform/web/page.js) between two frames: the season now in the editor as
-// a season file, whether it has unsaved changes, and a read of a game.
+// a season file, whether it has unsaved changes, a read of a game, and the
+// editor's key table.
 #include <emscripten.h>
 
 #include <cstdio>
 #include <exception>
+#include <string>
 
+#include "editor/key_bindings.h"
 #include "editor/session.h"
 #include "platform/pc/host.h"
 #include "season/season.h"
@@ -31,6 +34,15 @@ EMSCRIPTEN_KEEPALIVE int velmarin_web_save_current(const char* path) {
 EMSCRIPTEN_KEEPALIVE int velmarin_web_read_game(const char* exe, const char* names) {
   vlm::platform::GameReadRequested(exe, names);
   return 0;
+}
+
+// The editor's key table, a line a key: its place ("main", "window",
+// "dialog", "typing", "question" or "browser"), its name ("Ctrl+S") and what
+// it does, split by tabs. The page takes the keys the editor reads and leaves
+// the browser's alone.
+EMSCRIPTEN_KEEPALIVE const char* velmarin_web_key_list() {
+  static const std::string text = vlm::KeyListText();
+  return text.c_str();
 }
 
 // 1 while the season differs from what was last loaded or saved.

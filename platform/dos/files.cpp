@@ -63,11 +63,20 @@ bool IsMarkedReadOnly(const std::string& path) {
   return os::Status(path, &status) == 0 && (status.permissions & os::AnyWriteBit) == 0;
 }
 
+// Something there that is no regular file (a pipe, a device, a socket) counts
+// as missing: it is never opened, since opening or reading a pipe would wait
+// for a writer that may never come.
+bool IsThereButNoFile(const std::string& found) {
+  os::FileStatus status;
+  return os::Status(found, &status) == 0 && !status.is_regular && !status.is_directory;
+}
+
 // Opens an existing file for reading and writing; 0 or the error number.
 int OpenReadWrite(const std::string& path, os::FileHandle* handle) {
   if (const int injected = FaultHits(FileOp::Open)) return injected;
   const std::string found = FindExisting(path);
   if (IsMarkedReadOnly(found)) return EACCES;
+  if (IsThereButNoFile(found)) return ENOENT;
   return os::OpenReadWrite(found, handle);
 }
 
@@ -76,7 +85,9 @@ int OpenReadWrite(const std::string& path, os::FileHandle* handle) {
 // read-only game missing).
 int OpenForReading(const std::string& path, os::FileHandle* handle) {
   if (const int injected = FaultHits(FileOp::Open)) return injected;
-  return os::OpenForReading(FindExisting(path), handle);
+  const std::string found = FindExisting(path);
+  if (IsThereButNoFile(found)) return ENOENT;
+  return os::OpenForReading(found, handle);
 }
 
 // Reads up to count bytes at offset; fewer only at the end of the file.
@@ -191,7 +202,9 @@ std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
 
 std::optional<FileStart> ReadFileStart(const std::string& path, std::size_t count) {
   os::FileHandle handle = os::NoFile;
-  if (OpenReadWrite(path, &handle) != 0) return std::nullopt;
+  os::FileStatus status;
+  if (os::Status(FindExisting(path), &status) != 0 || !status.is_regular) return std::nullopt;
+  if (OpenForReading(path, &handle) != 0) return std::nullopt;
   FileStart start;
   start.size = SizeOfOpen(handle, path);
   start.bytes = ReadAt(handle, path, 0, count);

@@ -46,9 +46,9 @@ std::int64_t FileSizeOf(const std::string& path);
 // The whole content of an existing file, opened for reading (fatal on failure).
 std::vector<std::uint8_t> ReadWholeFile(const std::string& path);
 
-// An existing file opened once, for reading and writing: its size and up to
-// `count` bytes from its start. Nothing when it cannot be opened (where
-// CanOpenReadWrite says false); fatal on a failure after that.
+// An existing file opened once, for reading (a read-only one too): its size
+// and up to `count` bytes from its start. Nothing when it cannot be opened
+// (where CanOpenForReading says false); fatal on a failure after that.
 struct FileStart {
   std::int64_t size = 0;
   std::vector<std::uint8_t> bytes;

@@ -35,9 +35,17 @@ int ReadFileToEnd(const std::string& path, std::string& content) {
   return error;
 }
 
-InputRead ReadInputFile(const std::string& path, std::size_t limit, std::string& content, std::string& error) {
+InputRead ReadInputFile(const std::string& path, std::size_t limit, std::string& content, std::string& error,
+                        Pipes pipes) {
   content.clear();
   const bool standard_input = path == "-";
+  os::FileStatus status;
+  // Told before the file is opened: opening a pipe already waits for a writer.
+  if (pipes == Pipes::Refused && !standard_input && os::Status(path, &status) == 0 && !status.is_regular &&
+      !status.is_directory) {
+    error = "not a regular file";
+    return InputRead::Failed;
+  }
   os::FileHandle file = os::StandardInput();
   int failure = standard_input ? 0 : os::OpenForReading(path, &file);
   if (failure == 0) {

@@ -6,6 +6,7 @@
 
 #include "platform/sdl/cursor_image.h"
 #include "platform/sdl/key_map.h"
+#include "platform/sdl/page_canvas.h"
 #include "platform/sdl/page_wait.h"
 #include "platform/sdl/screenshot.h"
 
@@ -75,6 +76,10 @@ SdlHost::SdlHost(const WindowServices& services)
     SDL_Quit();
     throw;
   }
+#ifdef __EMSCRIPTEN__
+  FollowPageCanvas(
+      view_->window(), [](void* host) { static_cast<SdlHost*>(host)->CanvasResized(); }, this);
+#endif
   SDL_StartTextInput();
   // Never more than one frame in each refresh of the display.
   SDL_DisplayMode mode;
@@ -88,6 +93,9 @@ SdlHost::SdlHost(const WindowServices& services)
 }
 
 SdlHost::~SdlHost() {
+#ifdef __EMSCRIPTEN__
+  StopFollowingPageCanvas();
+#endif
   if (services_.settings != nullptr) services_.settings->geometry = view_->Geometry();
   if (cursor_ != nullptr) {
     SDL_SetCursor(SDL_GetDefaultCursor());
@@ -95,6 +103,9 @@ SdlHost::~SdlHost() {
   }
   view_.reset();
   SDL_Quit();
+#ifdef __EMSCRIPTEN__
+  TellPageWindowClosed();
+#endif
 }
 
 void SdlHost::RequestClose() { services_.window_closed(); }
@@ -245,6 +256,17 @@ void SdlHost::WaitForEvent(int timeout_ms) {
 }
 
 #ifdef __EMSCRIPTEN__
+// The page gave the canvas another size: the window takes it and the picture
+// is drawn at the new size before the browser shows the page again, so that
+// no frame shows the cleared bitmap.
+void SdlHost::CanvasResized() {
+  int width = 0, height = 0;
+  if (!PageCanvasPixels(width, height)) return;
+  SDL_SetWindowSize(view_->window(), width, height);
+  dirty_ = true;
+  PresentWithinPageCall([](void* host) { static_cast<SdlHost*>(host)->PresentIfChanged(); }, this);
+}
+
 // A movement alone may leave the page's wait as it is while the system's
 // cursor shows the pointer and the program has not read the position since
 // its last busy pass began: that pass ran its loop round many times, so the

@@ -107,6 +107,7 @@ class SdlHost : public Host {
   void WaitForEvent(int timeout_ms);
   bool HoldingNextButtonChange();
 #ifdef __EMSCRIPTEN__
+  void CanvasResized();
   bool MotionMayWait() const;
   bool QueuedMotionChangesNothing() const;
 #endif

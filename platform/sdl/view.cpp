@@ -42,8 +42,16 @@ View::View(const WindowGeometry& geometry, Scaling scaling)
   windowed_.y = kept.y;
   const int x = windowed_.has_position ? windowed_.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
   const int y = windowed_.has_position ? windowed_.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+#ifdef __EMSCRIPTEN__
+  // The page sizes the canvas's bitmap in the screen's real pixels and the
+  // window in those (platform/sdl/page_canvas.h): one window pixel is one of
+  // the bitmap's.
+  constexpr Uint32 high_dpi = 0;
+#else
+  constexpr Uint32 high_dpi = SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
   window_ = SDL_CreateWindow("Velmarind", x, y, windowed_.width, windowed_.height,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN | high_dpi);
   if (window_ == nullptr) Fail("cannot create the window");
   SetWindowIcon(window_);
   SDL_SetWindowMinimumSize(window_, MinimumWindowWidth, MinimumWindowHeight);

@@ -92,17 +92,16 @@ var Module = {
     });
   }],
   onRuntimeInitialized: function () {
-    editorRunning = true;
     listSeasons();
-    Module.callMain(Module.arguments);
+    startEditor(Module.arguments);
   },
   onFileWritten: function (path) {
     if (path.startsWith(Home + '/')) keepStored();
   },
-  onExit: function () {
-    editorRunning = false;
-    report('The editor has ended. Reload the page to start it again.');
-  },
+  // The editor's window closed: the editor ends within this same turn of the
+  // browser (main returns), and then the page says so.
+  onWindowClosed: function () { setTimeout(editorEnded, 0); },
+  onExit: function () { editorEnded(); },
   print: function (text) { console.log(text); },
   printErr: function (text) { console.info(text); },
 };
@@ -124,11 +123,44 @@ function callEditor(name, ...texts) {
   }
 }
 
+// The editor ends as on the desktop (Quit, Ctrl+Q, after its question about
+// unsaved changes); the page then says so in the canvas's place, with a
+// button that starts it again, on the season it ended on where that is kept
+// in the browser (else on the built-in one). A season given to the page
+// meanwhile starts it too.
+let endedOn = null;
+function editorEnded() {
+  if (!editorRunning) return;
+  editorRunning = false;
+  const name = document.title.replace(/^\*/, '').replace(/ - Velmarind$/, '');
+  endedOn = Seasons + '/' + name + '.vlm';
+  $('canvas').hidden = true;
+  $('ended').hidden = false;
+  $('restart').focus();
+}
+
+function startEditor(args) {
+  $('ended').hidden = true;
+  $('canvas').hidden = false;
+  fitCanvas();
+  editorRunning = true;
+  Module.callMain(args);
+}
+
+$('restart').addEventListener('click', () => {
+  startEditor(endedOn && FS.analyzePath(endedOn).exists ? ['--open', endedOn] : []);
+  Module.canvas.focus();
+});
+
+function ensureEditor() {
+  if (!editorRunning) startEditor([]);
+}
+
 // Hands the editor a file as a drop onto its window: a season file is
 // loaded, a text season imported, a game opens the Game panel; with unsaved
 // changes the editor asks first.
 function giveToEditor(name, bytes) {
-  if (!editorRunning) return;
+  ensureEditor();
   const path = Incoming + '/' + baseName(name);
   FS.writeFile(path, bytes);
   callEditor('velmarin_web_drop', path);
@@ -449,7 +481,7 @@ $('game-write').addEventListener('click', async () => {
 // in unsaved, after the editor's question when the season in it has unsaved
 // changes, and what goes wrong is said on the editor's panel.
 $('game-read').addEventListener('click', () => {
-  if (!editorRunning) return;
+  ensureEditor();
   const folder = Incoming + '/game';
   if (!FS.analyzePath(folder).exists) FS.mkdir(folder);
   const exe = folder + '/' + baseName(game.exeName || 'game.exe');
@@ -462,14 +494,32 @@ $('game-read').addEventListener('click', () => {
   Module.canvas.focus();
 });
 
-// The canvas fills the space it has in the 4:3 shape, with sharp pixels.
+// The canvas fills the space it has in the 4:3 shape. Its bitmap has the
+// screen's real pixels of that box (the box times the device pixel ratio),
+// in which the editor draws its sharp picture as in a desktop window; the box
+// is given the bitmap's size in CSS pixels, so that one is exactly the other.
+// A new size of the space (a resize, a rotation, Full screen) or of the ratio
+// (a zoom, another screen) is drawn before the browser shows the next frame.
+const MinimumPixels = [320, 240];  // the window's own minimum
 function fitCanvas() {
-  const stage = $('stage');
-  const width = Math.min(stage.clientWidth, Math.floor(stage.clientHeight * 4 / 3));
-  Module.canvas.style.width = width + 'px';
-  Module.canvas.style.height = Math.floor(width * 3 / 4) + 'px';
+  const space = $('stage').getBoundingClientRect();
+  const ratio = window.devicePixelRatio || 1;
+  const boxWidth = Math.min(space.width, space.height * 4 / 3);
+  const width = Math.max(MinimumPixels[0], Math.round(boxWidth * ratio));
+  const height = Math.max(MinimumPixels[1], Math.round(width * 3 / 4));
+  Module.canvasPixels = [width, height];
+  Module.canvas.style.width = Math.min(boxWidth, width / ratio) + 'px';
+  Module.canvas.style.height = Math.min(boxWidth * 3 / 4, height / ratio) + 'px';
+  if (editorRunning && Module._velmarin_web_canvas_resized) Module._velmarin_web_canvas_resized();
 }
 new ResizeObserver(fitCanvas).observe($('stage'));
+function followPixelRatio() {
+  matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)').addEventListener('change', () => {
+    fitCanvas();
+    followPixelRatio();
+  }, { once: true });
+}
+followPixelRatio();
 
 showGame();
 loadCommands();

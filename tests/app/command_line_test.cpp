@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "app/season_fixture.h"
+#include "support/unanswered_pipe.h"
 
 namespace vlm {
 namespace {
@@ -194,7 +195,6 @@ TEST_F(CommandLine, OneArgumentNamesASeasonFile) {
       {"../fix", " Error: ../fix is no valid season name (no folder, no extension).\n"},
       {"missing.vlm", " Error: " + Data("missing.vlm") + " not found.\n"},
       {"missing", " Error: " + Data("missing.vlm") + " not found.\n"},
-      {"locked", " Error: " + Data("locked.vlm") + " not found.\n"},
       {"short", " Error: " + Data("short.vlm") + " is no valid *.VLM file.\n"},
   };
   for (const Case& c : cases) {
@@ -205,10 +205,29 @@ TEST_F(CommandLine, OneArgumentNamesASeasonFile) {
   }
 }
 
+// A named pipe where a season file should be is no season file: said at
+// once, never waited on.
+TEST_F(CommandLine, APipeForASeasonIsNotFoundAtOnce) {
+  VELMARIN_UNIX_ONLY("named pipes");
+  const test::UnansweredPipe pipe(dir / "data/x.vlm");
+  ASSERT_TRUE(pipe.Made());
+  const std::vector<std::string> commands[] = {{"x"}, {"/s", "x"}, {"/e", "x", "1"}};
+  for (const auto& args : commands) {
+    SCOPED_TRACE(args[0]);
+    const RunResult result = Run(args);
+    EXPECT_EQ(result.exit_code, 1);
+    EXPECT_NE(result.err.find(Data("x.vlm") + " not found."), std::string::npos) << result.err;
+  }
+  EXPECT_FALSE(pipe.ReaderCame());
+}
+
 TEST_F(CommandLine, ValidSeasonGoesOnToTheEditor) {
+  // A read-only season is only read here: it opens as any other.
+  fs::copy_file(dir / "data/fix.vlm", dir / "data/locked.vlm");
+  fs::permissions(dir / "data/locked.vlm", fs::perms::owner_read);
   // No window module sits beside this copy, so opening the window fails
   // after the season was accepted and the memory was checked.
-  for (const char* name : {"fix", "fix.VLM"}) {
+  for (const char* name : {"fix", "fix.VLM", "locked"}) {
     const RunResult result = Run({name});
     EXPECT_EQ(result.exit_code, 1) << name;
     EXPECT_EQ(result.err.find("Error: "), std::string::npos) << result.err;
@@ -224,6 +243,12 @@ TEST_F(CommandLine, SettingsReportGoesToStandardOutputWithCrLf) {
     EXPECT_EQ(result.err, kBanner) << command;
     ExpectNoEscapes(result);
   }
+  // The report only reads the season: a read-only one is reported.
+  fs::copy_file(dir / "data/fix.vlm", dir / "data/locked.vlm");
+  fs::permissions(dir / "data/locked.vlm", fs::perms::owner_read);
+  const RunResult locked = Run({"/s", "locked"});
+  EXPECT_EQ(locked.exit_code, 0) << locked.err;
+  EXPECT_EQ(locked.out, test::FixtureReport(Data("locked.vlm")));
 }
 
 TEST_F(CommandLine, SettingsErrorsGoToTheScreenAndLeaveStandardOutputEmpty) {

@@ -10,6 +10,7 @@
 #include "editor/dialogs.h"
 #include "editor/dropped_file.h"
 #include "editor/game_panel.h"
+#include "editor/season_questions.h"
 #include "editor/session.h"
 #include "season/paths.h"
 #include "season/season.h"
@@ -119,6 +120,7 @@ TEST_F(DialogGoldenTest, DialogsLookAsStored) {
       {"key_help", [](StepHost&) {}, KeyHelpPanel},
       {"key_help_2", [](StepHost& h) { h.Key(' '); }, KeyHelpPanel},
       {"key_help_3", [](StepHost& h) { h.Key(' ').Key(' '); }, KeyHelpPanel},
+      {"key_help_4", [](StepHost& h) { h.Key(' ').Key(' ').Key(' '); }, KeyHelpPanel},
       {"drop_unknown", [](StepHost&) {}, [] { OpenDroppedFile("/home/someone/Downloads/notes.txt"); }},
       {"drop_text_error",
        [](StepHost&) {

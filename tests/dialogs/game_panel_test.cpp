@@ -236,16 +236,6 @@ TEST_F(GamePanelTest, BadInputLeavesEveryFileAsItWas) {
          WriteBytes(t.Names(), PatternBytes(1483, 4));
          return std::string();
        }},
-      {"a read-only game",
-       [](GamePanelTest& t) {
-         fs::permissions(t.Game(), fs::perms::owner_read | fs::perms::group_read);
-         return std::string();
-       }},
-      {"a read-only names file",
-       [](GamePanelTest& t) {
-         fs::permissions(t.Names(), fs::perms::owner_read | fs::perms::group_read);
-         return std::string();
-       }},
       {"the game changed after the panel looked at it",
        [](GamePanelTest& t) {
          t.Host().Wait(50).Call([&t] { WriteBytes(t.Game(), PatternBytes(SyntheticGameBytes, 5)); });
@@ -282,6 +272,48 @@ TEST_F(GamePanelTest, BadInputLeavesEveryFileAsItWas) {
     EXPECT_FALSE(fs::exists(Originals()));
     if (fs::exists(Game())) fs::permissions(Game(), fs::perms::owner_all, fs::perm_options::add);
     if (fs::exists(Names())) fs::permissions(Names(), fs::perms::owner_all, fs::perm_options::add);
+    TearDown();
+  }
+}
+
+// A read-only game or names file is refused by Write, with every file as it
+// was, and read by Read as /c reads it.
+TEST_F(GamePanelTest, ReadOnlyFilesAreReadButNeverWritten) {
+  const std::pair<const char*, fs::path (GamePanelTest::*)() const> cases[] = {
+      {"a read-only game", &GamePanelTest::Game},
+      {"a read-only names file", &GamePanelTest::Names},
+      {"both read-only", nullptr},
+  };
+  for (const auto& [name, file] : cases) {
+    SCOPED_TRACE(name);
+    SetUp();
+    FreshFiles();
+    fs::remove(w / "data/c.vlm");
+    WriteBytes(w / "data/d.vlm", SeasonFileBytes(MakeDistinctSeason(4)));
+    ASSERT_EQ(w.Run({"/m", "d", "game", "names.dat"}).exit_code, 0);
+    ASSERT_EQ(w.Run({"/c", "c", "game", "names.dat"}).exit_code, 0);
+    const auto made_by_c = ReadBytes(w / "data/c.vlm");
+    for (const fs::path& locked : file ? std::vector<fs::path>{(this->*file)()} : std::vector{Game(), Names()}) {
+      fs::permissions(locked, fs::perms::owner_read | fs::perms::group_read);
+    }
+    const auto before = FilesBelow(w.dir.path());
+    const Season season = TheSeason;
+    StepsOfWrite();
+    EXPECT_FALSE(RunPanel()) << "the panel stays open after Write's error";
+    EXPECT_EQ(FilesBelow(w.dir.path()), before);
+    EXPECT_EQ(TheSeason, season);
+    EXPECT_FALSE(fs::exists(Originals()));
+
+    SetUp();
+    StepsOfRead();
+    EXPECT_TRUE(RunPanel());
+    Season read = TheSeason;
+    PackSeason(read);
+    const SeasonImage image = MakeSeasonImage(read);
+    EXPECT_EQ(std::vector<std::uint8_t>(image.begin(), image.end()), made_by_c);
+    EXPECT_EQ(FilesBelow(w.dir.path()), before);
+    fs::permissions(Game(), fs::perms::owner_all, fs::perm_options::add);
+    fs::permissions(Names(), fs::perms::owner_all, fs::perm_options::add);
     TearDown();
   }
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/dialogs.h"
 #include "editor/game_panel.h"
 #include "editor/session.h"
 #include "season/season.h"
@@ -17,6 +18,7 @@
 #include "support/editor_session.h"
 #include "support/game_fixture.h"
 #include "support/test_support.h"
+#include "support/unanswered_pipe.h"
 
 namespace vlm {
 namespace {
@@ -156,6 +158,31 @@ TEST(DroppedFile, AnEndlessTextIsReadOnlyUpToTheCap) {
   EXPECT_NE(session.ShotColours("shown.png"), session.ShotColours("before.png")) << "the panel shows";
   EXPECT_EQ(FirstTeam(), "Lotus");
   EXPECT_TRUE(SeasonUnsaved());
+}
+
+// A named pipe dropped or given to --open is refused at once, whatever its
+// name says it is: the editor never waits for a writer.
+TEST(DroppedFile, APipeIsRefusedAtOnce) {
+  VELMARIN_UNIX_ONLY("named pipes");
+  for (const char* name : {"fifo.toml", "fifo.vlm"}) {
+    for (const bool by_option : {false, true}) {
+      SCOPED_TRACE(std::string(name) + (by_option ? " by --open" : " dropped"));
+      test::EditorSession session;
+      const fs::path path = session.Dir() / name;
+      const test::UnansweredPipe pipe(path);
+      ASSERT_TRUE(pipe.Made());
+      const std::vector<std::string> args =
+          by_option ? std::vector<std::string>{"--open", path.string()} : std::vector<std::string>{};
+      // The refusal waits for its click, then the change is made after it.
+      ASSERT_EQ(
+          session.Run(std::string("wait 300\n") + (by_option ? "" : Drop(path)) + "click 160 30\nwait 200\n" + kChange,
+                      args),
+          0);
+      EXPECT_FALSE(pipe.ReaderCame());
+      EXPECT_EQ(FirstTeam(), "Lotus") << "the click closed the message, and the editor went on";
+      EXPECT_EQ(WindowTitle(), "*1994 (built-in) - Velmarind");
+    }
+  }
 }
 
 // A game or its folder opens the Game panel on it; the panel's Read asks the
@@ -346,11 +373,14 @@ TEST(KeyHelp, F2AndCtrlHShowTheKeys) {
   for (const char* key : {"F2", "Ctrl+H"}) {
     SCOPED_TRACE(key);
     test::EditorSession session;
-    ASSERT_EQ(
-        session.Run(std::string("wait 10\n") + kPark + "shot before.png\nkey " + key +
-                    "\nwait 200\nshot first.png\nkey x\nwait 200\nshot second.png\nkey x\nwait 200\nkey x\nwait 200\n"
-                    "shot closed.png\n"),
-        0);
+    // A key turns each page; the one on the last page closes the help.
+    std::string turns;
+    for (int page = 2; page < KeyHelpPageCount(); ++page) turns += "key x\nwait 200\n";
+    ASSERT_EQ(session.Run(std::string("wait 10\n") + kPark + "shot before.png\nkey " + key +
+                          "\nwait 200\nshot first.png\nkey x\nwait 200\nshot second.png\n" + turns +
+                          "shot last.png\nkey x\nwait 200\nshot closed.png\n"),
+              0);
+    EXPECT_NE(session.ShotColours("last.png"), session.ShotColours("before.png")) << "open until its last page";
     EXPECT_NE(session.ShotColours("first.png"), session.ShotColours("before.png"));
     EXPECT_NE(session.ShotColours("second.png"), session.ShotColours("first.png"));
     EXPECT_EQ(session.ShotColours("closed.png"), session.ShotColours("before.png"));

@@ -68,12 +68,14 @@ TEST(FindGame, NamesTheGameOrSaysWhatIsWrong) {
   EXPECT_EQ(NamesFilesBeside(d + "f1/Game.Exe"), std::vector<std::string>{"NAMES.DAT"});
   EXPECT_EQ(NamesPathFor(d + "f1/Game.Exe", "NAMES.DAT"), d + "f1/NAMES.DAT");
   EXPECT_EQ(NamesPathFor(d + "f1/Game.Exe", "/elsewhere/names"), "/elsewhere/names");
-  EXPECT_EQ(NamesFileProblem(d + "f1/long.dat"), d + "f1/long.dat is no valid names file.");
-  EXPECT_EQ(NamesFileProblem(d + "f1/none.dat"), d + "f1/none.dat not found.");
-  EXPECT_EQ(NamesFileProblem(d + "f1/NAMES.DAT"), "");
+  for (const NamesUse use : {NamesUse::Read, NamesUse::Write}) {
+    EXPECT_EQ(NamesFileProblem(d + "f1/long.dat", use), d + "f1/long.dat is no valid names file.");
+    EXPECT_EQ(NamesFileProblem(d + "f1/none.dat", use), d + "f1/none.dat not found.");
+    EXPECT_EQ(NamesFileProblem(d + "f1/NAMES.DAT", use), "");
+  }
 }
 
-TEST(FindGame, ReadOnlyAndTwinGamesAreRefused) {
+TEST(FindGame, ReadOnlyGamesAreRefusedForAWriteOnlyAndTwinsAlways) {
   VELMARIN_UNIX_ONLY("permission bits, and names that differ only in case");
   TempDir dir;
   const std::string d = dir.path().string() + "/";
@@ -87,7 +89,16 @@ TEST(FindGame, ReadOnlyAndTwinGamesAreRefused) {
   const FoundGame read_only = FindGame(d + "game.exe");
   EXPECT_EQ(read_only.problem, d + "game.exe is read-only: nothing can be written into it.");
   EXPECT_FALSE(read_only.writable);
+  // It is still known, for a read.
+  EXPECT_EQ(read_only.variant, 1);
   fs::permissions(dir / "game.exe", fs::perms::owner_all);
+  // A read-only names file is refused for a write only.
+  WriteBytes(dir / "names.dat", PatternBytes(1484, 1));
+  fs::permissions(dir / "names.dat", fs::perms::owner_read);
+  EXPECT_EQ(NamesFileProblem(d + "names.dat", NamesUse::Write),
+            d + "names.dat is read-only: nothing can be written into it.");
+  EXPECT_EQ(NamesFileProblem(d + "names.dat", NamesUse::Read), "");
+  fs::permissions(dir / "names.dat", fs::perms::owner_all);
 }
 
 }  // namespace

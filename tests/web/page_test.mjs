@@ -38,11 +38,14 @@ function temporaryFolder() {
 // The page, loaded: its editor on its main screen, the text commands' code
 // compiled and the service worker in place. `requestsAtLoad` is how many
 // requests the page had made by then. `init` runs in the page before its own
-// scripts.
-async function openPage(t, init) {
+// scripts; `screen` may give another viewport, device pixel ratio
+// (deviceScaleFactor) or a touch screen (hasTouch, isMobile).
+async function openPage(t, init, screen) {
   const site = await serve(pageDir);
   const browser = await chromium.launch({ executablePath: chromiumPath(), args: ['--disable-gpu'] });
-  const context = await browser.newContext({ viewport: { width: 1000, height: 800 }, acceptDownloads: true });
+  const context = await browser.newContext({
+    viewport: { width: 1000, height: 800 }, acceptDownloads: true, ...screen,
+  });
   const page = await context.newPage();
   const problems = [];
   page.on('console', (message) => {
@@ -124,15 +127,19 @@ async function doStep(page, step) {
   }
 }
 
-function nativeReplay(script, data) {
+// Runs the steps natively; `shotAfter` (a step's index) asks for the picture
+// after that step, returned as a decoded 320 x 200 picture.
+function nativeReplay(script, data, shotAfter) {
   const folder = temporaryFolder();
   const file = path.join(folder, 'session.txt');
   // Each step once the one before has been seen through, as the page's steps
   // wait for the picture (virtual time: the waits cost nothing).
-  fs.writeFileSync(file, script.map((step) => 'wait 300\n' + step).join('\n') + '\nwait 300\n');
+  const steps = script.map((step, i) => 'wait 300\n' + step + (i === shotAfter ? '\nwait 300\nshot shot.png' : ''));
+  fs.writeFileSync(file, steps.join('\n') + '\nwait 300\n');
   execFileSync(path.join(nativeBuild, 'velmarin-replay'), [file], {
     cwd: folder, env: { ...process.env, VELMARIND_DATA: data }, stdio: 'pipe',
   });
+  return shotAfter === undefined ? null : decodePng(fs.readFileSync(path.join(folder, 'shot.png')));
 }
 
 // The list of seasons kept in the browser, opened.
@@ -513,5 +520,155 @@ test('Read makes the season of the game as /c does, unsaved, as the desktop Game
   execFileSync(path.join(nativeBuild, 'velmarin'), ['/c', 'fromgame', 'game', 'names.dat'],
     { cwd: game, env: { ...process.env, VELMARIND_DATA: path.join(game, 'data') }, stdio: 'pipe' });
   assert.ok(read.bytes.equals(fs.readFileSync(path.join(game, 'data', 'fromgame.vlm'))), 'the season /c makes');
+  assert.deepEqual(problems, []);
+});
+
+// How many of the screen's pixels the canvas's picture does not show: each
+// is looked at in the middle of its place on the canvas, and is shown where
+// that colour lies within the colours of the pixel and its neighbours in the
+// native picture (the sharp look blends neighbours at the edges of pixels).
+function pixelsNotShown(picture, native) {
+  let missing = 0;
+  for (let y = 0; y < ScreenHeight; ++y) {
+    for (let x = 0; x < ScreenWidth; ++x) {
+      const seen = pixelAt(picture, x, y);
+      const low = [255, 255, 255];
+      const high = [0, 0, 0];
+      for (let ny = Math.max(0, y - 1); ny <= Math.min(ScreenHeight - 1, y + 1); ++ny) {
+        for (let nx = Math.max(0, x - 1); nx <= Math.min(ScreenWidth - 1, x + 1); ++nx) {
+          const i = (ny * native.width + nx) * 4;
+          for (let c = 0; c < 3; ++c) {
+            low[c] = Math.min(low[c], native.pixels[i + c]);
+            high[c] = Math.max(high[c], native.pixels[i + c]);
+          }
+        }
+      }
+      if (seen.some((value, c) => value < low[c] - 24 || value > high[c] + 24)) ++missing;
+    }
+  }
+  return missing;
+}
+
+// At every device pixel ratio and browser zoom (a zoom is a ratio with a CSS
+// viewport smaller or larger by as much), the canvas's bitmap has the box's
+// real pixels, the picture fills the box, and clicks on the drawn controls do
+// what they do natively.
+const Screens = [
+  { name: 'ratio 1', deviceScaleFactor: 1 },
+  { name: 'ratio 1.25', deviceScaleFactor: 1.25 },
+  { name: 'ratio 1.5', deviceScaleFactor: 1.5 },
+  { name: 'ratio 2', deviceScaleFactor: 2 },
+  { name: 'ratio 3', deviceScaleFactor: 3 },
+  { name: 'zoom 110 %', deviceScaleFactor: 1.1, viewport: { width: 909, height: 727 } },
+  { name: 'zoom 67 %', deviceScaleFactor: 0.67, viewport: { width: 1493, height: 1194 } },
+];
+const ClickScript = [
+  'click 300 117',  // ">>"
+  'click 300 117',  // ">>"
+  'click 262 117',  // "<<"
+  'click 150 147',  // the first driver's first rating up
+  'click 64 20',    // a colour of the grid
+  'click 60 100',   // painted on the car
+];
+for (const screen of Screens) {
+  test(`the picture fills its box and takes the clicks at ${screen.name}`, async (t) => {
+    const { name, ...options } = screen;
+    const { page, problems } = await openPage(t, null, options);
+    const sizes = await page.evaluate(() => {
+      const canvas = document.getElementById('canvas');
+      const box = canvas.getBoundingClientRect();
+      return { bitmap: [canvas.width, canvas.height], box: [box.width, box.height], ratio: devicePixelRatio };
+    });
+    assert.ok(Math.abs(sizes.ratio - options.deviceScaleFactor) < 1e-6, `ratio ${sizes.ratio}`);
+    for (const i of [0, 1]) {
+      assert.ok(Math.abs(sizes.bitmap[i] - sizes.box[i] * sizes.ratio) < 1, `bitmap ${sizes.bitmap} for box ${sizes.box}`);
+    }
+    const script = [...ClickScript, 'click 262 70', 'type shown', 'key Enter'];
+    for (const step of script.slice(0, ClickScript.length)) await doStep(page, step);
+    const data = temporaryFolder();
+    const native = nativeReplay(script, data, ClickScript.length - 1);
+    const picture = await canvasPicture(page);
+    const missing = pixelsNotShown(picture, native);
+    assert.ok(missing < ScreenWidth * ScreenHeight / 100, `${missing} of the screen's pixels not shown`);
+    for (const step of script.slice(ClickScript.length)) await doStep(page, step);
+    const button = await seasonButton(page, 'Download shown.vlm');
+    await button.waitFor();
+    const saved = await downloadOf(page, () => button.click());
+    assert.ok(saved.bytes.equals(fs.readFileSync(path.join(data, 'shown.vlm'))), 'the season the native clicks make');
+    assert.deepEqual(problems, []);
+  });
+}
+
+// After a new size of the page and in and out of Full screen, the bitmap is
+// the box times the ratio and shows the picture in the first frame the
+// browser draws at the new size: what the page's own observer of the size
+// left is read by one that runs after it, before that frame is drawn.
+test('a resize and Full screen give the bitmap the box\'s real pixels, drawn within one frame', async (t) => {
+  const { page, problems } = await openPage(t, () => {
+    window.sizesSeen = [];
+    document.addEventListener('DOMContentLoaded', () => {
+      const canvas = document.getElementById('canvas');
+      new ResizeObserver(() => {
+        const box = canvas.getBoundingClientRect();
+        // The ">>" button's grey, where the picture is drawn.
+        const x = Math.floor(300.5 * canvas.width / 320), y = Math.floor(117.5 * canvas.height / 200);
+        const [r, g, b] = canvas.getContext('2d').getImageData(x, y, 1, 1).data;
+        window.sizesSeen.push({ bitmap: [canvas.width, canvas.height], box: [box.width, box.height],
+          ratio: devicePixelRatio, drawn: r + g + b > 30 });
+      }).observe(document.getElementById('stage'));
+    });
+  }, { deviceScaleFactor: 1.5 });
+  const sizeAfter = async (change) => {
+    const before = await page.evaluate(() => window.sizesSeen.length);
+    await change();
+    await page.waitForFunction((count) => window.sizesSeen.length > count, before);
+    return page.evaluate(() => window.sizesSeen[window.sizesSeen.length - 1]);
+  };
+  const changes = [
+    ['a smaller window', () => page.setViewportSize({ width: 700, height: 500 })],
+    ['Full screen', () => page.click('#fullscreen')],
+    ['Full screen left', () => page.evaluate(() => document.exitFullscreen())],
+  ];
+  let last = null;
+  for (const [what, change] of changes) {
+    const seen = await sizeAfter(change);
+    assert.notDeepEqual(seen.box, last && last.box, `${what}: a new box`);
+    for (const i of [0, 1]) {
+      assert.ok(Math.abs(seen.bitmap[i] - seen.box[i] * seen.ratio) < 1, `${what}: bitmap ${seen.bitmap} for box ${seen.box}`);
+    }
+    assert.ok(seen.drawn, `${what}: the picture drawn at once`);
+    last = seen;
+  }
+  assert.deepEqual(problems, []);
+});
+
+// Quit and Ctrl+Q end the editor as on the desktop; the page says so in the
+// canvas's place and starts it again, by its button on the season it ended
+// on (kept in the browser), or by Open season on the season picked.
+test('after Quit the page starts the editor again on the season it ended on, and Open season starts it too', async (t) => {
+  const { page, problems } = await openPage(t);
+  for (const step of ['click 300 117', 'click 262 70', 'type last', 'key Enter']) await doStep(page, step);
+  await page.waitForFunction(() => document.title === 'last - Velmarind');
+  const quit = await pagePoint(page, 281, 100);
+  await page.mouse.click(...quit);
+  await page.locator('#ended').waitFor();
+  assert.equal(await page.locator('#canvas').isVisible(), false, 'the message in the canvas\'s place');
+  await page.click('#restart');
+  await waitForEditor(page);
+  assert.equal(await page.title(), 'last - Velmarind');
+  const again = await downloadOf(page, () => page.click('#save'));
+  const kept = await page.evaluate(() => Array.from(FS.readFile('/home/player/seasons/last.vlm')));
+  assert.ok(again.bytes.equals(Buffer.from(kept)), 'the season it ended on');
+
+  await page.locator('#canvas').focus();
+  await page.keyboard.press('Control+q');
+  await page.locator('#ended').waitFor();
+  const data = temporaryFolder();
+  nativeReplay(['click 150 147', 'click 262 70', 'type picked', 'key Enter'], data);
+  await page.setInputFiles('#open', path.join(data, 'picked.vlm'));
+  await page.waitForFunction(() => document.title === 'picked - Velmarind');
+  const opened = await downloadOf(page, () => page.click('#save'));
+  assert.ok(opened.bytes.equals(fs.readFileSync(path.join(data, 'picked.vlm'))), 'the picked season in the editor');
+  await doStep(page, 'click 300 117');  // and the editor takes clicks again
   assert.deepEqual(problems, []);
 });

@@ -1,0 +1,16 @@
+// What a file dropped onto the window (or named by --open) is taken for.
+#pragma once
+
+#include <string>
+
+namespace vlm {
+
+// The last part of a path, after its last / or \.
+std::string FileNameOf(const std::string& path);
+
+// What a dropped path is taken for, by its extension (any letter case) or as
+// a folder.
+enum class DroppedKind { SeasonFile, TextSeason, Game, Unknown };
+DroppedKind DroppedKindOf(const std::string& path);
+
+}  // namespace vlm
