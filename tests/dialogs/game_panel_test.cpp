@@ -302,7 +302,8 @@ TEST_F(GamePanelTest, ReadOnlyFilesAreReadButNeverWritten) {
     EXPECT_FALSE(RunPanel()) << "the panel stays open after Write's error";
     EXPECT_EQ(FilesBelow(w.dir.path()), before);
     EXPECT_EQ(TheSeason, season);
-    EXPECT_FALSE(fs::exists(Originals()));
+    EXPECT_EQ(FilesBelow(Originals()), (std::vector<std::pair<std::string, std::vector<std::uint8_t>>>{}))
+        << "nothing kept: the state folder holds only the lock of /m";
 
     SetUp();
     StepsOfRead();
