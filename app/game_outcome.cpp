@@ -31,6 +31,13 @@ int ReportRefusalOrFailure(const GameWriteOutcome& outcome, const GameFiles& fil
       return 1;
     case GameWriteResult::NothingKept:
       return 1;
+    case GameWriteResult::NoSuchWrite:
+      ReportTextError("no such write of " + files.exe + " is kept (velmarin --history GAME lists them)");
+      return 1;
+    case GameWriteResult::RebuiltOtherwise:
+      ReportTextError("that write of " + files.exe +
+                      " cannot be rebuilt as it was (its files differ from what it wrote); nothing was written.");
+      return 1;
     case GameWriteResult::NamesUnopenable:
       ReportTextError("Can't open " + files.names + ". Nothing was written.");
       return 1;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/diff_command.h"
+#include "app/history_command.h"
 #include "app/restore_command.h"
 #include "app/sheet_command.h"
 #include "app/text_commands.h"
@@ -18,8 +19,8 @@ namespace vlm {
 
 namespace {
 
-constexpr std::array<std::string_view, 7> Commands = {"--export",  "--import",  "--diff", "--sheet",
-                                                      "--palette", "--restore", "--write"};
+constexpr std::array<std::string_view, 8> Commands = {"--history", "--export",  "--import",  "--diff",
+                                                      "--sheet",   "--palette", "--restore", "--write"};
 
 bool IsCommand(std::string_view arg) { return std::find(Commands.begin(), Commands.end(), arg) != Commands.end(); }
 
@@ -132,6 +133,7 @@ int RunLongOptionCommand(const std::vector<std::string>& args) {
   if (options.command == "--palette") return PaletteCommand(options);
   if (options.command == "--restore") return RestoreCommand(options);
   if (options.command == "--write") return WriteCommand(options);
+  if (options.command == "--history") return HistoryCommand(options);
   return SheetCommand(options);
 }
 

@@ -27,7 +27,7 @@ int WriteCommand(const LongOptions& options) {
   LoadSeasonImage(season, image);
   WriteChoices choices;
   choices.keep_damaged_originals = options.keep_damaged_originals;
-  const GameWriteOutcome outcome = WriteSeasonIntoGame(season, files, choices);
+  const GameWriteOutcome outcome = WriteSeasonIntoGame(season, options.operands[0], files, choices);
   if (outcome.result != GameWriteResult::Done)
     return ReportRefusalOrFailure(outcome, files, " (--keep-damaged-originals writes all the same)");
   for (const std::string& note : outcome.notes) platform::ConsoleWriteLine(note);

@@ -1,5 +1,8 @@
 #include "editor/game_actions.h"
 
+#include <optional>
+#include <vector>
+
 #include "editor/alert.h"
 #include "editor/buttons.h"
 #include "editor/keys.h"
@@ -8,6 +11,7 @@
 #include "editor/session.h"
 #include "platform/dos/file_names.h"
 #include "platform/dos/io_error.h"
+#include "platform/pc/mouse_driver.h"
 #include "platform/pc/transliteration.h"
 #include "season/game_transfer.h"
 #include "season/game_write.h"
@@ -69,6 +73,12 @@ std::string GameName(const std::string& exe) {
   return dot == 0 || dot == std::string::npos ? file : file.substr(0, dot);
 }
 
+// The name the game's history gives the season in the editor.
+std::string SeasonNameForHistory() {
+  const std::string name = ProposedSaveName();
+  return name.empty() ? "an unsaved season" : name;
+}
+
 GameFiles FilesOf(const GameTarget& target) {
   return {target.game.exe, target.names, GameLayouts[static_cast<std::size_t>(target.game.variant)]};
 }
@@ -119,10 +129,64 @@ void ReportRefusal(const GameWriteOutcome& outcome, const GameTarget& target) {
     case GameWriteResult::Failed:
       Report("Error:", Failure(*outcome.failure), outcome.files_now);
       return;
+    case GameWriteResult::NoSuchWrite:
+      Report("Error:", "That write is no longer kept.", "Nothing was written.");
+      return;
+    case GameWriteResult::RebuiltOtherwise:
+      Report("Error:", "That write cannot be rebuilt as it was", "(the kept original changed): nothing was written.");
+      return;
     case GameWriteResult::Done:
     case GameWriteResult::NothingKept:
       return;
   }
+}
+
+// "3: mine, written 3 Jan 14:02 (in the game now)", "0: the originals".
+std::string WriteLine(const GameHistoryNow& history, int number) {
+  std::string line = number == 0 ? "0: the originals" : std::to_string(number) + ": ";
+  for (const HistoryEntry& w : history.writes)
+    if (w.number == number) line += w.season + ", written " + WrittenShort(w.time);
+  return line + (history.holds == number ? " (in the game now)" : "");
+}
+
+// The write to put back, picked from the game's history (the originals
+// first, as Restore without a history puts them back, then the writes newest
+// first) with Left and Right (or Up and Down, the wheel), Enter or a click;
+// nothing after Esc or the right button.
+std::optional<int> PickWrite(const GameHistoryNow& history) {
+  std::vector<int> numbers = {0};
+  for (auto w = history.writes.rbegin(); w != history.writes.rend(); ++w) numbers.push_back(w->number);
+  std::size_t at = 0;
+  const int left = KeyCode(platform::Key::Left), right = KeyCode(platform::Key::Right);
+  const int up = KeyCode(platform::Key::Up), down = KeyCode(platform::Key::Down);
+  bool draw = true;
+  for (;;) {
+    if (draw) {
+      HidePointer();
+      DrawPanelMessage("Restore:", "Which write to put back? (Left, Right, Enter)",
+                       Cut(WriteLine(history, numbers[at])));
+      DrawText(5, 44, Cut(std::to_string(at + 1) + " of " + std::to_string(numbers.size()) + "; Esc: nothing"), 0);
+      ShowPointer();
+      draw = false;
+    }
+    const int key = PollKey();
+    const int wheel = platform::MouseTakeWheel();
+    if (key == EscKey || MouseButtons() == 2) break;
+    if (key == EnterKey || MouseButtons() == 1) {
+      WaitForNoButtons();
+      return numbers[at];
+    }
+    const bool later = key == right || key == down || wheel > 0, earlier = key == left || key == up || wheel < 0;
+    if (later && at + 1 < numbers.size()) {
+      ++at;
+      draw = true;
+    } else if (earlier && at > 0) {
+      --at;
+      draw = true;
+    }
+  }
+  WaitForNoButtons();
+  return std::nullopt;
 }
 
 }  // namespace
@@ -141,13 +205,13 @@ ActionOutcome WriteToGame(const GameTarget& target) {
   }
   const GameFiles files = FilesOf(target);
   WriteChoices choices;
-  GameWriteOutcome outcome = WriteSeasonIntoGame(TheSeason, files, choices);
+  GameWriteOutcome outcome = WriteSeasonIntoGame(TheSeason, SeasonNameForHistory(), files, choices);
   if (outcome.result == GameWriteResult::Damaged) {
     ReportNotes(outcome);
     ReportDamage(outcome, "It is left as it is.");
     if (!Ask("A kept original is damaged.", "Write anyway?")) return {false, true};
     choices.keep_damaged_originals = true;
-    outcome = WriteSeasonIntoGame(TheSeason, files, choices);
+    outcome = WriteSeasonIntoGame(TheSeason, SeasonNameForHistory(), files, choices);
   }
   ReportNotes(outcome);
   if (outcome.result != GameWriteResult::Done) {
@@ -193,8 +257,22 @@ ActionOutcome RestoreGame(const GameTarget& target) {
     ReportProblem(target.game.problem);
     return {};
   }
-  if (!Ask("Put the kept originals back into", exe + "?")) return {};
-  const GameWriteOutcome outcome = RestoreGameOriginals(FilesOf(target));
+  // With writes in the game's history, which one to put back is picked
+  // first; without, the question is the originals'.
+  GameHistoryNow history;
+  try {
+    history = HistoryOfGame(exe);
+  } catch (const platform::IoFailure&) {
+  }
+  int write = 0;
+  if (history.writes.empty()) {
+    if (!Ask("Put the kept originals back into", exe + "?")) return {};
+  } else {
+    const auto picked = PickWrite(history);
+    if (!picked) return {};
+    write = *picked;
+  }
+  const GameWriteOutcome outcome = RestoreGameWrite(FilesOf(target), write);
   ReportNotes(outcome);
   if (outcome.result == GameWriteResult::NothingKept) {
     ReportProblem("No original of " + exe + " is kept.");
@@ -203,6 +281,10 @@ ActionOutcome RestoreGame(const GameTarget& target) {
   if (outcome.result != GameWriteResult::Done) {
     ReportRefusal(outcome, target);
     return {false, true};
+  }
+  if (write > 0) {
+    Report("Done:", exe + " and " + target.names, "hold write " + std::to_string(write) + " again.");
+    return {true, true};
   }
   Report("Done:", exe + " restored.",
          outcome.names_done ? target.names + " restored." : "No original of " + target.names + " is kept.");

@@ -1,5 +1,7 @@
 #include "season/game_write.h"
 
+#include <algorithm>
+
 #include "platform/dos/file_names.h"
 #include "platform/dos/files.h"
 #include "platform/dos/places.h"
@@ -49,12 +51,23 @@ std::string FilesNow(const WriteJournal& journal, const GameFiles& files, bool j
 // `folder`: the old contents kept first, the journal written, the renames,
 // the journal removed. After a failure the files are made both old again
 // where they are not both old or both new, and `outcome` says what each is.
+// Write N rebuilt is not what it wrote: nothing is put in place.
+struct RebuiltOtherwise {};
+
+// The digests the new files must have (a restore), and what is done once
+// both are in place, before the journal ends (a write's history).
+struct CommitExtras {
+  std::string game_sha256, names_sha256;  // empty: any
+  std::function<void(const WriteJournal&)> recorded;
+};
+
 void CommitUnderJournal(const std::string& folder, const GameFiles& files, platform::ReplacementFile& game,
-                        platform::ReplacementFile* names, GameWriteOutcome& outcome) {
+                        platform::ReplacementFile* names, GameWriteOutcome& outcome, const CommitExtras& extras = {}) {
   WriteJournal journal;
   bool journal_written = false;
   auto before_renames = [&](const std::string& game_old) {
     journal.game = {game.TargetPath(), DigestOrNone(game.TargetPath()), Sha256OfFile(game.TemporaryPath()), game_old};
+    if (!extras.game_sha256.empty() && journal.game.new_sha256 != extras.game_sha256) throw RebuiltOtherwise{};
     if (journal.game.kept.empty() && journal.game.old_sha256 != NoFileDigest) {
       // No second name beside the game (a file system without hard links): a copy.
       journal.game.kept = folder + KeptOldGame;
@@ -63,6 +76,7 @@ void CommitUnderJournal(const std::string& folder, const GameFiles& files, platf
     if (names) {
       journal.names = {
           names->TargetPath(), DigestOrNone(names->TargetPath()), Sha256OfFile(names->TemporaryPath()), {}};
+      if (!extras.names_sha256.empty() && journal.names.new_sha256 != extras.names_sha256) throw RebuiltOtherwise{};
       if (journal.names.old_sha256 != NoFileDigest) {
         journal.names.kept = folder + KeptOldNames;
         CopyWholeFile(names->TargetPath(), journal.names.kept);
@@ -80,6 +94,7 @@ void CommitUnderJournal(const std::string& folder, const GameFiles& files, platf
       before_renames({});
       game.PutInPlace();
     }
+    if (extras.recorded) extras.recorded(journal);
     EndJournal(folder, journal);
   } catch (const platform::IoFailure& failure) {
     outcome.result = GameWriteResult::Failed;
@@ -157,7 +172,8 @@ std::string BusyLine(const std::string& exe) {
   return "Another program is writing into " + exe + "; nothing was written.";
 }
 
-GameWriteOutcome WriteSeasonIntoGame(const Season& season, const GameFiles& files, const WriteChoices& choices) {
+GameWriteOutcome WriteSeasonIntoGame(const Season& season, const std::string& season_name, const GameFiles& files,
+                                     const WriteChoices& choices) {
   GameHold hold;
   if (auto refused = Held(files, hold)) return *refused;
   GameWriteOutcome outcome;
@@ -180,6 +196,9 @@ GameWriteOutcome WriteSeasonIntoGame(const Season& season, const GameFiles& file
   }
   try {
     Season stored = SeasonAsStored(season);
+    Season packed = stored;
+    PackSeason(packed);
+    const SeasonImage image = MakeSeasonImage(packed);
     auto names_file = CreateNamesFile(files.names);
     if (!names_file) {
       outcome.result = GameWriteResult::NamesUnopenable;
@@ -187,7 +206,12 @@ GameWriteOutcome WriteSeasonIntoGame(const Season& season, const GameFiles& file
     }
     platform::ReplacementFile game_file = GameFileWithSeason(stored, files.layout, files.exe);
     FillNamesFile(*names_file, stored);
-    CommitUnderJournal(hold.folder, files, game_file, &*names_file, outcome);
+    CommitExtras extras;
+    extras.recorded = [&](const WriteJournal& journal) {
+      RecordWrite(hold.folder, image, season_name, journal.names.path, journal.game.new_sha256,
+                  journal.names.new_sha256);
+    };
+    CommitUnderJournal(hold.folder, files, game_file, &*names_file, outcome, extras);
   } catch (const platform::IoFailure& failure) {
     // Before anything was put in place: the new files are not there.
     outcome.result = GameWriteResult::Failed;
@@ -197,7 +221,7 @@ GameWriteOutcome WriteSeasonIntoGame(const Season& season, const GameFiles& file
   return outcome;
 }
 
-GameWriteOutcome RestoreGameOriginals(const GameFiles& files) {
+GameWriteOutcome RestoreGameWrite(const GameFiles& files, int write) {
   GameHold hold;
   // Without a state folder nothing is kept: none is made.
   if (auto refused = Held(files, hold, false)) return *refused;
@@ -220,16 +244,47 @@ GameWriteOutcome RestoreGameOriginals(const GameFiles& files) {
       outcome.result = GameWriteResult::NothingKept;
       return outcome;
     }
-    platform::ReplacementFile game = platform::ReplacementFile::CreateOrFail(files.exe);
-    game.CopyFrom(check.kept_game, 0);
-    std::optional<platform::ReplacementFile> names;
-    if (!check.kept_names.empty()) {
-      names.emplace(platform::ReplacementFile::CreateOrFail(files.names));
-      names->CopyFrom(check.kept_names, 0);
+    CommitExtras extras;
+    std::optional<platform::ReplacementFile> game, names;
+    if (write == 0) {
+      game.emplace(platform::ReplacementFile::CreateOrFail(files.exe));
+      game->CopyFrom(check.kept_game, 0);
+      extras.game_sha256 = check.game_sha256;
+      if (!check.kept_names.empty()) {
+        names.emplace(platform::ReplacementFile::CreateOrFail(files.names));
+        names->CopyFrom(check.kept_names, 0);
+        extras.names_sha256 = check.names_sha256;
+      }
+    } else {
+      const std::vector<HistoryEntry> history = ReadHistory(hold.folder);
+      const auto entry =
+          std::find_if(history.begin(), history.end(), [&](const HistoryEntry& e) { return e.number == write; });
+      const auto image = SeasonOfWrite(hold.folder, write);
+      if (entry == history.end() || !image) {
+        outcome.result = GameWriteResult::NoSuchWrite;
+        return outcome;
+      }
+      Season season;
+      LoadSeasonImage(season, *image);
+      auto names_file = CreateNamesFile(files.names);
+      if (!names_file) {
+        outcome.result = GameWriteResult::NamesUnopenable;
+        return outcome;
+      }
+      game.emplace(GameFileWithSeason(season, files.layout, files.exe, check.kept_game));
+      FillNamesFile(*names_file, season);
+      names.emplace(std::move(*names_file));
+      extras.game_sha256 = entry->game_sha256;
+      extras.names_sha256 = entry->names_sha256;
     }
     outcome.names_done = names.has_value();
-    CommitUnderJournal(hold.folder, files, game, names ? &*names : nullptr, outcome);
-    if (outcome.result == GameWriteResult::Failed) outcome.names_done = false;
+    try {
+      CommitUnderJournal(hold.folder, files, *game, names ? &*names : nullptr, outcome, extras);
+    } catch (const RebuiltOtherwise&) {
+      outcome.result = GameWriteResult::RebuiltOtherwise;
+      for (const char* kept : {JournalFileName, KeptOldGame, KeptOldNames}) platform::RemoveFile(hold.folder + kept);
+    }
+    if (outcome.result != GameWriteResult::Done) outcome.names_done = false;
   } catch (const platform::IoFailure& failure) {
     outcome.result = GameWriteResult::Failed;
     outcome.failure = failure;
@@ -237,6 +292,38 @@ GameWriteOutcome RestoreGameOriginals(const GameFiles& files) {
     outcome.files_now = NameOf(files.exe) + " and " + NameOf(files.names) + " are as they were.";
   }
   return outcome;
+}
+
+GameHistoryNow HistoryOfGame(const std::string& exe) {
+  GameHistoryNow now;
+  const std::string folder = OriginalsFolderOf(exe);
+  if (folder.empty() || !platform::IsDirectory(folder)) return now;
+  const std::string kept = folder + "game.exe";
+  for (const KeptRecord& record : ReadKeptRecords(folder)) {
+    if (record.kept != "game.exe") continue;
+    now.kept = platform::RegularFileSize(kept).has_value();
+    now.originals_kept_at = record.when;
+    if (!now.kept) break;
+    now.writes = ReadHistory(folder);
+    const std::string game = Sha256OfFile(exe);
+    for (auto w = now.writes.rbegin(); w != now.writes.rend() && now.holds < 0; ++w)
+      if (w->game_sha256 == game) now.holds = w->number;
+    if (now.holds < 0 && record.sha256 == game) now.holds = 0;
+  }
+  return now;
+}
+
+std::string WhatTheGameHolds(const std::string& exe) {
+  try {
+    const GameHistoryNow now = HistoryOfGame(exe);
+    if (!now.kept) return {};
+    if (now.holds == 0) return "holds the original";
+    for (const HistoryEntry& w : now.writes)
+      if (w.number == now.holds) return "holds " + w.season + ", written " + WrittenShort(w.time);
+    return "holds a season Velmarind did not write";
+  } catch (const platform::IoFailure&) {
+    return {};
+  }
 }
 
 }  // namespace vlm

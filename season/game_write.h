@@ -18,6 +18,7 @@
 #include "platform/dos/file_lock.h"
 #include "platform/dos/io_error.h"
 #include "season/season.h"
+#include "season/write_history.h"
 #include "tables/game_layouts.h"
 
 namespace vlm {
@@ -51,11 +52,13 @@ std::string BusyLine(const std::string& exe);
 
 enum class GameWriteResult {
   Done,
-  Busy,             // another writer holds the game
-  Damaged,          // a kept original is damaged (`damaged` says which)
-  NothingKept,      // a restore without kept originals
-  NamesUnopenable,  // the new names file cannot be made: nothing written
-  Failed,           // `failure` says what failed, `files_now` what each file is now
+  Busy,              // another writer holds the game
+  Damaged,           // a kept original is damaged (`damaged` says which)
+  NothingKept,       // a restore without kept originals
+  NoSuchWrite,       // a restore of a write the history does not hold
+  RebuiltOtherwise,  // write N rebuilt differs from what it wrote: nothing written
+  NamesUnopenable,   // the new names file cannot be made: nothing written
+  Failed,            // `failure` says what failed, `files_now` what each file is now
 };
 
 struct GameWriteOutcome {
@@ -73,10 +76,30 @@ struct WriteChoices {
   bool keep_damaged_originals = false;  // write although a kept original is damaged
 };
 
-// The season into the game as /m writes its saved file.
-GameWriteOutcome WriteSeasonIntoGame(const Season& season, const GameFiles& files, const WriteChoices& choices = {});
+// The season (named `season_name` in the history) into the game as /m writes
+// its saved file; the write is recorded in the game's history.
+GameWriteOutcome WriteSeasonIntoGame(const Season& season, const std::string& season_name, const GameFiles& files,
+                                     const WriteChoices& choices = {});
 
-// The kept originals back in place of both files.
-GameWriteOutcome RestoreGameOriginals(const GameFiles& files);
+// The kept originals back in place of both files (`write` 0), or the files
+// of write N of the history, rebuilt from the kept originals and its season
+// and checked against the digests it recorded.
+GameWriteOutcome RestoreGameWrite(const GameFiles& files, int write = 0);
+
+// What the game holds now, by the SHA-256 of its game.exe: its originals
+// (0), a write of the history (its number), or neither (-1).
+struct GameHistoryNow {
+  bool kept = false;  // there are kept originals
+  std::string originals_kept_at;
+  std::vector<HistoryEntry> writes;
+  int holds = -1;
+};
+// Nothing kept (and no history) where the game has no state folder. IoFailure when a file cannot be read.
+GameHistoryNow HistoryOfGame(const std::string& exe);
+
+// "holds mine, written 3 Jan 14:02", "holds the original", "holds a season
+// Velmarind did not write"; empty for a game without originals or history
+// (or one that cannot be read).
+std::string WhatTheGameHolds(const std::string& exe);
 
 }  // namespace vlm

@@ -9,6 +9,7 @@
 
 #include "dialogs/game_panel_fixture.h"
 #include "platform/dos/file_lock.h"
+#include "platform/pc/key_table.h"
 #include "season/originals.h"
 #include "season/sha256.h"
 
@@ -100,6 +101,29 @@ TEST_F(GamePanelOriginals, ASecondWriterIsRefusedAfterItsWait) {
   StepsOfWrite();
   EXPECT_TRUE(RunPanel());
   EXPECT_NE(ReadBytes(Game()), written);
+}
+
+// Restore with a history: the write to put back is picked, the originals
+// first, then the writes newest first.
+TEST_F(GamePanelOriginals, RestorePicksAWriteOfTheHistory) {
+  WriteOnce();
+  const auto first = std::pair{ReadBytes(Game()), ReadBytes(Names())};
+  TheSeason.Teams[4].Horsepower = 888;
+  StepsOfWrite();
+  ASSERT_TRUE(RunPanel());
+  const auto second = std::pair{ReadBytes(Game()), ReadBytes(Names())};
+  ASSERT_NE(first, second);
+
+  const std::uint8_t right = platform::RowOf(platform::Key::Right).scan;
+  SetUp();
+  host.Click(282, 37).ExtendedKey(right).ExtendedKey(right).Key(13).Key(13);  // the originals, write 2, write 1
+  EXPECT_TRUE(RunPanel());
+  EXPECT_EQ(std::pair(ReadBytes(Game()), ReadBytes(Names())), first);
+
+  SetUp();
+  host.Click(282, 37).ExtendedKey(right).Key(27);  // Esc: nothing
+  EXPECT_FALSE(RunPanel());
+  EXPECT_EQ(std::pair(ReadBytes(Game()), ReadBytes(Names())), first);
 }
 
 }  // namespace
