@@ -6,6 +6,7 @@
 
 #include "app/diff_command.h"
 #include "app/history_command.h"
+#include "app/link_command.h"
 #include "app/restore_command.h"
 #include "app/sheet_command.h"
 #include "app/text_commands.h"
@@ -14,13 +15,14 @@
 #include "platform/dos/files.h"
 #include "platform/dos/places.h"
 #include "platform/dos/replacement_file.h"
+#include "season/season_link.h"
 
 namespace vlm {
 
 namespace {
 
-constexpr std::array<std::string_view, 8> Commands = {"--history", "--export",  "--import",  "--diff",
-                                                      "--sheet",   "--palette", "--restore", "--write"};
+constexpr std::array<std::string_view, 9> Commands = {"--history", "--export",  "--import", "--diff", "--sheet",
+                                                      "--palette", "--restore", "--write",  "--link"};
 
 bool IsCommand(std::string_view arg) { return std::find(Commands.begin(), Commands.end(), arg) != Commands.end(); }
 
@@ -52,7 +54,7 @@ bool IsLongOptionCommand(const std::vector<std::string>& args) {
 bool HasLongOption(const std::vector<std::string>& args) {
   if (args.size() < 2 || args[1].starts_with('/')) return false;
   return std::any_of(args.begin() + 1, args.end(),
-                     [](const std::string& a) { return a.rfind("--", 0) == 0 || a == "-h"; });
+                     [](const std::string& a) { return a.rfind("--", 0) == 0 || a == "-h" || IsWrittenAsLink(a); });
 }
 
 LongOptions ParseLongOptions(const std::vector<std::string>& args) {
@@ -86,6 +88,10 @@ LongOptions ParseLongOptions(const std::vector<std::string>& args) {
       options.scale = digits ? std::stoi(value) : 0;
       if (options.error.empty() && (options.scale < 1 || options.scale > 8))
         options.error = "--scale takes a whole number from 1 to 8, not \"" + value + "\"";
+    } else if (OptionValue(args, i, "--page", value, options.error)) {
+      options.page = value;
+      if (options.error.empty() && !value.empty() && !IsWebPage(value))
+        options.error = "--page takes a web page's address (https://...), not \"" + value + "\"";
     } else {
       options.error = "unknown option " + arg;
     }
@@ -95,12 +101,13 @@ LongOptions ParseLongOptions(const std::vector<std::string>& args) {
   if (scale_given && options.command != "--sheet") options.error = "--scale goes with --sheet only";
   if (options.keep_damaged_originals && options.command != "--write")
     options.error = "--keep-damaged-originals goes with --write only";
+  if (options.page && options.command != "--link") options.error = "--page goes with --link only";
   return options;
 }
 
 void ReportTextError(const std::string& text) { platform::ConsoleWriteLine("Error: " + text); }
 
-bool WriteOutputFile(const std::string& path, std::span<const std::uint8_t> bytes, const std::string& command) {
+bool WriteCommandFile(const std::string& path, std::span<const std::uint8_t> bytes, const std::string& command) {
   // Where the file cannot go, a plain message: these commands name files the
   // user picked just now.
   if (platform::IsDirectory(path)) {
@@ -134,6 +141,7 @@ int RunLongOptionCommand(const std::vector<std::string>& args) {
   if (options.command == "--restore") return RestoreCommand(options);
   if (options.command == "--write") return WriteCommand(options);
   if (options.command == "--history") return HistoryCommand(options);
+  if (options.command == "--link") return LinkCommand(options);
   return SheetCommand(options);
 }
 

@@ -1,9 +1,10 @@
 // The long-option commands beside the slash commands: --export, --import,
-// --diff, --sheet, --palette, --restore and --write, with --format, --scale
-// and --keep-damaged-originals, in any order.
+// --diff, --sheet, --palette, --restore, --write, --history and --link, with
+// --format, --scale, --keep-damaged-originals and --page, in any order.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -13,11 +14,13 @@
 namespace vlm {
 
 struct LongOptions {
-  std::string command;  // "--export", "--import", "--diff", "--sheet", "--palette", "--restore", "--write"
+  std::string command;  // "--export", "--import", "--diff", "--sheet", "--palette", "--restore", "--write",
+                        // "--history", "--link"
   std::vector<std::string> operands;  // the other arguments, in order
   TextFormat format = TextFormat::Toml;
   int scale = 1;
   bool keep_damaged_originals = false;  // --write's --keep-damaged-originals
+  std::optional<std::string> page;      // --page URL
   std::string error;                    // what is wrong with the command line, if anything
 };
 
@@ -27,8 +30,9 @@ bool IsLongOptionCommand(const std::vector<std::string>& args);
 
 LongOptions ParseLongOptions(const std::vector<std::string>& args);
 
-// Whether the command line holds a long option (or -h) anywhere, unless it
-// starts with a slash command, whose arguments are taken as they are.
+// Whether the command line holds a long option (or -h, or a season link)
+// anywhere, unless it starts with a slash command, whose arguments are taken
+// as they are.
 bool HasLongOption(const std::vector<std::string>& args);
 
 // Runs the command; its exit code.
@@ -42,6 +46,6 @@ void ReportTextWarning(const std::string& text);
 // The file a command writes (the text, the PNG), through a temporary file and
 // a rename; false after a plain message when it cannot be made there (a
 // folder, a missing folder, no permission).
-bool WriteOutputFile(const std::string& path, std::span<const std::uint8_t> bytes, const std::string& command);
+bool WriteCommandFile(const std::string& path, std::span<const std::uint8_t> bytes, const std::string& command);
 
 }  // namespace vlm

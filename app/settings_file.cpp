@@ -14,6 +14,7 @@
 #include "platform/os/os_files.h"
 #include "platform/os/os_paths.h"
 #include "platform/os/os_places.h"
+#include "season/season_link.h"
 #include "season/toml_guard.h"
 
 // The library is used header-only and without exceptions, so that nothing of
@@ -26,11 +27,8 @@ namespace vlm {
 
 namespace {
 
-using platform::Scaling;
 using platform::WindowSettings;
 
-constexpr std::string_view kScaleNames[] = {"sharp", "integer", "smooth"};
-constexpr std::int64_t kLargestSize = 16384;
 constexpr std::int64_t kFarthestPlace = 1 << 20;
 // Far above any settings file, so that a file grown by mistake (or an endless
 // one) is not read whole.
@@ -53,8 +51,10 @@ std::optional<std::int64_t> Integer(const std::string& path, const toml::table& 
 
 void ReadWindow(const std::string& path, const toml::table& window, WindowSettings& settings) {
   platform::WindowGeometry& geometry = settings.geometry;
-  const auto width = Integer(path, window, "window", "width", platform::MinimumWindowWidth, kLargestSize);
-  const auto height = Integer(path, window, "window", "height", platform::MinimumWindowHeight, kLargestSize);
+  const auto width =
+      Integer(path, window, "window", "width", platform::MinimumWindowWidth, platform::LargestWindowSide);
+  const auto height =
+      Integer(path, window, "window", "height", platform::MinimumWindowHeight, platform::LargestWindowSide);
   if (width && height) {
     geometry.width = static_cast<int>(*width);
     geometry.height = static_cast<int>(*height);
@@ -75,34 +75,34 @@ void ReadWindow(const std::string& path, const toml::table& window, WindowSettin
   }
   if (const toml::node* node = window.get("scale")) {
     const auto value = node->value_exact<std::string>();
-    bool known = false;
-    for (std::size_t i = 0; value && i < std::size(kScaleNames); ++i) {
-      if (*value == kScaleNames[i]) {
-        settings.scaling = static_cast<Scaling>(i);
-        known = true;
-      }
-    }
-    if (!known) Note(path + ": window.scale must be \"sharp\", \"integer\" or \"smooth\"; not used");
+    const auto scaling = value ? platform::ScalingNamed(*value) : std::nullopt;
+    if (scaling) settings.scaling = *scaling;
+    if (!scaling) Note(path + ": window.scale must be \"sharp\", \"integer\" or \"smooth\"; not used");
   }
-}
-
-// A leading "~/" stands for the home folder.
-std::string ExpandHome(const std::string& folder) {
-  if (folder.compare(0, 2, "~/") != 0) return folder;
-  const auto home = platform::os::EnvironmentValue("HOME");
-  return home ? *home + folder.substr(1) : folder;
 }
 
 void ReadScreenshots(const std::string& path, const toml::table& screenshots, WindowSettings& settings) {
   const toml::node* node = screenshots.get("folder");
   if (node == nullptr) return;
   const auto value = node->value_exact<std::string>();
-  const std::string folder = value ? ExpandHome(*value) : std::string();
+  const std::string folder = value ? platform::WithHomeExpanded(*value) : std::string();
   if (!value || folder.empty() || folder.size() >= platform::MaxFolderBytes) {
     Note(path + ": screenshots.folder must name a folder; not used");
     return;
   }
   std::memcpy(settings.screenshot_folder, folder.c_str(), folder.size() + 1);
+}
+
+// A page's address, http:// or https://; empty is the default (velmarind: links).
+void ReadShare(const std::string& path, const toml::table& share, SettingsFile& file) {
+  const toml::node* node = share.get("page");
+  if (node == nullptr) return;
+  const auto value = node->value_exact<std::string>();
+  if (value && (value->empty() || IsWebPage(*value))) {
+    file.share_page = *value;
+    return;
+  }
+  Note(path + ": share.page must be a web page's address (https://...) in quotes, or \"\"; not used");
 }
 
 std::string ParentFolder(const std::string& path) {
@@ -190,6 +190,7 @@ SettingsFile ReadSettingsFile(const std::string& path) {
   if (const toml::table* screenshots = table["screenshots"].as_table()) {
     ReadScreenshots(path, *screenshots, file.stored);
   }
+  if (const toml::table* share = table["share"].as_table()) ReadShare(path, *share, file);
   return file;
 }
 
@@ -215,10 +216,12 @@ constexpr KnownKey kKnownKeys[] = {
      "# folder = \"~/Pictures/velmarind\""},
     {"editor", "confirm_quit", "false: quit without asking about unsaved changes (as --no-confirm)",
      "confirm_quit = true"},
+    {"share", "page", "the web page that season links open (PAGE#CODE); empty: velmarind: links for the program",
+     "page = \"\""},
     {"game", "exe", "the Game panel's game.exe (Ctrl+G), as it was last used", nullptr},
     {"game", "names", "the names file the Game panel writes and reads, as it was last used", nullptr},
 };
-constexpr const char* kSections[] = {"window", "screenshots", "editor", "game"};
+constexpr const char* kSections[] = {"window", "screenshots", "editor", "game", "share"};
 
 bool IsKnown(std::string_view section, std::string_view key) {
   for (const KnownKey& known : kKnownKeys) {
@@ -326,7 +329,7 @@ void WriteSettingsFile(const SettingsFile& file, const WindowSettings& window, c
   // The scaling choice is the user's to make in the file; it is only written
   // out where the file has none, so that the choices can be found there.
   if (!section.contains("scale")) {
-    section.insert("scale", std::string(kScaleNames[static_cast<std::size_t>(window.scaling)]));
+    section.insert("scale", std::string(platform::ScalingNames[static_cast<std::size_t>(window.scaling)]));
   }
   if (!game.exe.empty() || !game.names.empty()) {
     toml::table& remembered = Section(table, "game");

@@ -16,6 +16,7 @@
 #include "platform/pc/host.h"
 #include "season/game_finder.h"
 #include "season/season.h"
+#include "season/season_link.h"
 #include "season/season_text.h"
 #include "video/text.h"
 
@@ -71,8 +72,13 @@ void OpenSeasonFile(const std::string& path) {
   SeasonImage image{};
   std::copy(content.begin(), content.end(), image.begin());
   TakeImage(image);
-  // Save proposes its name, so that saving keeps it in the data folder.
-  SeasonStored(WithoutExtension(FileNameOf(path)));
+  // Save goes back to the file opened, by its path; a copy of the user's file
+  // (the page's drops) is saved into the data folder by its name instead.
+  if (platform::IsDroppedCopy(path)) {
+    SeasonLoaded(WithoutExtension(FileNameOf(path)));
+  } else {
+    SeasonLoaded(FileTitle(path), path);
+  }
 }
 
 // `text` in two lines of the panel, broken after a word; what does not fit
@@ -113,8 +119,13 @@ void OpenTextSeason(const std::string& path) {
   }
   if (!MayReplaceSeason()) return;
   TakeImage(reading.image);
+  // Save proposes the text file itself, written back as text in its own form.
   const std::string name = FileNameOf(path);
-  SeasonFromElsewhere(name, WithoutExtension(name));
+  if (platform::IsDroppedCopy(path)) {
+    SeasonFromElsewhere(name, WithoutExtension(name));
+  } else {
+    SeasonFromElsewhere(FileTitle(path), path);
+  }
 }
 
 bool IsGame(const std::string& path) { return DroppedKindOf(path) == DroppedKind::Game; }
@@ -141,6 +152,18 @@ void OpenDroppedFile(const std::string& path) {
       }
       Report(path, "is neither a season (.vlm), a text season", "(.toml, .json) nor a game (.exe).");
       break;
+  }
+  RedrawPaletteAndTeam();
+}
+
+void OpenSeasonLink(const std::string& text) {
+  const SeasonCodeReading reading = ReadSeasonLink(text, true);
+  if (!reading.ok) {
+    const auto [first, second] = TwoLines(reading.error);
+    Report("The season link", first, second);
+  } else if (MayReplaceSeason()) {
+    TakeImage(reading.image);
+    SeasonFromElsewhere(reading.name.empty() ? "shared season" : reading.name, reading.name);
   }
   RedrawPaletteAndTeam();
 }
