@@ -174,6 +174,16 @@ std::vector<KeptRecord> ReadKeptRecords(const std::string& folder) {
   return records;
 }
 
+KeptOriginals KeptOriginalsOf(const std::string& game, const std::string& names) {
+  KeptOriginals kept;
+  kept.folder = OriginalsFolderOf(game);
+  if (kept.folder.empty()) return kept;
+  kept.game = Kept(kept.folder + KeptGame);
+  const std::string real = names.empty() ? std::string() : RealPathOf(names);
+  kept.names = !real.empty() && Kept(kept.folder + KeptNamesPart(real));
+  return kept;
+}
+
 void CopyWholeFile(const std::string& from, const std::string& to) {
   platform::DosError error = platform::DosError::DiskWrite;
   auto file = platform::ReplacementFile::Create(to, &error);

@@ -77,6 +77,10 @@ KeptOriginals KeepOriginals(const std::string& game, const std::string& names);
 // `from` whole into `to` through a temporary file beside `to` and a rename.
 void CopyWholeFile(const std::string& from, const std::string& to);
 
+// What is kept of `game` and the names file `names` (folder, game, names),
+// copying nothing. Never throws.
+KeptOriginals KeptOriginalsOf(const std::string& game, const std::string& names);
+
 // Makes `folder` (with a trailing '/') and the folders above it; IoFailure when it cannot.
 void MakeStateFolder(const std::string& folder);
 
