@@ -145,6 +145,7 @@ function startEditor(args) {
   fitCanvas();
   editorRunning = true;
   Module.callMain(args);
+  Module.canvas.focus();
 }
 
 $('restart').addEventListener('click', () => {
@@ -319,9 +320,57 @@ function toggleFullscreen() {
 }
 $('fullscreen').addEventListener('click', toggleFullscreen);
 
-// F11 is the page's full screen, F12 the screenshot, which arrives as a file
-// in the screenshot folder and is handed to the browser as a download.
+// The keys the page takes are the editor's, from its one key table
+// (velmarin_web_key_list), and only while the canvas has the focus (SDL
+// listens on the canvas alone): every other key, and the keys the table
+// leaves to the browser (F5, Ctrl+R, Ctrl+F, Ctrl+plus, Cmd+any key, ...),
+// never reach SDL, which would prevent the browser's own action.
+let keyTable = null;
+function keysOfTable() {
+  if (!keyTable) {
+    keyTable = { editor: new Set(), browser: new Set() };
+    for (const line of UTF8ToString(Module._velmarin_web_key_list()).split('\n')) {
+      const [place, name] = line.split('\t');
+      if (name) keyTable[place === 'browser' ? 'browser' : 'editor'].add(name);
+    }
+  }
+  return keyTable;
+}
+
+// A key press as the key table names it: "Ctrl+Shift+Z", "PageUp", "Ctrl+plus".
+const KeyNames = {
+  Escape: 'Esc', Delete: 'Del', Insert: 'Ins', ArrowLeft: 'Left', ArrowRight: 'Right', ArrowUp: 'Up',
+  ArrowDown: 'Down', '+': 'plus', '=': 'plus', '-': 'minus', '_': 'minus',
+};
+function chordOf(event) {
+  const key = KeyNames[event.key] || (event.key.length === 1 ? event.key.toUpperCase() : event.key);
+  const held = (event.ctrlKey ? 'Ctrl+' : '') + (event.altKey ? 'Alt+' : '') +
+    (event.shiftKey && (event.ctrlKey || event.altKey) ? 'Shift+' : '');
+  return held + key;
+}
+
+const ModifierKeys = new Set(['Shift', 'Control', 'Alt', 'AltGraph', 'CapsLock']);
+// Whether the editor takes the key: a key of its table, a modifier (SDL
+// follows what is held), or a key that types a character (AltGr's too) or
+// composes one (a dead key, an input method's).
+function editorTakes(event) {
+  const tables = keysOfTable();
+  if (event.metaKey) return false;
+  const chord = chordOf(event);
+  if (tables.browser.has(chord) || tables.browser.has(chord.replace('Shift+', ''))) return false;
+  if (tables.editor.has(chord) || ModifierKeys.has(event.key)) return true;
+  const typing = [...event.key].length === 1 && (!event.ctrlKey || event.altKey);
+  return typing || event.key === 'Dead' || event.key === 'Process' || event.isComposing;
+}
+
 window.addEventListener('keydown', (event) => {
+  if (!editorRunning || document.activeElement !== Module.canvas) return;
+  if (!editorTakes(event)) {
+    event.stopImmediatePropagation();  // the browser's: SDL never sees it
+    return;
+  }
+  // F11 is the page's full screen, F12 the screenshot, which arrives as a
+  // file in the screenshot folder and is handed to the browser as a download.
   if (event.key === 'F11' || (event.key === 'Enter' && event.altKey)) {
     event.preventDefault();
     event.stopImmediatePropagation();
