@@ -11,6 +11,7 @@
 #include "platform/dos/console.h"
 #include "platform/dos/files.h"
 #include "platform/os/os_paths.h"
+#include "platform/os/os_places.h"
 #include "season/paths.h"
 #include "season/season.h"
 #include "season/season_file.h"
@@ -54,6 +55,14 @@ DispatchResult OneArgument(const std::string& argument) {
   if (!IsValidSeasonFile(SeasonPath)) return SeasonError(SeasonPath + " is no valid *.VLM file.");
   ReadSeasonFile(TheSeason, SeasonPath);
   return kStartEditor;
+}
+
+// A file opened by its path is saved back to it, so it is named from the root:
+// the title says where it is, and a later change of folder does not move it.
+// A path to nothing stays as given, for the message that says so.
+std::string FromRoot(const std::string& path) {
+  const std::string real = platform::os::RealPath(path);
+  return real.empty() ? path : real;
 }
 
 // A path with a folder in it that names a file that can be read.
@@ -114,14 +123,14 @@ DispatchResult DispatchCommandLine(const std::vector<std::string>& given, const 
     // the editor on the built-in season.
     if (args.size() > 3) return OptionError("--open takes one FILE");
     LoadBuiltInSeason(TheSeason);
-    if (args.size() == 3) result.open_path = args[2];
+    if (args.size() == 3) result.open_path = FromRoot(args[2]);
   } else if (args.size() <= 1) {
     LoadBuiltInSeason(TheSeason);
   } else if (args.size() == 2 && IsFileByPath(args[1])) {
     // A season dropped onto the program in a file manager comes as its full
     // path: opened as --open opens it (a bare name keeps the data-folder rule).
     LoadBuiltInSeason(TheSeason);
-    result.open_path = args[1];
+    result.open_path = FromRoot(args[1]);
   } else if (args.size() == 2) {
     result = OneArgument(args[1]);
     result.season_name = SeasonNameOf(args[1]).value_or(args[1]);

@@ -6,10 +6,7 @@ namespace vlm {
 
 namespace {
 
-using platform::Scaling;
 using platform::WindowSettings;
-
-constexpr int kLargestSize = 16384;
 
 std::optional<int> Number(std::string_view text) {
   int value = 0;
@@ -23,7 +20,7 @@ std::optional<std::string> ReadWindowSize(const std::string& text, EditorOptions
   const auto width = x == std::string::npos ? std::nullopt : Number(std::string_view(text).substr(0, x));
   const auto height = x == std::string::npos ? std::nullopt : Number(std::string_view(text).substr(x + 1));
   if (!width || !height || *width < platform::MinimumWindowWidth || *height < platform::MinimumWindowHeight ||
-      *width > kLargestSize || *height > kLargestSize) {
+      *width > platform::LargestWindowSide || *height > platform::LargestWindowSide) {
     return "--window wants WIDTHxHEIGHT, at least 320x240 (e.g. --window 1280x960), not '" + text + "'";
   }
   options.width = *width;
@@ -32,15 +29,9 @@ std::optional<std::string> ReadWindowSize(const std::string& text, EditorOptions
 }
 
 std::optional<std::string> ReadScaling(const std::string& text, EditorOptions& options) {
-  if (text == "sharp") {
-    options.scaling = Scaling::Sharp;
-  } else if (text == "integer") {
-    options.scaling = Scaling::Integer;
-  } else if (text == "smooth") {
-    options.scaling = Scaling::Smooth;
-  } else {
-    return "--scale wants sharp, integer or smooth, not '" + text + "'";
-  }
+  const auto scaling = platform::ScalingNamed(text);
+  if (!scaling) return "--scale wants sharp, integer or smooth, not '" + text + "'";
+  options.scaling = *scaling;
   return std::nullopt;
 }
 

@@ -94,7 +94,7 @@ LongOptions ParseLongOptions(const std::vector<std::string>& args) {
 
 void ReportTextError(const std::string& text) { platform::ConsoleWriteLine("Error: " + text); }
 
-bool WriteOutputFile(const std::string& path, std::span<const std::uint8_t> bytes, const std::string& command) {
+bool WriteCommandFile(const std::string& path, std::span<const std::uint8_t> bytes, const std::string& command) {
   // Where the file cannot go, a plain message: these commands name files the
   // user picked just now.
   if (platform::IsDirectory(path)) {

@@ -41,6 +41,6 @@ void ReportTextWarning(const std::string& text);
 // The file a command writes (the text, the PNG), through a temporary file and
 // a rename; false after a plain message when it cannot be made there (a
 // folder, a missing folder, no permission).
-bool WriteOutputFile(const std::string& path, std::span<const std::uint8_t> bytes, const std::string& command);
+bool WriteCommandFile(const std::string& path, std::span<const std::uint8_t> bytes, const std::string& command);
 
 }  // namespace vlm

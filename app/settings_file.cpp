@@ -26,11 +26,8 @@ namespace vlm {
 
 namespace {
 
-using platform::Scaling;
 using platform::WindowSettings;
 
-constexpr std::string_view kScaleNames[] = {"sharp", "integer", "smooth"};
-constexpr std::int64_t kLargestSize = 16384;
 constexpr std::int64_t kFarthestPlace = 1 << 20;
 // Far above any settings file, so that a file grown by mistake (or an endless
 // one) is not read whole.
@@ -53,8 +50,10 @@ std::optional<std::int64_t> Integer(const std::string& path, const toml::table& 
 
 void ReadWindow(const std::string& path, const toml::table& window, WindowSettings& settings) {
   platform::WindowGeometry& geometry = settings.geometry;
-  const auto width = Integer(path, window, "window", "width", platform::MinimumWindowWidth, kLargestSize);
-  const auto height = Integer(path, window, "window", "height", platform::MinimumWindowHeight, kLargestSize);
+  const auto width =
+      Integer(path, window, "window", "width", platform::MinimumWindowWidth, platform::LargestWindowSide);
+  const auto height =
+      Integer(path, window, "window", "height", platform::MinimumWindowHeight, platform::LargestWindowSide);
   if (width && height) {
     geometry.width = static_cast<int>(*width);
     geometry.height = static_cast<int>(*height);
@@ -75,29 +74,17 @@ void ReadWindow(const std::string& path, const toml::table& window, WindowSettin
   }
   if (const toml::node* node = window.get("scale")) {
     const auto value = node->value_exact<std::string>();
-    bool known = false;
-    for (std::size_t i = 0; value && i < std::size(kScaleNames); ++i) {
-      if (*value == kScaleNames[i]) {
-        settings.scaling = static_cast<Scaling>(i);
-        known = true;
-      }
-    }
-    if (!known) Note(path + ": window.scale must be \"sharp\", \"integer\" or \"smooth\"; not used");
+    const auto scaling = value ? platform::ScalingNamed(*value) : std::nullopt;
+    if (scaling) settings.scaling = *scaling;
+    if (!scaling) Note(path + ": window.scale must be \"sharp\", \"integer\" or \"smooth\"; not used");
   }
-}
-
-// A leading "~/" stands for the home folder.
-std::string ExpandHome(const std::string& folder) {
-  if (folder.compare(0, 2, "~/") != 0) return folder;
-  const auto home = platform::os::EnvironmentValue("HOME");
-  return home ? *home + folder.substr(1) : folder;
 }
 
 void ReadScreenshots(const std::string& path, const toml::table& screenshots, WindowSettings& settings) {
   const toml::node* node = screenshots.get("folder");
   if (node == nullptr) return;
   const auto value = node->value_exact<std::string>();
-  const std::string folder = value ? ExpandHome(*value) : std::string();
+  const std::string folder = value ? platform::WithHomeExpanded(*value) : std::string();
   if (!value || folder.empty() || folder.size() >= platform::MaxFolderBytes) {
     Note(path + ": screenshots.folder must name a folder; not used");
     return;
@@ -326,7 +313,7 @@ void WriteSettingsFile(const SettingsFile& file, const WindowSettings& window, c
   // The scaling choice is the user's to make in the file; it is only written
   // out where the file has none, so that the choices can be found there.
   if (!section.contains("scale")) {
-    section.insert("scale", std::string(kScaleNames[static_cast<std::size_t>(window.scaling)]));
+    section.insert("scale", std::string(platform::ScalingNames[static_cast<std::size_t>(window.scaling)]));
   }
   if (!game.exe.empty() || !game.names.empty()) {
     toml::table& remembered = Section(table, "game");

@@ -35,7 +35,7 @@ int WritePicture(const SheetPicture& sheet, const LongOptions& options) {
     ReportTextError("the picture could not be made: " + error);
     return 1;
   }
-  return WriteOutputFile(options.operands[1], png, options.command) ? 0 : 1;
+  return WriteCommandFile(options.operands[1], png, options.command) ? 0 : 1;
 }
 
 }  // namespace

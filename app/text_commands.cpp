@@ -32,7 +32,7 @@ int ExportCommand(const LongOptions& options) {
   if (file == "-") {
     platform::StdoutWrite(text);
     platform::StdoutClose();
-  } else if (!WriteOutputFile(file, Bytes(text), "--export")) {
+  } else if (!WriteCommandFile(file, Bytes(text), "--export")) {
     return 1;
   }
   return 0;

@@ -21,12 +21,23 @@
 
 namespace bench {
 
-// Nanoseconds the process has run on a processor (first field of schedstat).
+// Nanoseconds the process has run on a processor, summed over all its threads
+// (the first field of each task's schedstat: the process's own schedstat is
+// its main thread's alone, which leaves out a renderer's or a driver's
+// threads; a thread that ends between two readings takes its time with it);
+// -1 when the process is gone.
 inline long long CpuNanoseconds(pid_t pid) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/schedstat");
-  long long ns = -1;
-  in >> ns;
-  return ns;
+  long long total = 0;
+  std::error_code error;
+  const std::string tasks = "/proc/" + std::to_string(pid) + "/task/";
+  std::filesystem::directory_iterator task(tasks, error);
+  if (error) return -1;
+  for (; task != std::filesystem::directory_iterator(); task.increment(error)) {
+    std::ifstream in(task->path() / "schedstat");
+    long long ns = 0;
+    if (in >> ns) total += ns;
+  }
+  return total;
 }
 
 // Peak resident memory in kilobytes (VmHWM), or -1.

@@ -71,8 +71,13 @@ void OpenSeasonFile(const std::string& path) {
   SeasonImage image{};
   std::copy(content.begin(), content.end(), image.begin());
   TakeImage(image);
-  // Save proposes its name, so that saving keeps it in the data folder.
-  SeasonStored(WithoutExtension(FileNameOf(path)));
+  // Save goes back to the file opened, by its path; a copy of the user's file
+  // (the page's drops) is saved into the data folder by its name instead.
+  if (platform::IsDroppedCopy(path)) {
+    SeasonLoaded(WithoutExtension(FileNameOf(path)));
+  } else {
+    SeasonLoaded(FileTitle(path), path);
+  }
 }
 
 // `text` in two lines of the panel, broken after a word; what does not fit
@@ -113,8 +118,13 @@ void OpenTextSeason(const std::string& path) {
   }
   if (!MayReplaceSeason()) return;
   TakeImage(reading.image);
+  // Save proposes the text file itself, written back as text in its own form.
   const std::string name = FileNameOf(path);
-  SeasonFromElsewhere(name, WithoutExtension(name));
+  if (platform::IsDroppedCopy(path)) {
+    SeasonFromElsewhere(name, WithoutExtension(name));
+  } else {
+    SeasonFromElsewhere(FileTitle(path), path);
+  }
 }
 
 bool IsGame(const std::string& path) { return DroppedKindOf(path) == DroppedKind::Game; }

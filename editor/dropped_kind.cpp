@@ -7,7 +7,10 @@
 
 namespace vlm {
 
-namespace {
+std::string FileNameOf(const std::string& path) {
+  const std::size_t slash = path.find_last_of("/\\");
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
 
 std::string LowerExtensionOf(const std::string& path) {
   const std::string name = FileNameOf(path);
@@ -17,13 +20,6 @@ std::string LowerExtensionOf(const std::string& path) {
   std::transform(extension.begin(), extension.end(), extension.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return extension;
-}
-
-}  // namespace
-
-std::string FileNameOf(const std::string& path) {
-  const std::size_t slash = path.find_last_of("/\\");
-  return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 DroppedKind DroppedKindOf(const std::string& path) {

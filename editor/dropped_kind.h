@@ -7,6 +7,8 @@ namespace vlm {
 
 // The last part of a path, after its last / or \.
 std::string FileNameOf(const std::string& path);
+// The extension of the file `path` names, in small letters (".toml"); empty when it has none.
+std::string LowerExtensionOf(const std::string& path);
 
 // What a dropped path is taken for, by its extension (any letter case) or as
 // a folder.

@@ -15,9 +15,9 @@ bool SameSeasonData(const Season& a, const Season& b) {
   return packed_a == packed_b;
 }
 
-void SeasonHistory::Start(const Season& season) {
+void SeasonHistory::Start(const Season& season, std::size_t label) {
   states_.clear();
-  states_.push_back({season, season.CurrentTeam, {}, {}});
+  states_.push_back({season, season.CurrentTeam, {}, {}, label});
   current_ = 0;
 }
 
@@ -25,14 +25,14 @@ bool SeasonHistory::Differs(const Season& season) const {
   return states_.empty() || !SameSeasonData(states_[current_].season, season);
 }
 
-bool SeasonHistory::Record(const Season& season, int team, PictureFixes before, PictureFixes after) {
+bool SeasonHistory::Record(const Season& season, int team, PictureFixes before, PictureFixes after, std::size_t label) {
   if (states_.empty()) {
-    Start(season);
+    Start(season, label);
     return false;
   }
   if (!Differs(season)) return false;
   states_.erase(states_.begin() + static_cast<std::ptrdiff_t>(current_ + 1), states_.end());
-  states_.push_back({season, static_cast<std::int16_t>(team), std::move(before), std::move(after)});
+  states_.push_back({season, static_cast<std::int16_t>(team), std::move(before), std::move(after), label});
   if (states_.size() > UndoSteps + 1) states_.pop_front();
   current_ = states_.size() - 1;
   return true;
@@ -42,14 +42,14 @@ SeasonHistory::Step SeasonHistory::Undo() {
   if (!CanUndo()) return {};
   const State& undone = states_[current_];
   --current_;
-  return {&states_[current_].season, undone.team, &undone.before};
+  return {&states_[current_].season, undone.team, &undone.before, states_[current_].label};
 }
 
 SeasonHistory::Step SeasonHistory::Redo() {
   if (!CanRedo()) return {};
   ++current_;
   const State& redone = states_[current_];
-  return {&redone.season, redone.team, &redone.after};
+  return {&redone.season, redone.team, &redone.after, redone.label};
 }
 
 std::size_t SeasonHistory::Bytes() const {

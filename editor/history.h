@@ -23,8 +23,9 @@ bool SameSeasonData(const Season& a, const Season& b);
 
 class SeasonHistory {
  public:
-  // Forgets every step; `season` is the state to go back to.
-  void Start(const Season& season);
+  // Forgets every step; `season` is the state to go back to. Each state
+  // carries a label of the caller's (the session's: which file it is).
+  void Start(const Season& season, std::size_t label = 0);
   // Whether `season` differs in its data from the current state.
   bool Differs(const Season& season) const;
   // The current state: what an undo would go back from.
@@ -33,7 +34,7 @@ class SeasonHistory {
   // current state, dropping the steps that could have been redone; the oldest
   // step goes when there are UndoSteps. `before` and `after` are the team
   // view's fixes just before and after the change. Returns whether it took a step.
-  bool Record(const Season& season, int team, PictureFixes before = {}, PictureFixes after = {});
+  bool Record(const Season& season, int team, PictureFixes before = {}, PictureFixes after = {}, std::size_t label = 0);
 
   bool CanUndo() const { return current_ > 0; }
   bool CanRedo() const { return current_ + 1 < states_.size(); }
@@ -42,6 +43,7 @@ class SeasonHistory {
     const Season* season = nullptr;       // the season to restore, null when there is no step
     int team = 1;                         // the team the undone or redone change was made on
     const PictureFixes* fixes = nullptr;  // the team view as it was then
+    std::size_t label = 0;                // the label of the state gone to
   };
   Step Undo();
   Step Redo();
@@ -55,6 +57,7 @@ class SeasonHistory {
     Season season;
     std::int16_t team = 1;       // the team the change leading here was made on
     PictureFixes before, after;  // the team view just before and after that change
+    std::size_t label = 0;
   };
   std::deque<State> states_;
   std::size_t current_ = 0;

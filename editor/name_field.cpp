@@ -16,10 +16,16 @@ constexpr int Backspace = 8;
 
 int CharWidth(char c) { return GlyphWidth(static_cast<unsigned char>(c)) + 1; }
 
+std::size_t LimitFor(const std::string& text) {
+  return NameField::IsPath(text) ? NameField::MaxPathLength : NameField::MaxLength;
+}
+
 }  // namespace
 
+bool NameField::IsPath(const std::string& text) { return text.find_first_of("/\\") != std::string::npos; }
+
 void NameField::Set(const std::string& text, bool selected) {
-  text_ = text.substr(0, MaxLength);
+  text_ = text.substr(0, LimitFor(text));
   initial_ = text_;
   cursor_ = text_.size();
   first_ = 0;
@@ -28,8 +34,8 @@ void NameField::Set(const std::string& text, bool selected) {
 }
 
 void NameField::KeepCursorSeen() {
-  // A selected name shows from its start.
-  if (selected_) {
+  // A selected name shows from its start; a path shows its end, the file's name.
+  if (selected_ && !IsPath(text_)) {
     first_ = 0;
     return;
   }
@@ -49,7 +55,7 @@ void NameField::Insert(char c) {
     cursor_ = 0;
     selected_ = false;
   }
-  if (text_.size() >= MaxLength) return;
+  if (text_.size() >= LimitFor(text_ + c)) return;
   text_.insert(cursor_, 1, c);
   ++cursor_;
 }

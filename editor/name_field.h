@@ -1,7 +1,8 @@
 // The season file dialog's name field: it takes keys while the dialog is
-// open, holds up to 31 characters and scrolls in its box so that the cursor
-// is always seen. A proposed name starts selected: typing replaces it, Enter
-// (the dialog's OK) takes it as it is.
+// open, holds up to 31 characters (a path, text with a folder separator in
+// it, up to 255) and scrolls in its box so that the cursor is always seen. A
+// proposed name starts selected, a name shown from its start and a path from
+// its end: typing replaces it, Enter (the dialog's OK) takes it as it is.
 #pragma once
 
 #include <cstddef>
@@ -12,11 +13,14 @@ namespace vlm {
 class NameField {
  public:
   static constexpr std::size_t MaxLength = 31;
+  static constexpr std::size_t MaxPathLength = 255;
+  // Whether `text` is a path rather than a name: it holds a folder separator.
+  static bool IsPath(const std::string& text);
 
   // Text from (x, y) up to `width` pixels, on the box's `face` colour.
   NameField(int x, int y, int width, int face) : x_(x), y_(y), width_(width), face_(face) {}
 
-  // Shows `text` (cut to MaxLength), the cursor after it, all of it selected
+  // Shows `text` (cut to its length limit), the cursor after it, all of it selected
   // or not. Ins brings it back later.
   void Set(const std::string& text, bool selected);
   const std::string& Text() const { return text_; }

@@ -3,6 +3,8 @@
 // picked or typed name, asks before overwriting, and saves or loads the whole
 // season.
 #include <cctype>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -11,16 +13,21 @@
 #include "editor/alert.h"
 #include "editor/buttons.h"
 #include "editor/dialogs.h"
+#include "editor/dropped_kind.h"
 #include "editor/edit_text.h"
 #include "editor/keys.h"
 #include "editor/name_field.h"
 #include "editor/season_file_list.h"
 #include "editor/session.h"
+#include "platform/dos/file_names.h"
 #include "platform/dos/files.h"
 #include "platform/dos/io_error.h"
+#include "platform/dos/places.h"
+#include "platform/dos/replacement_file.h"
 #include "platform/pc/keyboard.h"
 #include "season/paths.h"
 #include "season/season_file.h"
+#include "season/season_text.h"
 #include "video/mouse.h"
 #include "video/text.h"
 
@@ -74,22 +81,55 @@ bool IsSeasonName(const std::string& typed) {
          typed.find("..") == std::string::npos;
 }
 
-void Save(const std::string& path, const std::string& name) {
+// Writes the season to `path` after the overwrite question; on success it is
+// the season stored as `name` (Save proposes `save_name` next).
+void SaveAs(const std::string& path, void (*write)(const std::string& path), const std::string& name,
+            const std::string& save_name = {}) {
   try {
     if (SeasonFileExists(path) && !AskAlert(ShortenedAtLeft(path, PathWidth), "already exists. Overwrite ?")) return;
-    MakeDataFolder();
-    WriteSeasonFile(TheSeason, path);
-    SeasonStored(name);
+    write(path);
+    SeasonStored(name, save_name);
   } catch (const platform::IoFailure& failure) {
     if (failure.what_failed() == platform::FolderFlushFailure) {
       // The new file is in place; only its folder's entry may not have
       // reached the disk.
-      SeasonStored(name);
+      SeasonStored(name, save_name);
       ShowPanelError(path, "was saved, but may not survive a power", "cut: its folder could not be flushed.");
       return;
     }
     ShowFailure(failure.code(), path, true);
   }
+}
+
+void WriteIntoDataFolder(const std::string& path) {
+  MakeDataFolder();
+  WriteSeasonFile(TheSeason, path);
+}
+
+void WriteSeasonFileAt(const std::string& path) { WriteSeasonFile(TheSeason, path); }
+
+void WriteText(const std::string& path, TextFormat format) {
+  PackSeason(TheSeason);
+  const std::string text = SeasonToText(MakeSeasonImage(TheSeason), format);
+  platform::ReplaceWholeFile(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+void WriteToml(const std::string& path) { WriteText(path, TextFormat::Toml); }
+void WriteJson(const std::string& path) { WriteText(path, TextFormat::Json); }
+
+// A save to a file named by its path (the file a season was opened from, or
+// a path typed): a text season's file (.toml, .json) gets the text in its
+// own form, never season-file bytes; any other gets the season file.
+void SaveToPath(const std::string& path) {
+  if (platform::IsDirectory(path)) {
+    ShowPanelError(path, "is a folder: type the file's name after it.");
+    return;
+  }
+  const std::string extension = LowerExtensionOf(path);
+  SaveAs(path,
+         extension == ".toml"   ? WriteToml
+         : extension == ".json" ? WriteJson
+                                : WriteSeasonFileAt,
+         FileTitle(path), path);
 }
 
 void Load(const std::string& path, const std::string& name) {
@@ -110,7 +150,7 @@ void Load(const std::string& path, const std::string& name) {
     Season loaded = TheSeason;
     ReadSeasonFile(loaded, path);
     TheSeason = loaded;
-    SeasonStored(name);
+    SeasonLoaded(name);
   } catch (const platform::IoFailure& failure) {
     ShowFailure(failure.code(), path, false);
   }
@@ -177,12 +217,16 @@ void SeasonFileDialog(int mode) {
     // A typed extension is dropped: season files always end in ".vlm".
     const std::string name = UpToFirstDot(chosen);
     const std::string path = PathFor(name, files);
-    if (!IsSeasonName(chosen)) {
+    // A path from a root (the opened file's, proposed, or one typed) is saved
+    // to; a name, or a path that is not (such as "../x"), goes to the data folder's rules.
+    if (mode == SaveMode && platform::IsAbsolutePath(chosen)) {
+      SaveToPath(chosen);
+    } else if (!IsSeasonName(chosen)) {
       ShowPanelError(DataDirectory() + chosen, "is no valid season file name.");
     } else if (mode == SaveMode && IsBuiltInSeasonName(name)) {
       ShowPanelError(chosen, "is the built-in season's name: choose another.");
     } else if (mode == SaveMode) {
-      Save(path, name);
+      SaveAs(path, WriteIntoDataFolder, name);
     } else {
       Load(path, name);
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "video/screen.h"
 #include "video/text.h"
@@ -28,10 +29,16 @@ std::string Folded(const std::string& name) {
 }  // namespace
 
 std::vector<std::string> SortedSeasonFiles(std::vector<std::string> files) {
-  std::sort(files.begin(), files.end(), [](const std::string& a, const std::string& b) {
-    const std::string fa = Folded(a), fb = Folded(b);
-    return fa != fb ? fa < fb : a < b;
-  });
+  // Each name folded once, not at every comparison: thousands of seasons
+  // sort in a few milliseconds.
+  std::vector<std::pair<std::string, std::string>> keyed;
+  keyed.reserve(files.size());
+  for (std::string& file : files) {
+    std::string folded = Folded(file);
+    keyed.emplace_back(std::move(folded), std::move(file));
+  }
+  std::sort(keyed.begin(), keyed.end());
+  for (std::size_t i = 0; i < keyed.size(); ++i) files[i] = std::move(keyed[i].second);
   return files;
 }
 

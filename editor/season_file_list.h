@@ -31,7 +31,6 @@ class SeasonFileList {
   explicit SeasonFileList(std::vector<std::string> names) : names_(std::move(names)) {}
 
   int Pages() const;
-  int Page() const { return page_; }
   // Moves `pages` pages on (back when negative), within the first and the
   // last; returns whether the page shown changed.
   bool Turn(int pages);

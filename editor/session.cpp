@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "editor/alert.h"
 #include "editor/buttons.h"
@@ -21,22 +22,27 @@ namespace vlm {
 
 namespace {
 
+// Which file the season is, as the title and the Save dialog name it: a
+// season file of the data folder, a file by its path, or a season from no
+// file (a text season, the game). A load or a season from elsewhere starts a
+// new one; a save renames the one in use. Every undo step keeps the one it was
+// made under, so undoing a load gives back the name with the season.
+struct Naming {
+  std::string name;             // shown in the title; empty for the built-in season
+  std::string save_name;        // proposed by the Save dialog: a name, or a path
+  bool from_elsewhere = false;  // not saved since it came from elsewhere
+  Season saved;                 // as last loaded or saved
+};
+
 struct Session {
   SeasonHistory history;
   std::array<std::uint8_t, SurfaceBytes> before{};  // the screen as the action found it
-  Season saved;                                     // as last loaded or saved
-  std::string name;                                 // shown in the title
-  std::string save_name;                            // proposed by the Save dialog
-  bool from_elsewhere = false;                      // not saved since it came from elsewhere
-  // The names that undo and redo go back to: the one last loaded or saved,
-  // and the title (and proposed name) of the season that last came from
-  // elsewhere, as it came.
-  std::string saved_name;
-  std::string elsewhere_name;
-  std::string elsewhere_save_name;
-  Season elsewhere;
+  std::vector<Naming> namings;                      // those the undo steps were made under
+  std::size_t naming = 0;                           // the one in use
   bool confirm_quit = true;
   std::string title;  // as last set
+
+  Naming& Current() { return namings[naming]; }
 };
 
 Session& TheSession() {
@@ -56,20 +62,19 @@ void ShowTitle() {
 // answered by the event loop instead of ending the editor at once.
 bool HoldClose() { return TheSession().confirm_quit && SeasonUnsaved(); }
 
-// After an undo or redo: the season as it came from elsewhere takes that
-// title again, the season as last saved its name.
-void FollowName() {
+// The session starts over on TheSeason under one naming.
+void StartNamings(Naming naming) {
   Session& s = TheSession();
-  if (s.elsewhere_name.empty()) return;
-  if (SameSeasonData(TheSeason, s.elsewhere)) {
-    s.name = s.elsewhere_name;
-    s.save_name = s.elsewhere_save_name;
-    s.from_elsewhere = true;
-  } else if (SameSeasonData(TheSeason, s.saved)) {
-    s.name = s.saved_name;
-    s.save_name = s.saved_name;
-    s.from_elsewhere = false;
-  }
+  s.namings.assign(1, std::move(naming));
+  s.naming = 0;
+  s.history.Start(TheSeason, 0);
+}
+
+// Another season came in: a new naming, which the next undo step carries.
+void NewNaming(const std::string& name, const std::string& save_name, bool from_elsewhere) {
+  Session& s = TheSession();
+  s.namings.push_back({name, save_name, from_elsewhere, TheSeason});
+  s.naming = s.namings.size() - 1;
 }
 
 bool StepHistory(bool back) {
@@ -82,7 +87,7 @@ bool StepHistory(bool back) {
     SetPaletteEntry(colour.red, colour.green, colour.blue, entry);
   }
   ShowTeamView(step.team, *step.fixes);
-  FollowName();
+  TheSession().naming = step.label;
   ShowTitle();
   return true;
 }
@@ -91,13 +96,7 @@ bool StepHistory(bool back) {
 
 void StartSession(const EditorStart& start) {
   Session& s = TheSession();
-  s.history.Start(TheSeason);
-  s.saved = TheSeason;
-  s.name = start.season_name;
-  s.save_name = start.season_name;
-  s.saved_name = s.name;
-  s.elsewhere_name.clear();
-  s.from_elsewhere = false;
+  StartNamings({start.season_name, start.season_name, false, TheSeason});
   s.confirm_quit = start.confirm_quit;
   s.title.clear();
   platform::SetCloseGuard(HoldClose);
@@ -118,46 +117,51 @@ void NoteAction() {
     // Both pictures as fixes to the team view of the team the change was made on.
     PictureFixes before = FixesAgainstFresh(s.before.data(), s.history.Current(), team);
     PictureFixes after = FixesAgainstFresh(ScreenSurface(), TheSeason, team);
-    s.history.Record(TheSeason, team, std::move(before), std::move(after));
+    s.history.Record(TheSeason, team, std::move(before), std::move(after), s.naming);
   }
   ShowTitle();
 }
 
-void SeasonStored(const std::string& name) {
-  Session& s = TheSession();
-  s.saved = TheSeason;
-  s.name = name;
-  s.save_name = name;
-  s.saved_name = name;
-  s.elsewhere_name.clear();
-  s.from_elsewhere = false;
+void SeasonStored(const std::string& name, const std::string& save_name) {
+  Naming& naming = TheSession().Current();
+  naming.name = name;
+  naming.save_name = save_name.empty() ? name : save_name;
+  naming.from_elsewhere = false;
+  naming.saved = TheSeason;
+}
+
+void SeasonLoaded(const std::string& name, const std::string& save_name) {
+  NewNaming(name, save_name.empty() ? name : save_name, false);
 }
 
 void SeasonFromElsewhere(const std::string& title_name, const std::string& save_name) {
-  Session& s = TheSession();
-  s.name = title_name;
-  s.save_name = save_name;
-  s.from_elsewhere = true;
-  s.elsewhere_name = title_name;
-  s.elsewhere_save_name = save_name;
-  s.elsewhere = TheSeason;
+  NewNaming(title_name, save_name, true);
 }
 
-std::string ProposedSaveName() { return TheSession().save_name; }
+std::string FileTitle(const std::string& path) {
+  const std::size_t folder = path.find_last_of("/\\");
+  if (folder == std::string::npos) return path;
+  return path.substr(folder + 1) + " (" + (folder == 0 ? path.substr(0, 1) : path.substr(0, folder)) + ")";
+}
+
+std::string ProposedSaveName() { return TheSession().Current().save_name; }
 
 void RestartHistory() {
-  TheSession().history.Start(TheSeason);
+  StartNamings(TheSession().Current());
   ShowTitle();
 }
 
 bool UndoChange() { return StepHistory(true); }
 bool RedoChange() { return StepHistory(false); }
 
-bool SeasonUnsaved() { return TheSession().from_elsewhere || !SameSeasonData(TheSeason, TheSession().saved); }
+bool SeasonUnsaved() {
+  Naming& naming = TheSession().Current();
+  return naming.from_elsewhere || !SameSeasonData(TheSeason, naming.saved);
+}
 
 std::string WindowTitle() {
-  const Session& s = TheSession();
-  return (SeasonUnsaved() ? "*" : "") + (s.name.empty() ? std::string("1994 (built-in)") : s.name) + " - Velmarind";
+  const std::string& name = TheSession().Current().name;
+  return (SeasonUnsaved() ? "*" : "") + (name.empty() ? std::string("1994 (built-in)") : name) + " - Velmarind";
 }
 
 bool MayGiveUpSeason(const std::string& question, void (*save_dialog)()) {
@@ -170,7 +174,8 @@ bool MayGiveUpSeason(const std::string& question, void (*save_dialog)()) {
   const int left = mouse.min_x / 2, right = mouse.max_x / 2, top = mouse.min_y, bottom = mouse.max_y;
   SetMouseArea(0, 0, 319, 60, 160, 30);
   // The name stops short of the Save button.
-  const std::string name = ShortenedInMiddle(s.name.empty() ? "1994 (built-in)" : s.name, 238);
+  const std::string& current = s.Current().name;
+  const std::string name = ShortenedInMiddle(current.empty() ? "1994 (built-in)" : current, 238);
   bool give_up = false;
   switch (AskAlertWithSave(name, question)) {
     case Answer::Ok:
@@ -197,6 +202,5 @@ bool MayGiveUpSeason(const std::string& question, void (*save_dialog)()) {
 bool QuitAsksFirst() { return TheSession().confirm_quit; }
 
 std::size_t UndoStepsStored() { return TheSession().history.Steps(); }
-std::size_t UndoHistoryBytes() { return TheSession().history.Bytes(); }
 
 }  // namespace vlm

@@ -22,14 +22,23 @@ void EndSession();
 // becomes an undo step made on the shown team, and the title follows.
 void BeginAction();
 void NoteAction();
-// A save or load of the season file `name` succeeded: TheSeason is saved.
-void SeasonStored(const std::string& name);
+// A save succeeded: TheSeason is saved, as the season file `name` of the data
+// folder, or (with `save_name` a path) as the file at that path, which the
+// next Save proposes again. Undo does not undo a save: the name stays.
+void SeasonStored(const std::string& name, const std::string& save_name = {});
+// A season file was loaded (from the data folder by `name`, or from a path,
+// titled `name` with `save_name` the path): TheSeason is saved. Undo back over
+// the load gives back the name the season had before it.
+void SeasonLoaded(const std::string& name, const std::string& save_name = {});
 // TheSeason now comes from elsewhere, from no season file (a text season, the
 // game): it is titled `title_name` and counts as unsaved until a save names
-// it; the Save dialog proposes `save_name`. Undo back to the season as last
-// saved gives back its name; redo, this title.
+// it; the Save dialog proposes `save_name`. Undo back over it gives back the
+// name the season had before; redo, this title.
 void SeasonFromElsewhere(const std::string& title_name, const std::string& save_name = {});
-// The name the Save dialog proposes: the open season file's, empty for the
+// The title of a file by its path: "cup.vlm (/home/me/seasons)".
+std::string FileTitle(const std::string& path);
+// The name the Save dialog proposes: the open season file's (a name of the
+// data folder, or the path of a file opened from elsewhere), empty for the
 // built-in season.
 std::string ProposedSaveName();
 // TheSeason as it is now is where the session starts: nothing to undo (the
@@ -57,8 +66,7 @@ inline constexpr char ReplaceQuestion[] = "Replace without saving?";
 // Whether quitting asks about unsaved changes (off with --no-confirm).
 bool QuitAsksFirst();
 
-// The undo history's size, for benchmarks and tests.
+// The undo history's steps, for tests.
 std::size_t UndoStepsStored();
-std::size_t UndoHistoryBytes();
 
 }  // namespace vlm

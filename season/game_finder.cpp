@@ -65,11 +65,7 @@ FoundGame FindGame(const std::string& typed) {
     Refuse(game, "Type or drop the game's game.exe or its folder.", "Type the game.exe or its folder.");
     return game;
   }
-  std::string path = typed;
-  // A leading "~/" stands for the home folder, as in a shell.
-  if (path.rfind("~/", 0) == 0) {
-    if (const auto home = platform::os::EnvironmentValue("HOME")) path = *home + path.substr(1);
-  }
+  std::string path = platform::WithHomeExpanded(typed);
   if (platform::IsDirectory(platform::FindExisting(path))) {
     std::string folder = path;
     if (!platform::IsPathSeparator(folder.back())) folder += platform::os::PathSeparator;

@@ -44,6 +44,11 @@ std::optional<std::string> CaseBlindMatch(const std::string& folder, const std::
 
 bool IsPathSeparator(char c) { return std::string_view(os::PathSeparators).find(c) != std::string_view::npos; }
 
+bool IsAbsolutePath(const std::string& path) {
+  if (!path.empty() && IsPathSeparator(path[0])) return true;
+  return os::PathSeparator == '\\' && path.size() > 2 && path[1] == ':' && IsPathSeparator(path[2]);
+}
+
 std::string FolderPrefixOf(const std::string& path) { return path.substr(0, os::FolderPartLength(path)); }
 
 std::string PathIn(const std::string& folder, const std::string& name) {

@@ -23,6 +23,9 @@ int ReplacementTarget(const std::string& path, std::string* target);
 // '/', and on Windows '\\' too.
 bool IsPathSeparator(char c);
 
+// Whether `path` names a place from a root: "/x", and on Windows "\\x" or "C:\\x" too.
+bool IsAbsolutePath(const std::string& path);
+
 // "dir/" of "dir/name", "" of "name" (on Windows also "dir\\" and "C:").
 std::string FolderPrefixOf(const std::string& path);
 

@@ -218,8 +218,9 @@ std::vector<std::uint8_t> ReadFileRange(const std::string& path, std::int64_t of
 std::vector<std::string> ListFiles(const std::string& directory, const std::string& extension) {
   std::vector<std::string> names;
   std::vector<std::string> entries;
+  std::vector<os::EntryKind> kinds;
   const std::string folder = FindExisting(directory);
-  if (os::ListDirectory(folder, &entries) != 0) return names;
+  if (os::ListDirectory(folder, &entries, &kinds) != 0) return names;
   auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
   auto ends_with = [&](const std::string& name) {
     if (name.size() < extension.size()) return false;
@@ -231,10 +232,17 @@ std::vector<std::string> ListFiles(const std::string& directory, const std::stri
   };
   std::string prefix = folder;
   if (!prefix.empty() && !IsPathSeparator(prefix.back())) prefix += '/';
-  for (std::string& name : entries) {
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    std::string& name = entries[i];
     if (name.empty() || name[0] == '.' || !ends_with(name)) continue;
-    os::FileStatus status;
-    if (os::Status(prefix + name, &status) != 0 || !status.is_regular) continue;
+    // The listing tells most kinds; only a link (or a file system that keeps
+    // no kinds) costs a look at the file itself.
+    if (kinds[i] == os::EntryKind::Unknown) {
+      os::FileStatus status;
+      if (os::Status(prefix + name, &status) != 0 || !status.is_regular) continue;
+    } else if (kinds[i] != os::EntryKind::Regular) {
+      continue;
+    }
     names.push_back(std::move(name));
   }
   return names;

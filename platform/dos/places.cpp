@@ -10,6 +10,12 @@
 
 namespace vlm::platform {
 
+std::string WithHomeExpanded(const std::string& path) {
+  if (path.rfind("~/", 0) != 0) return path;
+  const auto home = os::EnvironmentValue("HOME");
+  return home ? *home + path.substr(1) : path;
+}
+
 bool IsDirectory(const std::string& path) {
   os::FileStatus status;
   return os::Status(path, &status) == 0 && status.is_directory;

@@ -16,6 +16,10 @@ bool IsDirectory(const std::string& path);
 // nothing for a missing file, a folder or anything else. Never throws.
 std::optional<std::int64_t> RegularFileSize(const std::string& path);
 
+// `path` with a leading "~/" standing for the home folder ($HOME), as in a
+// shell; any other path, or any path while there is no home, as it is.
+std::string WithHomeExpanded(const std::string& path);
+
 // Makes the folder `path` and every missing folder above it. True when it is
 // there afterwards; otherwise false with the reason ("PATH: Not a directory")
 // in *error.

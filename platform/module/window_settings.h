@@ -4,6 +4,9 @@
 #pragma once
 
 #include <cstddef>
+#include <iterator>
+#include <optional>
+#include <string_view>
 
 namespace vlm::platform {
 
@@ -12,11 +15,22 @@ namespace vlm::platform {
 //   Integer: whole-number nearest-neighbour factors only (black bars around it);
 //   Smooth:  linear filtering all the way.
 enum class Scaling : int { Sharp, Integer, Smooth };
+// Their names in the settings file and on the command line, in that order.
+inline constexpr std::string_view ScalingNames[] = {"sharp", "integer", "smooth"};
+// The scaling of a name; none for a name that is not one of them.
+constexpr std::optional<Scaling> ScalingNamed(std::string_view name) {
+  for (std::size_t i = 0; i < std::size(ScalingNames); ++i) {
+    if (name == ScalingNames[i]) return static_cast<Scaling>(i);
+  }
+  return std::nullopt;
+}
 
 inline constexpr int MinimumWindowWidth = 320;
 inline constexpr int MinimumWindowHeight = 240;
 inline constexpr int DefaultWindowWidth = 960;  // 320 x 200 at 4:3, three times
 inline constexpr int DefaultWindowHeight = 720;
+// The largest width or height a window is asked for (the settings, --window).
+inline constexpr int LargestWindowSide = 16384;
 
 struct WindowGeometry {
   int width = DefaultWindowWidth;  // the size and place in a window (not fullscreen)

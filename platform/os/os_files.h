@@ -93,7 +93,11 @@ int Remove(const std::string& path);
 int Link(const std::string& existing, const std::string& link);
 
 // The names in a directory ("" is the current one) in the order it gives
-// them, without "." and "..".
-int ListDirectory(const std::string& directory, std::vector<std::string>* names);
+// them, without "." and "..". With `kinds`, each name's kind as the listing
+// itself tells it, one for each name: Unknown where it does not say (a
+// symbolic link, a file system that keeps no kinds), which Status answers.
+enum class EntryKind : std::uint8_t { Unknown, Regular, Directory, Other };
+int ListDirectory(const std::string& directory, std::vector<std::string>* names,
+                  std::vector<EntryKind>* kinds = nullptr);
 
 }  // namespace vlm::platform::os

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <set>
 #include <utility>
 
 namespace vlm::platform {
@@ -11,6 +12,7 @@ Host* current_host = nullptr;
 bool close_requested = false;
 CloseGuard close_guard = nullptr;
 std::deque<std::string> dropped_files;
+std::set<std::string> dropped_copies;
 std::optional<GameReadRequest> game_read;
 }  // namespace
 
@@ -29,6 +31,12 @@ void EndIfCloseRequested() {
   close_requested = false;
   throw WindowClosed();
 }
+
+void NoteDroppedCopy(const char* path) {
+  if (path != nullptr) dropped_copies.emplace(path);
+}
+
+bool IsDroppedCopy(const std::string& path) { return dropped_copies.count(path) != 0; }
 
 void FileDropped(const char* path) {
   if (path != nullptr) dropped_files.emplace_back(path);

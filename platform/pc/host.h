@@ -56,6 +56,11 @@ std::optional<std::string> TakeDroppedFile();
 const std::string* NextDroppedFile();
 // The first waiting file that `wanted` accepts, taken out of the line.
 std::optional<std::string> TakeDroppedFileIf(bool (*wanted)(const std::string& path));
+// A file dropped as a copy of the user's own (the web page writes what it is
+// given into its own files first): what it opens is saved into the data
+// folder by its name, never back into the copy.
+void NoteDroppedCopy(const char* path);
+bool IsDroppedCopy(const std::string& path);
 
 // A web page's Game control asks for the season of a game (the game's file
 // and its names file, paths in UTF-8): it waits for the program to take it,

@@ -6,7 +6,11 @@
 #include <SDL.h>
 #include <emscripten.h>
 
+#include "platform/pc/host.h"
+
 extern "C" EMSCRIPTEN_KEEPALIVE int velmarin_web_drop(const char* path) {
+  // The page's copy of the user's file: a save goes into the data folder.
+  vlm::platform::NoteDroppedCopy(path);
   SDL_Event event{};
   event.type = SDL_DROPFILE;
   event.drop.file = SDL_strdup(path);

@@ -13,6 +13,7 @@
 #include "season/paths.h"
 #include "season/season.h"
 #include "season/season_file.h"
+#include "season/season_text.h"
 #include "support/test_support.h"
 #include "video/text.h"
 
@@ -89,6 +90,14 @@ struct ListCase {
   int files;
   int pages;
 };
+
+// Names equal but for case keep their own order, capitals first, and a
+// shorter name comes before the longer ones it starts.
+TEST(SeasonFileOrder, IgnoresCaseAndBreaksTiesByTheExactName) {
+  EXPECT_EQ(SortedSeasonFiles({"b.vlm", "a1.vlm", "B.vlm", "a.vlm", "A.vlm", "Zz.vlm", "zZ.vlm"}),
+            (std::vector<std::string>{"A.vlm", "a.vlm", "a1.vlm", "B.vlm", "b.vlm", "Zz.vlm", "zZ.vlm"}));
+  EXPECT_TRUE(SortedSeasonFiles({}).empty());
+}
 
 // Sorted ignoring case, 18 to a page; PageDown and the wheel move a page on,
 // PageUp and the wheel back, never past the first or the last; the markers
@@ -273,6 +282,44 @@ TEST_F(SeasonFileDialogTest, NamesThatLeadNowhereAreRefused) {
     }
     EXPECT_EQ(Mouse().max_y, 199) << "back on the main screen";
   }
+}
+
+// A path from the root typed into Save is saved to, in the form its
+// extension names, longer than a name may be; a folder is refused. The data
+// folder is left alone.
+TEST_F(SeasonFileDialogTest, SaveToATypedPathFromTheRoot) {
+  const fs::path far = dir / "a folder with a name long enough to pass 31 letters";
+  fs::create_directories(far);
+  struct PathCase {
+    const char* file;
+    bool season_file;
+  } cases[] = {{"out.json", false}, {"out.TOML", false}, {"out.vlm", true}, {"out", true}};
+  for (const PathCase& c : cases) {
+    SCOPED_TRACE(c.file);
+    SetUp();
+    TypeName((far / c.file).string());
+    host.Click(OkX, OkY);
+    ASSERT_TRUE(Run([] { SeasonFileDialog(Save); }));
+    Season saved = TheSeason;
+    PackSeason(saved);
+    const SeasonImage image = MakeSeasonImage(saved);
+    const auto written = ReadBytes(far / c.file);
+    if (c.season_file) {
+      EXPECT_EQ(written, std::vector<std::uint8_t>(image.begin(), image.end()));
+    } else {
+      const TextFormat format = std::string(c.file) == "out.json" ? TextFormat::Json : TextFormat::Toml;
+      EXPECT_EQ(std::string(written.begin(), written.end()), SeasonToText(image, format));
+    }
+    EXPECT_EQ(ProposedSaveName(), (far / c.file).string());
+    EXPECT_TRUE(fs::is_empty(Data()));
+  }
+  SetUp();
+  TypeName(far.string());
+  int title = -1;
+  host.Click(OkX, OkY).Wait(100).Call([&] { title = CountColour(5, 5, 40, 12, 2); }).Click(160, 30);
+  ASSERT_TRUE(Run([] { SeasonFileDialog(Save); }));
+  EXPECT_GT(title, 0) << "the panel shows the error";
+  EXPECT_TRUE(fs::is_directory(far));
 }
 
 TEST_F(SeasonFileDialogTest, OverwriteAsksFirst) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -87,22 +88,64 @@ TEST(DroppedFile, SeasonFilesLoadAndTextSeasonsComeInUnsaved) {
     ASSERT_EQ(session.Run("wait 10\n" + Drop(path)), 0);
     EXPECT_EQ(FirstTeam(), "Dropped");
     EXPECT_EQ(SeasonUnsaved(), c.text);
-    const std::string stem = name.substr(0, name.rfind('.'));
-    EXPECT_EQ(WindowTitle(), c.text ? "*" + name + " - Velmarind" : stem + " - Velmarind");
-    EXPECT_EQ(ProposedSaveName(), stem);
+    // The title names the file and its folder; Save proposes the file itself.
+    const std::string title = name + " (" + path.parent_path().string() + ") - Velmarind";
+    EXPECT_EQ(WindowTitle(), c.text ? "*" + title : title);
+    EXPECT_EQ(ProposedSaveName(), path.string());
     EXPECT_TRUE(session.ScriptDone());
   }
 }
 
-// A text season's name is proposed by Save, Enter saves it there, and undo
-// takes the drop back.
-TEST(DroppedFile, ATextSeasonIsSavedUnderItsNameAndUndoneAsOneStep) {
+// Save proposes the file a season was opened from: Enter, and OK to the
+// question, save it back there, a text season as text in its own form, a
+// season file as a season file; the data folder is left alone. A plain name
+// typed instead saves into the data folder. Undo takes the drop back.
+TEST(DroppedFile, SaveGoesBackToTheFileOpened) {
+  struct SaveCase {
+    const char* file;
+    std::optional<TextFormat> format;  // none: a season file
+  } cases[] = {{"champ.toml", TextFormat::Toml}, {"champ.json", TextFormat::Json}, {"champ.vlm", std::nullopt}};
+  for (const SaveCase& c : cases) {
+    SCOPED_TRACE(c.file);
+    test::EditorSession session;
+    const fs::path path = session.Dir() / "far" / c.file;
+    fs::create_directories(path.parent_path());
+    const auto dropped = SeasonBytes("Dropped");
+    SeasonImage image{};
+    std::copy(dropped.begin(), dropped.end(), image.begin());
+    if (c.format) {
+      WriteText(path, SeasonToText(image, *c.format));
+    } else {
+      test::WriteBytes(path, dropped);
+    }
+    ASSERT_EQ(session.Run("wait 10\n" + Drop(path) + kChange +
+                          "key Ctrl+S\nwait 200\nkey Enter\nwait 200\nkey Enter\nwait 300\n"),
+              0);
+    ASSERT_EQ(FirstTeam(), "Lotus");
+    // The file holds the editor's season as saved, in the file's own form.
+    Season saved = TheSeason;
+    PackSeason(saved);
+    const SeasonImage now = MakeSeasonImage(saved);
+    const auto written = test::ReadBytes(path);
+    if (c.format) {
+      EXPECT_EQ(std::string(written.begin(), written.end()), SeasonToText(now, *c.format));
+    } else {
+      EXPECT_EQ(written, std::vector<std::uint8_t>(now.begin(), now.end()));
+    }
+    EXPECT_FALSE(fs::exists(session.DataDir() / "champ.vlm"));
+    EXPECT_EQ(WindowTitle(), std::string(c.file) + " (" + path.parent_path().string() + ") - Velmarind");
+    EXPECT_FALSE(SeasonUnsaved());
+  }
+  // A plain name typed over the proposed path: the data folder, as before.
   test::EditorSession session;
   WriteText(session.Dir() / "champ.toml", SeasonToml("Dropped"));
-  ASSERT_EQ(
-      session.Run("wait 10\n" + Drop(session.Dir() / "champ.toml") + "key Ctrl+S\nwait 200\nkey Enter\nwait 300\n"), 0);
-  EXPECT_EQ(test::ReadBytes(session.DataDir() / "champ.vlm"), SeasonBytes("Dropped"));
-  EXPECT_EQ(WindowTitle(), "champ - Velmarind");
+  ASSERT_EQ(session.Run("wait 10\n" + Drop(session.Dir() / "champ.toml") +
+                        "key Ctrl+S\nwait 200\ntype mine\nkey Enter\nwait 300\n"),
+            0);
+  EXPECT_EQ(test::ReadBytes(session.DataDir() / "mine.vlm"), SeasonBytes("Dropped"));
+  EXPECT_EQ(WindowTitle(), "mine - Velmarind");
+  const auto kept = test::ReadBytes(session.Dir() / "champ.toml");
+  EXPECT_EQ(std::string(kept.begin(), kept.end()), SeasonToml("Dropped")) << "the opened file is left alone";
 
   ASSERT_EQ(session.Run("wait 10\n" + Drop(session.Dir() / "champ.toml") + "key Ctrl+Z\nwait 200\n"), 0);
   EXPECT_EQ(FirstTeam(), "Williams");
@@ -317,8 +360,8 @@ struct StartCase {
 // it cannot open leaves the built-in season, with the reason on the panel.
 TEST(OpenOption, StartsTheEditorOnAFileByAnyPath) {
   const StartCase cases[] = {
-      {"far/away/cup.vlm", "cup - Velmarind", false},
-      {"far/away/cup.toml", "*cup.toml - Velmarind", true},
+      {"far/away/cup.vlm", "cup.vlm ({far}) - Velmarind", false},
+      {"far/away/cup.toml", "*cup.toml ({far}) - Velmarind", true},
       {"far/away/cup.txt", "1994 (built-in) - Velmarind", false},
   };
   for (const StartCase& c : cases) {
@@ -338,7 +381,11 @@ TEST(OpenOption, StartsTheEditorOnAFileByAnyPath) {
                     {"--open", path.string()}),
         0);
     EXPECT_EQ(FirstTeam(), opens ? "Opened" : "Williams");
-    EXPECT_EQ(WindowTitle(), c.title);
+    // The title names the file in its folder, from the root.
+    std::string title = c.title;
+    if (const auto at = title.find("{far}"); at != std::string::npos)
+      title.replace(at, 5, fs::canonical(path.parent_path()).string());
+    EXPECT_EQ(WindowTitle(), title);
     EXPECT_EQ(SeasonUnsaved(), c.unsaved);
   }
   // A menu entry's "--open %f" started without a file: the built-in season.
@@ -357,7 +404,8 @@ TEST(OpenOption, APathAloneOpensAsWithOpen) {
   test::WriteBytes(path, SeasonBytes("Dropped"));
   ASSERT_EQ(session.Run("wait 300\nkey Ctrl+Z\nwait 200\n", {path.string()}), 0);
   EXPECT_EQ(FirstTeam(), "Dropped");
-  EXPECT_EQ(WindowTitle(), "cup - Velmarind");
+  EXPECT_EQ(WindowTitle(), "cup.vlm (" + fs::canonical(path.parent_path()).string() + ") - Velmarind");
+  EXPECT_EQ(ProposedSaveName(), fs::canonical(path).string());
   EXPECT_FALSE(SeasonUnsaved());
   EXPECT_EQ(session.Run("wait 10\n", {(session.Dir() / "far/away/none.vlm").string()}), 1);
 }

@@ -116,7 +116,9 @@ void CheckUndoAndRedo(const ChangeCase& c) {
   PackSeason(packed);
   EXPECT_EQ(MakeSeasonImage(packed), MakeSeasonImage(StartSeason()));
   EXPECT_EQ(TheSeason.CurrentTeam, after.CurrentTeam);
-  EXPECT_EQ(WindowTitle(), load ? "*other - Velmarind" : "start - Velmarind");
+  // Undoing a load gives back the name with the season, and Save proposes it.
+  EXPECT_EQ(WindowTitle(), "start - Velmarind");
+  EXPECT_EQ(ProposedSaveName(), "start");
   const auto before_shot = undone.ShotColours("before.png");
   ASSERT_FALSE(before_shot.empty());
   EXPECT_EQ(undone.ShotColours("undone.png"), before_shot) << "the screen as before the change";

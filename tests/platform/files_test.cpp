@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "platform/dos/places.h"
 #include "platform/dos/replacement_file.h"
 #include "support/io_failure.h"
 #include "support/test_support.h"
@@ -410,6 +411,37 @@ TEST_F(FilesTest, ListFilesMatchesTheExtensionWithoutCase) {
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"B.VLM", "a.vlm", "c.Vlm"}));
   EXPECT_TRUE(ListFiles(Path("missing"), ".vlm").empty());
+}
+
+#ifndef _WIN32
+// The listing's own kinds decide without a look at each file, except for a
+// link, which is followed: to a file it is listed, to a folder or nowhere not.
+TEST_F(FilesTest, ListFilesTakesRegularFilesAndLinksToThem) {
+  WriteBytes(dir / "plain.vlm", kOld);
+  fs::create_directory(dir / "folder");
+  fs::create_symlink(dir / "plain.vlm", dir / "linked.vlm");
+  fs::create_symlink(dir / "folder", dir / "to_folder.vlm");
+  fs::create_symlink(dir / "gone", dir / "dangling.vlm");
+  ASSERT_EQ(::mkfifo(Path("pipe.vlm").c_str(), 0600), 0);
+  auto names = ListFiles(dir.path().string(), ".vlm");
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"linked.vlm", "plain.vlm"}));
+}
+#endif
+
+// "~/" at the start stands for the home folder, and nothing else does.
+TEST(HomeFolder, OnlyALeadingTildeSlashIsTheHome) {
+  const test::ScopedVariable home("HOME", std::string("/home/ann"));
+  const struct {
+    const char* path;
+    const char* expanded;
+  } cases[] = {
+      {"~/games/f1", "/home/ann/games/f1"}, {"~/", "/home/ann/"},         {"~", "~"},
+      {"~bob/games", "~bob/games"},         {"games/~/f1", "games/~/f1"}, {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(WithHomeExpanded(c.path), c.expanded) << c.path;
+  const test::ScopedVariable no_home("HOME", std::nullopt);
+  EXPECT_EQ(WithHomeExpanded("~/games"), "~/games");
 }
 
 TEST(IoError, ErrnoMapsOntoDosNumbers) {

@@ -51,7 +51,8 @@ TEST_F(DropWindow, ASeasonFileFromAnyFolderLoads) {
   WriteBytes(file, {image.begin(), image.end()});
   ASSERT_TRUE(TitleBecomes("1994 (built-in) - Velmarind")) << Title();
   ASSERT_TRUE(Changes({2, 62, 100, 74}, [&] { DropFile(file); })) << "the team's name";
-  EXPECT_TRUE(TitleBecomes("Saison \xc3\xa9t\xc3\xa9 1994 - Velmarind")) << Title();
+  EXPECT_TRUE(TitleBecomes("Saison \xc3\xa9t\xc3\xa9 1994.vlm (" + file.parent_path().string() + ") - Velmarind"))
+      << Title();
   Click(281, 100);  // "Quit": nothing unsaved
   ExpectExitCodeZero();
 }
@@ -71,13 +72,16 @@ TEST_F(DropWindow, ATextSeasonComesInUnsavedAfterTheQuestion) {
   // Asked again, OK replaces it.
   ASSERT_TRUE(Changes(Panel, [&] { DropFile(file); })) << "the question";
   Key("Return");
-  EXPECT_TRUE(TitleBecomes("*cup.toml - Velmarind")) << Title();
-  // Saved under its own name with Ctrl+S and Enter, then Quit asks nothing.
+  const std::string title = "cup.toml (" + file.parent_path().string() + ") - Velmarind";
+  EXPECT_TRUE(TitleBecomes("*" + title)) << Title();
+  // Saved back into its own file with Ctrl+S, Enter and OK to the question,
+  // as text; then Quit asks nothing.
   ASSERT_TRUE(Changes(Panel, [&] { Key("ctrl+s"); })) << "the save panel";
+  ASSERT_TRUE(Changes(Panel, [&] { Key("Return"); })) << "the overwrite question";
   Key("Return");
-  ASSERT_TRUE(WaitUntil([&] { return fs::exists(dir_ / "data/cup.vlm"); }));
-  const SeasonImage dropped = SeasonWithTeam("Dropped");
-  EXPECT_EQ(ReadBytes(dir_ / "data/cup.vlm"), std::vector<std::uint8_t>(dropped.begin(), dropped.end()));
+  ASSERT_TRUE(TitleBecomes(title)) << Title();
+  EXPECT_EQ(ReadBytes(file), std::vector<std::uint8_t>(text.begin(), text.end()));
+  EXPECT_FALSE(fs::exists(dir_ / "data/cup.vlm"));
   Click(281, 100);
   ExpectExitCodeZero();
 }

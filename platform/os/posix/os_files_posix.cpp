@@ -215,12 +215,29 @@ int FlushFolder(const std::string& folder) {
   return error;
 }
 
-int ListDirectory(const std::string& directory, std::vector<std::string>* names) {
+int ListDirectory(const std::string& directory, std::vector<std::string>* names, std::vector<EntryKind>* kinds) {
   DIR* dir = ::opendir(directory.empty() ? "." : directory.c_str());
   if (!dir) return errno;
   while (const dirent* entry = ::readdir(dir)) {
     const std::string_view name = entry->d_name;
-    if (name != "." && name != "..") names->emplace_back(name);
+    if (name == "." || name == "..") continue;
+    names->emplace_back(name);
+    if (kinds == nullptr) continue;
+    switch (entry->d_type) {
+      case DT_REG:
+        kinds->push_back(EntryKind::Regular);
+        break;
+      case DT_DIR:
+        kinds->push_back(EntryKind::Directory);
+        break;
+      case DT_UNKNOWN:
+      case DT_LNK:
+        kinds->push_back(EntryKind::Unknown);
+        break;
+      default:
+        kinds->push_back(EntryKind::Other);
+        break;
+    }
   }
   ::closedir(dir);
   return 0;

@@ -146,7 +146,7 @@ int Link(const std::string& existing, const std::string& link) {
   return ErrorOf(CreateHardLinkW(Widen(link).c_str(), Widen(existing).c_str(), nullptr));
 }
 
-int ListDirectory(const std::string& directory, std::vector<std::string>* names) {
+int ListDirectory(const std::string& directory, std::vector<std::string>* names, std::vector<EntryKind>* kinds) {
   std::string pattern = directory.empty() ? std::string(".") : directory;
   if (pattern.back() != '/' && pattern.back() != '\\') pattern += '\\';
   pattern += '*';
@@ -158,7 +158,17 @@ int ListDirectory(const std::string& directory, std::vector<std::string>* names)
   }
   do {
     std::string name = Narrow(found.cFileName);
-    if (name != "." && name != "..") names->push_back(std::move(name));
+    if (name == "." || name == "..") continue;
+    names->push_back(std::move(name));
+    if (kinds == nullptr) continue;
+    // A reparse point (a link, a junction) is told by following it.
+    if ((found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+      kinds->push_back(EntryKind::Unknown);
+    } else if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+      kinds->push_back(EntryKind::Directory);
+    } else {
+      kinds->push_back(EntryKind::Regular);
+    }
   } while (FindNextFileW(search, &found));
   FindClose(search);
   return 0;
