@@ -75,8 +75,8 @@ int RunEditor(const std::vector<std::string>& args, HostOpener open_host, const 
   // reported there, never here.
   if (settings) RememberedGame() = {settings->game_exe, settings->game_names};
   try {
-    RunMainScreen(
-        {dispatched.season_name, confirm_quit && (!settings || settings->confirm_quit), dispatched.open_path});
+    RunMainScreen({dispatched.season_name, confirm_quit && (!settings || settings->confirm_quit), dispatched.open_path,
+                   dispatched.open_link});
   } catch (const platform::WindowClosed&) {
     // A closed window ends the editor like a completed Quit.
   }
