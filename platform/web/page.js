@@ -132,8 +132,7 @@ let endedOn = null;
 function editorEnded() {
   if (!editorRunning) return;
   editorRunning = false;
-  const name = document.title.replace(/^\*/, '').replace(/ - Velmarind$/, '');
-  endedOn = Seasons + '/' + name + '.vlm';
+  endedOn = document.title.replace(/^\*/, '').replace(/ - Velmarind$/, '');
   $('canvas').hidden = true;
   $('ended').hidden = false;
   $('restart').focus();
@@ -149,7 +148,9 @@ function startEditor(args) {
 }
 
 $('restart').addEventListener('click', () => {
-  startEditor(endedOn && FS.analyzePath(endedOn).exists ? ['--open', endedOn] : []);
+  // A season of the data folder by its name, as the command line names it.
+  const kept = /^[^/\\]+$/.test(endedOn || '') && FS.analyzePath(Seasons + '/' + endedOn + '.vlm').exists;
+  startEditor(kept ? [endedOn] : []);
   Module.canvas.focus();
 });
 
