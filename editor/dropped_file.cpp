@@ -133,6 +133,11 @@ bool IsGame(const std::string& path) { return DroppedKindOf(path) == DroppedKind
 }  // namespace
 
 void OpenDroppedFile(const std::string& path) {
+  // A link dragged from a browser may come as a URI list, as files do.
+  if (IsWrittenAsLink(path)) {
+    OpenSeasonLink(path);
+    return;
+  }
   switch (DroppedKindOf(path)) {
     case DroppedKind::SeasonFile:
       OpenSeasonFile(path);

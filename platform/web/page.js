@@ -573,6 +573,3 @@ followPixelRatio();
 
 showGame();
 loadCommands();
-if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-  navigator.serviceWorker.register('service-worker.js').catch(() => {});
-}
