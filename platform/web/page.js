@@ -180,11 +180,20 @@ function seasonNow() {
   return bytes;
 }
 
-// "NAME - Velmarind", with "*" in front while unsaved.
+// The season's name for its downloads, from the title ("NAME - Velmarind",
+// "*" in front while unsaved, a note in brackets after a name of the game's
+// or of a file opened by its path): a file's name without its season
+// extension, every letter of any script kept, only the characters that some
+// file system refuses replaced.
 function seasonName() {
-  const title = document.title.replace(/^\*/, '');
-  const name = title.replace(/ - Velmarind$/, '').replace(/ \(from the game\)$/, '');
-  return /^[A-Za-z0-9_.-]+$/.test(name) ? name : 'season';
+  return downloadNameOf(document.title);
+}
+
+function downloadNameOf(title) {
+  const name = title.replace(/^\*/, '').replace(/ - Velmarind$/, '').replace(/^Velmarind$/, '')
+    .replace(/ \([^()]*\)$/, '').replace(/\.(vlm|toml|json)$/i, '');
+  const safe = name.replace(/[\u0000-\u001f\u007f/\\:*?"<>|]/g, '_').replace(/^[\s.]+|[\s.]+$/g, '');
+  return safe === '' ? 'season' : safe;
 }
 
 // ---- the text commands -------------------------------------------------------
@@ -298,10 +307,12 @@ $('save').addEventListener('click', async () => {
   try {
     const season = seasonNow();
     if (asText === 'vlm') return download(name + '.vlm', season);
-    const args = ['--export', 'current', name + '.' + asText, '--format', asText];
-    const result = await runCommand(args, { 'data/current.vlm': season }, [name + '.' + asText]);
+    // The command's own file name: the season's may read as an option.
+    const made = 'season.' + asText;
+    const result = await runCommand(['--export', 'current', made, '--format', asText], { 'data/current.vlm': season },
+      [made]);
     if (result.exitCode !== 0) return commandFailed(result, 'Save');
-    download(name + '.' + asText, result.files[name + '.' + asText], 'text/plain');
+    download(name + '.' + asText, result.files[made], 'text/plain');
   } catch (error) {
     report('Save: ' + error.message, true);
   }
@@ -309,10 +320,10 @@ $('save').addEventListener('click', async () => {
 
 $('sheet').addEventListener('click', async () => {
   const name = seasonName();
-  const result = await runCommand(['--sheet', 'current', name + '.png'], { 'data/current.vlm': seasonNow() },
-    [name + '.png']);
+  const result = await runCommand(['--sheet', 'current', 'sheet.png'], { 'data/current.vlm': seasonNow() },
+    ['sheet.png']);
   if (result.exitCode !== 0) return commandFailed(result, 'Sheet');
-  download(name + '.png', result.files[name + '.png'], 'image/png');
+  download(name + '.png', result.files['sheet.png'], 'image/png');
 });
 
 function toggleFullscreen() {

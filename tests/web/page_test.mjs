@@ -785,3 +785,35 @@ test('the 16 and 32 pixel favicons are pixel art of their sizes', async (t) => {
     assert.ok(colours.size <= 5, `${sizes}: ${colours.size} colours`);
   }
 });
+
+// Downloads are named after the season: its name, or its file's without the
+// season's extension, any letter kept and only what a file system refuses
+// replaced; the text form and the sheet too.
+test('downloads are named after the season', async (t) => {
+  const { page, problems } = await openPage(t);
+  const text = execFileSync(path.join(nativeBuild, 'velmarin'), ['--export', ':1994'], { stdio: 'pipe' });
+  await dropFiles(page, [['Saison von Zoë.toml', text]]);
+  await page.waitForFunction(() => document.title === '*Saison von Zoë.toml - Velmarind');
+  const names = [];
+  for (const form of ['vlm', 'toml', 'json']) {
+    await page.selectOption('#save-as', form);
+    names.push((await downloadOf(page, () => page.click('#save'))).name);
+  }
+  names.push((await downloadOf(page, () => page.click('#sheet'))).name);
+  assert.deepEqual(names, ['Saison von Zoë.vlm', 'Saison von Zoë.toml', 'Saison von Zoë.json', 'Saison von Zoë.png']);
+  // The titles the editor gives, and what no file system takes.
+  const cases = [
+    ['*friend.toml - Velmarind', 'friend'],
+    ['friend.json (/home/player/shared) - Velmarind', 'friend'],
+    ['*game (from the game) - Velmarind', 'game'],
+    ['mine - Velmarind', 'mine'],
+    ['Ελλάδα 1994 - Velmarind', 'Ελλάδα 1994'],
+    ['a/b\\c:d*e?"f<g>h|i - Velmarind', 'a_b_c_d_e__f_g_h_i'],
+    ['.. - Velmarind', 'season'],
+    ['Velmarind', 'season'],
+  ];
+  for (const [title, name] of cases) {
+    assert.equal(await page.evaluate((given) => downloadNameOf(given), title), name, title);
+  }
+  assert.deepEqual(problems, []);
+});
