@@ -68,6 +68,8 @@ LongOptions ParseLongOptions(const std::vector<std::string>& args) {
     } else if (IsCommand(arg)) {
       if (!options.command.empty()) options.error = arg + " and " + options.command + " cannot be given together";
       options.command = arg;
+    } else if (arg == "--verbose") {
+      options.verbose = true;
     } else if (OptionValue(args, i, "--format", value, options.error)) {
       format_given = true;
       if (value == "toml") {
@@ -96,6 +98,7 @@ LongOptions ParseLongOptions(const std::vector<std::string>& args) {
   if (format_given && options.command != "--export") options.error = "--format goes with --export only";
   if (scale_given && options.command != "--sheet") options.error = "--scale goes with --sheet only";
   if (options.page && options.command != "--link") options.error = "--page goes with --link only";
+  if (options.verbose && options.command != "--diff") options.error = "--verbose goes with --diff only";
   return options;
 }
 

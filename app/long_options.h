@@ -18,6 +18,7 @@ struct LongOptions {
   std::vector<std::string> operands;  // the other arguments, in order
   TextFormat format = TextFormat::Toml;
   int scale = 1;
+  bool verbose = false;             // --verbose: --diff shows the bytes beyond the fields
   std::optional<std::string> page;  // --page URL
   std::string error;                // what is wrong with the command line, if anything
 };
