@@ -14,6 +14,7 @@
 #include "editor/keys.h"
 #include "editor/main_actions.h"
 #include "editor/pictures.h"
+#include "editor/recovery.h"
 #include "editor/season_questions.h"
 #include "editor/session.h"
 #include "platform/pc/clock.h"
@@ -209,6 +210,8 @@ bool ReadKeyboard() {
 
 void RunEventLoop() {
   for (;;) {
+    // Unsaved changes go into the recovery file between two events.
+    KeepRecoveryFile();
     // Every action that changes the season is one undo step.
     if (ReadKeyboard()) return;
     if (MouseButtons() == 2) {

@@ -215,6 +215,8 @@ std::vector<std::uint8_t> ReadFileRange(const std::string& path, std::int64_t of
   return bytes;
 }
 
+int RemoveFile(const std::string& path) { return os::Remove(path); }
+
 std::vector<std::string> ListFiles(const std::string& directory, const std::string& extension) {
   std::vector<std::string> names;
   std::vector<std::string> entries;

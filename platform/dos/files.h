@@ -62,6 +62,10 @@ std::vector<std::uint8_t> ReadFileRange(const std::string& path, std::int64_t of
 // A missing directory gives an empty list.
 std::vector<std::string> ListFiles(const std::string& directory, const std::string& extension);
 
+// Removes the file `path`; 0, or the <cerrno> number that says why not
+// (ENOENT when there is none).
+int RemoveFile(const std::string& path);
+
 // Fault injection for tests: make the n-th (1-based, counted from this call)
 // operation of the given kind fail with errno `error_number`.
 // SetPermissions and FlushFolder come at the commit, before and after the rename.
