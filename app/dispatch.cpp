@@ -1,6 +1,7 @@
 #include "app/dispatch.h"
 
 #include "app/colour_export.h"
+#include "app/file_uri.h"
 #include "app/game_commands.h"
 #include "app/help.h"
 #include "app/long_options.h"
@@ -15,14 +16,15 @@
 #include "season/paths.h"
 #include "season/season.h"
 #include "season/season_file.h"
+#include "season/season_link.h"
 #include "season/season_name.h"
 
 namespace vlm {
 
 namespace {
 
-DispatchResult EndWith(int exit_code) { return {true, exit_code, {}, {}, {}}; }
-const DispatchResult kStartEditor{false, 0, {}, {}, {}};
+DispatchResult EndWith(int exit_code) { return {true, exit_code, {}, {}, {}, {}}; }
+const DispatchResult kStartEditor{false, 0, {}, {}, {}, {}};
 
 // Reported errors end with exit code 1, so that scripts can tell them from
 // success.
@@ -55,6 +57,20 @@ DispatchResult OneArgument(const std::string& argument) {
   if (!IsValidSeasonFile(SeasonPath)) return SeasonError(SeasonPath + " is no valid *.VLM file.");
   ReadSeasonFile(TheSeason, SeasonPath);
   return kStartEditor;
+}
+
+// The editor on the built-in season, opening a link's season once it shows;
+// a bad link is said in one line, and nothing starts.
+DispatchResult OpenLink(const std::string& link) {
+  const SeasonCodeReading reading = ReadSeasonLink(link, false);
+  if (!reading.ok) {
+    platform::ConsoleWriteLine("velmarin: " + reading.error);
+    return EndWith(1);
+  }
+  LoadBuiltInSeason(TheSeason);
+  DispatchResult result = kStartEditor;
+  result.open_link = link;
+  return result;
 }
 
 // A file opened by its path is saved back to it, so it is named from the root:
@@ -121,11 +137,19 @@ DispatchResult DispatchCommandLine(const std::vector<std::string>& given, const 
     // as a dropped file, so that what is wrong with it shows on its panel.
     // Without FILE (a menu entry's "--open %f" started with no file) it is
     // the editor on the built-in season.
+    // A link as a desktop's URL handler hands it on (velmarind:CODE), and a
+    // file as a file:// URI, as some hand files on.
     if (args.size() > 3) return OptionError("--open takes one FILE");
-    LoadBuiltInSeason(TheSeason);
-    if (args.size() == 3) result.open_path = FromRoot(args[2]);
+    if (args.size() == 3 && IsWrittenAsLink(args[2])) {
+      result = OpenLink(args[2]);
+    } else {
+      LoadBuiltInSeason(TheSeason);
+      if (args.size() == 3) result.open_path = FromRoot(PathOfFileUri(args[2]).value_or(args[2]));
+    }
   } else if (args.size() <= 1) {
     LoadBuiltInSeason(TheSeason);
+  } else if (args.size() == 2 && IsWrittenAsLink(args[1])) {
+    result = OpenLink(args[1]);
   } else if (args.size() == 2 && IsFileByPath(args[1])) {
     // A season dropped onto the program in a file manager comes as its full
     // path: opened as --open opens it (a bare name keeps the data-folder rule).

@@ -14,6 +14,7 @@ struct DispatchResult {
   EditorOptions editor;     // the editor's options for this run
   std::string season_name;  // the season the editor starts with as named; empty: the built-in one
   std::string open_path;    // --open FILE: the file the editor opens once it shows
+  std::string open_link;    // a season link (checked): the season the editor opens once it shows
 };
 
 // args[0] is argument 0; `executable` is the real path of the program's

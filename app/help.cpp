@@ -23,7 +23,8 @@ struct HelpRow {
 constexpr HelpRow kRows[] = {
     {"Commands:", ""},
     {"velmarin [SEASON]",              "open the editor on SEASON, else on the built-in 1994 season"},
-    {"velmarin --open FILE",           "open the editor on a season file (.vlm) or text season (.toml, .json) at any path, as a file manager's \"Open with\" does; what cannot be opened is said in the editor"},
+    {"velmarin --open FILE",           "open the editor on a season file (.vlm) or text season (.toml, .json) at any path (or a file:// URI), as a file manager's \"Open with\" does; what cannot be opened is said in the editor; FILE may be a season link"},
+    {"velmarin LINK",                  "open the editor on a season link's season (velmarind:CODE or PAGE#CODE), unsaved; a bad link is said in one line, exit code 1"},
     {"velmarin /s SEASON",             "print the season's options, teams and drivers"},
     {"velmarin /e SEASON N",           "write team N's TEAM.car and its drivers' SURNAME.hel colour files (N is 1 to 18)"},
     {"velmarin /m SEASON GAME NAMES",  "write the season into GAME.exe and the names file NAMES"},
@@ -34,6 +35,7 @@ constexpr HelpRow kRows[] = {
     {"velmarin --diff A B",            "print the differences of two seasons (names, season files or text seasons), one a line; exit code 0 equal, 1 different, 2 trouble"},
     {"velmarin --sheet SEASON FILE.png", "draw all 18 teams as the editor shows them (4:3, as in the window) into one picture; --scale N (1 to 8) enlarges it N times"},
     {"velmarin --palette SEASON FILE", "draw the season's 256 colours, each with its number, into the PNG picture FILE (ending in .png), to pick colours for a text season"},
+    {"velmarin --link SEASON",         "print the season's link, velmarind:CODE, or PAGE#CODE with --page URL or the settings file's [share] page; every SEASON, FILE, A and B of the commands above also takes a link"},
     {":1994",                          "the built-in 1994 season as SEASON of --export, --sheet and --palette and as A or B of --diff; no season file of that name is made"},
     {"velmarin --restore GAME NAMES",  "put back the original GAME.exe and names file that the editor kept before its first write into the game (/m keeps none)"},
     {"velmarin /?",                    "the classic usage page (waits for a key)"},

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/diff_command.h"
+#include "app/link_command.h"
 #include "app/restore_command.h"
 #include "app/sheet_command.h"
 #include "app/text_commands.h"
@@ -12,13 +13,14 @@
 #include "platform/dos/files.h"
 #include "platform/dos/places.h"
 #include "platform/dos/replacement_file.h"
+#include "season/season_link.h"
 
 namespace vlm {
 
 namespace {
 
-constexpr std::array<std::string_view, 6> Commands = {"--export", "--import",  "--diff",
-                                                      "--sheet",  "--palette", "--restore"};
+constexpr std::array<std::string_view, 7> Commands = {"--export",  "--import",  "--diff", "--sheet",
+                                                      "--palette", "--restore", "--link"};
 
 bool IsCommand(std::string_view arg) { return std::find(Commands.begin(), Commands.end(), arg) != Commands.end(); }
 
@@ -50,7 +52,7 @@ bool IsLongOptionCommand(const std::vector<std::string>& args) {
 bool HasLongOption(const std::vector<std::string>& args) {
   if (args.size() < 2 || args[1].starts_with('/')) return false;
   return std::any_of(args.begin() + 1, args.end(),
-                     [](const std::string& a) { return a.rfind("--", 0) == 0 || a == "-h"; });
+                     [](const std::string& a) { return a.rfind("--", 0) == 0 || a == "-h" || IsWrittenAsLink(a); });
 }
 
 LongOptions ParseLongOptions(const std::vector<std::string>& args) {
@@ -82,6 +84,10 @@ LongOptions ParseLongOptions(const std::vector<std::string>& args) {
       options.scale = digits ? std::stoi(value) : 0;
       if (options.error.empty() && (options.scale < 1 || options.scale > 8))
         options.error = "--scale takes a whole number from 1 to 8, not \"" + value + "\"";
+    } else if (OptionValue(args, i, "--page", value, options.error)) {
+      options.page = value;
+      if (options.error.empty() && !value.empty() && !IsWebPage(value))
+        options.error = "--page takes a web page's address (https://...), not \"" + value + "\"";
     } else {
       options.error = "unknown option " + arg;
     }
@@ -89,6 +95,7 @@ LongOptions ParseLongOptions(const std::vector<std::string>& args) {
   if (!options.error.empty()) return options;
   if (format_given && options.command != "--export") options.error = "--format goes with --export only";
   if (scale_given && options.command != "--sheet") options.error = "--scale goes with --sheet only";
+  if (options.page && options.command != "--link") options.error = "--page goes with --link only";
   return options;
 }
 
@@ -126,6 +133,7 @@ int RunLongOptionCommand(const std::vector<std::string>& args) {
   if (diff) return DiffCommand(options);
   if (options.command == "--palette") return PaletteCommand(options);
   if (options.command == "--restore") return RestoreCommand(options);
+  if (options.command == "--link") return LinkCommand(options);
   return SheetCommand(options);
 }
 

@@ -1,9 +1,10 @@
 // The long-option commands beside the slash commands: --export, --import,
-// --diff, --sheet, --palette and --restore, with --format and --scale, in
-// any order.
+// --diff, --sheet, --palette, --restore and --link, with --format, --scale
+// and --page, in any order.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -13,11 +14,12 @@
 namespace vlm {
 
 struct LongOptions {
-  std::string command;                // "--export", "--import", "--diff", "--sheet", "--palette", "--restore"
+  std::string command;                // "--export", "--import", "--diff", "--sheet", "--palette", "--restore", "--link"
   std::vector<std::string> operands;  // the other arguments, in order
   TextFormat format = TextFormat::Toml;
   int scale = 1;
-  std::string error;  // what is wrong with the command line, if anything
+  std::optional<std::string> page;  // --page URL
+  std::string error;                // what is wrong with the command line, if anything
 };
 
 // Whether the command line is one of these commands (so that no slash
@@ -26,8 +28,9 @@ bool IsLongOptionCommand(const std::vector<std::string>& args);
 
 LongOptions ParseLongOptions(const std::vector<std::string>& args);
 
-// Whether the command line holds a long option (or -h) anywhere, unless it
-// starts with a slash command, whose arguments are taken as they are.
+// Whether the command line holds a long option (or -h, or a season link)
+// anywhere, unless it starts with a slash command, whose arguments are taken
+// as they are.
 bool HasLongOption(const std::vector<std::string>& args);
 
 // Runs the command; its exit code.

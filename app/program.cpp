@@ -81,6 +81,7 @@ int RunEditor(const std::vector<std::string>& args, HostOpener open_host, const 
     start.season_name = dispatched.season_name;
     start.confirm_quit = confirm_quit && (!settings || settings->confirm_quit);
     start.open_path = dispatched.open_path;
+    start.open_link = dispatched.open_link;
 #ifndef VELMARIN_NO_RECOVERY_FILE
     RecoveryFiles recovery = FindRecoveryFiles();
     start.recovery_file = std::move(recovery.own);

@@ -8,6 +8,7 @@
 #include "platform/pc/transliteration.h"
 #include "season/paths.h"
 #include "season/season_file.h"
+#include "season/season_link.h"
 #include "season/season_name.h"
 #include "season/season_text.h"
 
@@ -86,7 +87,25 @@ bool ReadNamedSeason(const std::string& given, SeasonImage& image) {
   return true;
 }
 
+bool ReadLinkArgument(const std::string& argument, SeasonImage& image, std::string* name) {
+  const SeasonCodeReading reading = ReadSeasonLink(argument, false);
+  if (!reading.ok) {
+    ReportTextError(reading.error);
+    return false;
+  }
+  image = reading.image;
+  if (name != nullptr) *name = reading.name;
+  return true;
+}
+
+std::string SeasonTitleOf(const std::string& argument) {
+  if (!IsWrittenAsLink(argument)) return argument;
+  const SeasonCodeReading reading = ReadSeasonLink(argument, false);
+  return reading.name.empty() ? "shared season" : reading.name;
+}
+
 bool ReadTextSeasonFile(const std::string& path, SeasonImage& image) {
+  if (IsWrittenAsLink(path)) return ReadLinkArgument(path, image);
   std::string content, error;
   const platform::InputRead read = platform::ReadInputFile(path, MaxSeasonTextBytes, content, error);
   if (RefusedAsTooLarge(read, path)) return false;
@@ -98,6 +117,7 @@ bool ReadTextSeasonFile(const std::string& path, SeasonImage& image) {
 }
 
 bool ReadAnySeason(const std::string& argument, SeasonImage& image) {
+  if (IsWrittenAsLink(argument)) return ReadLinkArgument(argument, image);
   if (IsBuiltInSeasonName(argument)) return ReadNamedSeason(argument, image);
   const auto name = SeasonNameOf(argument);
   if (argument != "-" && name && platform::OpensForReading(SeasonFilePath(*name)))

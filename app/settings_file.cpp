@@ -14,6 +14,7 @@
 #include "platform/os/os_files.h"
 #include "platform/os/os_paths.h"
 #include "platform/os/os_places.h"
+#include "season/season_link.h"
 #include "season/toml_guard.h"
 
 // The library is used header-only and without exceptions, so that nothing of
@@ -90,6 +91,18 @@ void ReadScreenshots(const std::string& path, const toml::table& screenshots, Wi
     return;
   }
   std::memcpy(settings.screenshot_folder, folder.c_str(), folder.size() + 1);
+}
+
+// A page's address, http:// or https://; empty is the default (velmarind: links).
+void ReadShare(const std::string& path, const toml::table& share, SettingsFile& file) {
+  const toml::node* node = share.get("page");
+  if (node == nullptr) return;
+  const auto value = node->value_exact<std::string>();
+  if (value && (value->empty() || IsWebPage(*value))) {
+    file.share_page = *value;
+    return;
+  }
+  Note(path + ": share.page must be a web page's address (https://...) in quotes, or \"\"; not used");
 }
 
 std::string ParentFolder(const std::string& path) {
@@ -177,6 +190,7 @@ SettingsFile ReadSettingsFile(const std::string& path) {
   if (const toml::table* screenshots = table["screenshots"].as_table()) {
     ReadScreenshots(path, *screenshots, file.stored);
   }
+  if (const toml::table* share = table["share"].as_table()) ReadShare(path, *share, file);
   return file;
 }
 
@@ -202,10 +216,12 @@ constexpr KnownKey kKnownKeys[] = {
      "# folder = \"~/Pictures/velmarind\""},
     {"editor", "confirm_quit", "false: quit without asking about unsaved changes (as --no-confirm)",
      "confirm_quit = true"},
+    {"share", "page", "the web page that season links open (PAGE#CODE); empty: velmarind: links for the program",
+     "page = \"\""},
     {"game", "exe", "the Game panel's game.exe (Ctrl+G), as it was last used", nullptr},
     {"game", "names", "the names file the Game panel writes and reads, as it was last used", nullptr},
 };
-constexpr const char* kSections[] = {"window", "screenshots", "editor", "game"};
+constexpr const char* kSections[] = {"window", "screenshots", "editor", "game", "share"};
 
 bool IsKnown(std::string_view section, std::string_view key) {
   for (const KnownKey& known : kKnownKeys) {

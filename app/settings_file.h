@@ -15,9 +15,11 @@
 //   [game]
 //   exe = "/home/me/games/f1/GAME.EXE"     # the Game panel's game, written by the editor
 //   names = "/home/me/games/f1/NAMES.DAT"  # and its names file
+//   [share]
+//   page = "https://example.org/velmarind/"  # links for the web page (PAGE#CODE); empty: velmarind:CODE
 //
-// Read when the editor starts and written when it ends; the text-mode
-// commands never touch it. A user's file is never destroyed: one that does not
+// Read when the editor starts and written when it ends; of the text-mode
+// commands only --link reads it, for its page. A user's file is never destroyed: one that does not
 // parse is reported once and left as it is (defaults are used and nothing is
 // written); keys the program does not know are kept when it is written, and
 // every key it knows is written under a one-line comment.
@@ -41,6 +43,7 @@ struct SettingsFile {
   bool confirm_quit = true;         // editor.confirm_quit, read only
   std::string game_exe;             // game.exe, as the Game panel last used it
   std::string game_names;           // game.names
+  std::string share_page;           // share.page: the web page links are made for; empty: velmarind: links
 };
 
 // What the Game panel remembers: written where not empty, else left as the file has it.

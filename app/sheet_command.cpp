@@ -45,7 +45,7 @@ int SheetCommand(const LongOptions& options) {
   if (!TakeSeasonAndPicture(options, "--sheet SEASON FILE.png [--scale N]", image)) return 1;
   Season season;
   LoadSeasonImage(season, image);
-  SheetPicture sheet = DrawSeasonSheet(image, "Season " + options.operands[0],
+  SheetPicture sheet = DrawSeasonSheet(image, "Season " + SeasonTitleOf(options.operands[0]),
                                        {"Players' horsepower " + NumberToText(season.PlayersHorsepower),
                                         "Computer cars' grip " + NumberToText(season.ComputerCarsGrip)});
   // As the window shows it: 4:3, its pixels taller than wide.
@@ -57,9 +57,9 @@ int SheetCommand(const LongOptions& options) {
 int PaletteCommand(const LongOptions& options) {
   SeasonImage image{};
   if (!TakeSeasonAndPicture(options, "--palette SEASON FILE.png", image)) return 1;
-  return WritePicture(
-      DrawPaletteSheet(image, "Palette of season " + options.operands[0] + "; 195 to 199 are its custom colours"),
-      options);
+  return WritePicture(DrawPaletteSheet(image, "Palette of season " + SeasonTitleOf(options.operands[0]) +
+                                                  "; 195 to 199 are its custom colours"),
+                      options);
 }
 
 }  // namespace vlm

@@ -16,6 +16,7 @@
 #include "platform/pc/host.h"
 #include "season/game_finder.h"
 #include "season/season.h"
+#include "season/season_link.h"
 #include "season/season_text.h"
 #include "video/text.h"
 
@@ -151,6 +152,18 @@ void OpenDroppedFile(const std::string& path) {
       }
       Report(path, "is neither a season (.vlm), a text season", "(.toml, .json) nor a game (.exe).");
       break;
+  }
+  RedrawPaletteAndTeam();
+}
+
+void OpenSeasonLink(const std::string& text) {
+  const SeasonCodeReading reading = ReadSeasonLink(text, true);
+  if (!reading.ok) {
+    const auto [first, second] = TwoLines(reading.error);
+    Report("The season link", first, second);
+  } else if (MayReplaceSeason()) {
+    TakeImage(reading.image);
+    SeasonFromElsewhere(reading.name.empty() ? "shared season" : reading.name, reading.name);
   }
   RedrawPaletteAndTeam();
 }

@@ -1,5 +1,5 @@
-// Files dropped onto the window, or named by `velmarin --open`, and a web
-// page's request to read a game.
+// Files (and season links as text) dropped onto the window, or named by
+// `velmarin --open`, and a web page's request to read a game.
 #pragma once
 
 #include <string>
@@ -13,6 +13,12 @@ namespace vlm {
 // changes is given up only after the question (MayReplaceSeason). The palette
 // panel and the team view are drawn afresh at the end.
 void OpenDroppedFile(const std::string& path);
+
+// Opens a season link or a code alone (pasted, dropped as text, given on the
+// command line): a bad one is said on the panel and the season stays as it
+// was; a good one replaces the season after MayReplaceSeason's question, as
+// an unsaved season titled by the name the code carries, else "shared season".
+void OpenSeasonLink(const std::string& text);
 
 // A web page's Game control asks for the season of the game at `exe` (found
 // as the Game panel finds a typed path) with the names file at `names`: read

@@ -133,12 +133,14 @@ struct Field {
 
 }  // namespace
 
-std::string EditText(std::string_view initial, int x, int y, int maxLength, int textColour, int background) {
+std::string EditText(std::string_view initial, int x, int y, int maxLength, int textColour, int background,
+                     std::string_view first_keys) {
   Field field{std::string(initial), std::string(initial), x, y, maxLength, textColour, background};
   field.limit = maxLength + 1;
   DrawText(x, y, field.text, textColour);
   field.pos = MinInt(field.Length() + 1, field.limit);
   field.DrawEditCursor();
+  for (const char key : first_keys) field.Key(static_cast<std::uint8_t>(key));
   for (std::uint8_t key = platform::ReadKey(); key != Enter; key = platform::ReadKey()) field.Key(key);
   SetPenColour(background);
   HLine(x, field.CursorRight(), y + 8);

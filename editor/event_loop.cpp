@@ -9,6 +9,7 @@
 #include "editor/buttons.h"
 #include "editor/dialogs.h"
 #include "editor/dropped_file.h"
+#include "editor/focus.h"
 #include "editor/game_panel.h"
 #include "editor/key_bindings.h"
 #include "editor/keys.h"
@@ -44,13 +45,6 @@ void OpenDialog(int n) {
   ShowEntry(n, 1);
   WaitForNoButtons();
   if (ButtonAt(n) == n) RunDialog(n);
-  ShowEntry(n, 0);
-}
-
-// Ctrl+S and Ctrl+O: the dialog at once, its button shown down meanwhile.
-void OpenDialogFromKey(int n) {
-  ShowEntry(n, 1);
-  RunDialog(n);
   ShowEntry(n, 0);
 }
 
@@ -169,7 +163,7 @@ bool ReadKeyboard() {
   const int key = PollKey();
   if (key == NoKey) return false;
   const KeyBinding* binding = MainScreenBindingFor(key, platform::ShiftFlagsOfLastKey());
-  if (binding == nullptr) return false;
+  if (binding == nullptr) return FocusShown() && FocusKey(KeyAction::Described, key) && MayQuit();
   switch (binding->action) {
     case KeyAction::Probe:
       ProbeMode();
@@ -192,7 +186,7 @@ bool ReadKeyboard() {
     case KeyAction::Save:
     case KeyAction::Load:
       BeginAction();
-      OpenDialogFromKey(binding->action == KeyAction::Save ? button::Save : button::Load);
+      RunDialogByKey(binding->action == KeyAction::Save ? button::Save : button::Load);
       NoteAction();
       break;
     case KeyAction::GamePanel:
@@ -200,40 +194,69 @@ bool ReadKeyboard() {
       break;
     case KeyAction::Quit:
       return MayQuit();
+    case KeyAction::NextControl:
+    case KeyAction::PreviousControl:
+    case KeyAction::Press:
+    case KeyAction::PressRight:
+    case KeyAction::ArrowUp:
+    case KeyAction::ArrowDown:
+    case KeyAction::ArrowLeft:
+    case KeyAction::ArrowRight:
+      return FocusKey(binding->action, key) && MayQuit();
     case KeyAction::Described:
       break;
   }
   return false;
 }
 
+// A key, with the focus cursor's frame off the screen meanwhile; returns
+// whether the editor is to end.
+bool ReadKey() {
+  if (!platform::KeyWaiting()) return false;
+  LiftFocusFrame();
+  const bool end = ReadKeyboard();
+  if (end) return true;
+  PutFocusFrame();
+  AnnounceFocus();
+  return false;
+}
+
 }  // namespace
 
 void RunEventLoop() {
+  ForgetFocus();
   for (;;) {
     // Unsaved changes go into the recovery file between two events.
     KeepRecoveryFile();
     // Every action that changes the season is one undo step.
-    if (ReadKeyboard()) return;
+    if (ReadKey()) return;
+    // A click takes the focus cursor away.
     if (MouseButtons() == 2) {
+      DropFocus();
       BeginAction();
       RightClick();
       NoteAction();
     }
     if (MouseButtons() == 1) {
+      DropFocus();
       BeginAction();
       const int last = LeftClick();
       NoteAction();
       if (last == button::Quit && MayQuit()) return;
     }
     if (const auto dropped = platform::TakeDroppedFile()) {
+      LiftFocusFrame();
       BeginAction();
       OpenDroppedFile(*dropped);
       NoteAction();
+      PutFocusFrame();
     }
     if (const auto read = platform::TakeGameReadRequest()) {
+      LiftFocusFrame();
       BeginAction();
       ReadGameAsked(read->exe, read->names);
       NoteAction();
+      PutFocusFrame();
     }
     if (platform::TakeCloseRequest() && MayQuit()) return;
   }

@@ -37,6 +37,14 @@ enum class KeyAction : std::uint8_t {
   Redo,
   PreviousTeam,
   NextTeam,
+  NextControl,  // the focus cursor's keys (editor/focus.h)
+  PreviousControl,
+  Press,       // as a left click on the focused control
+  PressRight,  // as a right click
+  ArrowUp,
+  ArrowDown,
+  ArrowLeft,
+  ArrowRight,
 };
 
 struct KeyChord {

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <span>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "editor/buttons.h"
 #include "editor/dialogs.h"
@@ -42,10 +44,10 @@ void RedrawShownTeam() {
 }
 
 // Edits a name field in place. An empty result keeps (and redraws) the old name.
-void EditName(std::span<std::uint8_t> field, int x, int y, int maxLength) {
+void EditName(std::span<std::uint8_t> field, int x, int y, int maxLength, std::string_view first_keys) {
   const std::string old = FieldToText(field);
   HidePointer();
-  const std::string typed = EditText(old, x, y, maxLength, 0, FieldFace);
+  const std::string typed = EditText(old, x, y, maxLength, 0, FieldFace, first_keys);
   if (typed.empty()) {
     DrawText(x, y, old, 0);
   } else {
@@ -72,24 +74,31 @@ void PageTeam(int direction) {
   RedrawShownTeam();
 }
 
-void EditTeamName() { EditName(ShownTeam().TeamName, TeamNameText.x, TeamNameText.y, 12); }
-
-void EditEngineName() { EditName(ShownTeam().EngineName, EngineNameText.x, EngineNameText.y, 12); }
-
-void EditDriverName(int slot) {
-  EditName(Driver(DriverOfSlot(slot)).DriverName, PlaceOfSlot(slot).nameX, DriverNameY, 19);
+void EditTeamName(std::string_view first_keys) {
+  EditName(ShownTeam().TeamName, TeamNameText.x, TeamNameText.y, 12, first_keys);
 }
 
-void EditHorsepower() {
+void EditEngineName(std::string_view first_keys) {
+  EditName(ShownTeam().EngineName, EngineNameText.x, EngineNameText.y, 12, first_keys);
+}
+
+void EditDriverName(int slot, std::string_view first_keys) {
+  EditName(Driver(DriverOfSlot(slot)).DriverName, PlaceOfSlot(slot).nameX, DriverNameY, 19, first_keys);
+}
+
+void EditHorsepower(std::string_view first_keys) {
   TeamEntry& team = ShownTeam();
   const std::string old = NumberToText(team.Horsepower);
   int value = 0;
   HidePointer();
   // The entry opens again on the old value until a valid one is given. The
   // box is cleared first so that a refused entry does not stay under the old text.
+  // The keys that started the entry count for its first opening only.
   do {
     DrawButton(button::HorsepowerField);
-  } while (!ParseHorsepower(EditText(old, HorsepowerText.x, HorsepowerText.y, 3, 0, FieldFace), value));
+  } while (!ParseHorsepower(
+      EditText(old, HorsepowerText.x, HorsepowerText.y, 3, 0, FieldFace, std::exchange(first_keys, std::string_view{})),
+      value));
   team.Horsepower = static_cast<std::int16_t>(value);
   DrawButton(button::HorsepowerField);
   DrawText(HorsepowerText.x, HorsepowerText.y, NumberToText(value), 0);
@@ -136,6 +145,18 @@ void RunDialog(int entry) {
   }
   // These dialogs draw over the palette panel and leave it to us.
   RedrawPaletteAndTeam();
+}
+
+void RunDialogByKey(int entry) {
+  Button(entry).state = 1;
+  HidePointer();
+  DrawButton(entry);
+  ShowPointer();
+  RunDialog(entry);
+  Button(entry).state = 0;
+  HidePointer();
+  DrawButton(entry);
+  ShowPointer();
 }
 
 void ShowPhotoView(int slot) {

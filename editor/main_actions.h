@@ -4,6 +4,8 @@
 // team's first driver) and 2; ratings are row 0 (the first) and 1.
 #pragma once
 
+#include <string_view>
+
 #include "editor/pictures.h"
 
 namespace vlm {
@@ -12,11 +14,12 @@ namespace vlm {
 void PageTeam(int direction);
 
 // The names and the horsepower edited in place (an empty name keeps the old
-// one; the horsepower is asked again until it is 450 to 999).
-void EditTeamName();
-void EditEngineName();
-void EditDriverName(int slot);
-void EditHorsepower();
+// one; the horsepower is asked again until it is 450 to 999). `first_keys`
+// are taken as typed first, as by a key that started the entry.
+void EditTeamName(std::string_view first_keys = {});
+void EditEngineName(std::string_view first_keys = {});
+void EditDriverName(int slot, std::string_view first_keys = {});
+void EditHorsepower(std::string_view first_keys = {});
 
 // The slot's car switched on (its driver gets fresh ratings where it had none)
 // or off.
@@ -32,6 +35,8 @@ bool StepRating(int slot, int row, int direction);
 // The Save, Load or Options dialog of button entry `entry`, and the main
 // screen drawn back afterwards.
 void RunDialog(int entry);
+// The same asked by a key: the dialog at once, its button shown down meanwhile.
+void RunDialogByKey(int entry);
 
 // The photo of the slot's driver over the screen until the right button or
 // Esc, then the screen as it was.

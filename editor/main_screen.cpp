@@ -78,6 +78,10 @@ void RunMainScreen(const EditorStart& start) {
       OpenDroppedFile(start.open_path);
       RestartHistory();  // the file is where the session starts
     }
+    if (!start.open_link.empty()) {
+      OpenSeasonLink(start.open_link);
+      RestartHistory();
+    }
     RunEventLoop();
   } catch (const platform::WindowClosed&) {
     // A closed window ends the editor like a completed Quit.

@@ -12,6 +12,7 @@
 #include "editor/pictures.h"
 #include "editor/season_file_list.h"
 #include "editor/team_picture.h"
+#include "platform/pc/clock.h"
 #include "platform/pc/host.h"
 #include "platform/pc/mouse_driver.h"
 #include "season/season.h"
@@ -41,6 +42,8 @@ struct Session {
   std::size_t naming = 0;                           // the one in use
   bool confirm_quit = true;
   std::string title;  // as last set
+  std::string note;   // shown in the title until note_until (the clock's ms)
+  std::uint64_t note_until = 0;
 
   Naming& Current() { return namings[naming]; }
 };
@@ -52,7 +55,8 @@ Session& TheSession() {
 
 void ShowTitle() {
   Session& s = TheSession();
-  const std::string title = WindowTitle();
+  if (!s.note.empty() && platform::NowMs() >= s.note_until) s.note.clear();
+  const std::string title = s.note.empty() ? WindowTitle() : s.note + " - Velmarind";
   if (title == s.title) return;
   s.title = title;
   if (platform::Host* host = platform::CurrentHost()) host->SetTitle(title.c_str());
@@ -155,6 +159,15 @@ void RestartHistory() {
 
 bool UndoChange() { return StepHistory(true); }
 bool RedoChange() { return StepHistory(false); }
+
+void NoteOnTitle(const std::string& note, int ms) {
+  Session& s = TheSession();
+  s.note = note;
+  s.note_until = platform::NowMs() + static_cast<std::uint64_t>(ms);
+  ShowTitle();
+}
+
+void RefreshTitle() { ShowTitle(); }
 
 bool SeasonUnsaved() {
   Naming& naming = TheSession().Current();

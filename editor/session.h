@@ -13,6 +13,7 @@ struct EditorStart {
   std::string season_name;   // as given on the command line; empty for the built-in season
   bool confirm_quit = true;  // ask before quitting with unsaved changes
   std::string open_path;     // --open: a file opened as if dropped, once the editor shows
+  std::string open_link;     // a season link opened as if pasted, once the editor shows
   // Where this editor keeps its unsaved changes against a crash (empty:
   // nowhere), and the files of editors that ended without saving, offered
   // back at start (editor/recovery.h).
@@ -59,6 +60,10 @@ bool UndoChange();
 bool RedoChange();
 
 bool SeasonUnsaved();
+// `note` ("Link copied") stands in the window's title for `ms` milliseconds;
+// RefreshTitle, called by the event loop, puts the title back after them.
+void NoteOnTitle(const std::string& note, int ms);
+void RefreshTitle();
 // "NAME - Velmarind", "1994 (built-in) - Velmarind", with "*" in front while unsaved.
 std::string WindowTitle();
 // Whether the season may be given up: at once with nothing unsaved, else the

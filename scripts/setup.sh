@@ -30,6 +30,7 @@ build_needs=(
   "pkg-config             pkg-config          pkgconf-pkg-config      pkgconf             pkg-config"
   "pc:sdl2                libsdl2-dev         SDL2-devel              sdl2                sdl2"
   "pc:libpng              libpng-dev          libpng-devel            libpng              libpng"
+  "pc:zlib                zlib1g-dev          zlib-devel              zlib                zlib"
   "h:toml++/toml.h        libtomlplusplus-dev tomlplusplus-devel      tomlplusplus        tomlplusplus"
   "h:nlohmann/json.hpp    nlohmann-json3-dev  json-devel              nlohmann-json       nlohmann-json"
 )

@@ -14,7 +14,15 @@ CloseGuard close_guard = nullptr;
 std::deque<std::string> dropped_files;
 std::set<std::string> dropped_copies;
 std::optional<GameReadRequest> game_read;
+Speaker speaker = nullptr;
 }  // namespace
+
+void Announce(const std::string& words) {
+  if (current_host != nullptr) current_host->Announce(words);
+  if (speaker != nullptr) speaker(words);
+}
+
+void SetSpeaker(Speaker s) { speaker = s; }
 
 void RequestClose() { close_requested = true; }
 

@@ -35,7 +35,16 @@ class Host {
   virtual void ModeChanged(std::uint8_t mode) = 0;
   // The window's title, UTF-8; hosts without a title bar ignore it.
   virtual void SetTitle(const char* title) { static_cast<void>(title); }
+  // Words for a screen reader (the focused control and its value, what a
+  // panel says), UTF-8; hosts with no way to a screen reader ignore them.
+  virtual void Announce(const std::string& words) { static_cast<void>(words); }
 };
+
+// Says `words` through the host in use and the speaker, if one is set.
+void Announce(const std::string& words);
+// A voice beside the host's (speech-dispatcher on Linux); null for none.
+using Speaker = void (*)(const std::string& words);
+void SetSpeaker(Speaker speaker);
 
 // The window's close button (or a replay script's `close` step) asks to
 // close. Unless the guard in use answers true, the next poll or wait throws

@@ -18,7 +18,7 @@ enum class Key : std::uint8_t {
   Enter, Esc, Backspace, Tab,
   F1, F2, F3, F4, F5, F6, F7, F8, F9, F10,
   Home, Up, PageUp, Left, Right, End, Down, PageDown, Ins, Del,
-  CtrlLeft, CtrlRight,
+  CtrlLeft, CtrlRight, ShiftTab, ShiftEnter,
 };
 // clang-format on
 
@@ -36,7 +36,7 @@ inline constexpr std::uint8_t Shift = 0x02, Ctrl = 0x04, Alt = 0x08;
 }
 
 // clang-format off
-inline constexpr std::array<KeyRow, 26> KeyTable = {{
+inline constexpr std::array<KeyRow, 28> KeyTable = {{
   // key              name          code scan
   {Key::Enter,        "Enter",       13,   0},
   {Key::Esc,          "Esc",         27,   0},
@@ -64,6 +64,8 @@ inline constexpr std::array<KeyRow, 26> KeyTable = {{
   {Key::Del,          "Del",          0,  83},
   {Key::CtrlLeft,     "Ctrl+Left",    0, 115, shift::Ctrl},
   {Key::CtrlRight,    "Ctrl+Right",   0, 116, shift::Ctrl},
+  {Key::ShiftTab,     "Shift+Tab",    0,  15, shift::Shift},
+  {Key::ShiftEnter,   "Shift+Enter", 13,   0, shift::Shift},
 }};
 // clang-format on
 

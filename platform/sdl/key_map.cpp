@@ -52,6 +52,7 @@ std::optional<BiosKey> BiosKeyForKeycode(SDL_Keycode key, std::uint16_t modifier
   if (ctrl && key >= SDLK_a && key <= SDLK_z) return BiosKey{ControlCode(static_cast<char>(key)), 0};
   if (ctrl && key == SDLK_LEFT) return BiosKeyOf(Key::CtrlLeft);
   if (ctrl && key == SDLK_RIGHT) return BiosKeyOf(Key::CtrlRight);
+  if (key == SDLK_TAB && (modifiers & KMOD_SHIFT) != 0) return BiosKeyOf(Key::ShiftTab);
   for (const SystemKey& row : kKeys) {
     if (row.key == key) return BiosKeyOf(row.bios);
   }

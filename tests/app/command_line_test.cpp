@@ -205,10 +205,10 @@ TEST_F(CommandLine, OneArgumentNamesASeasonFile) {
   }
 }
 
+#ifndef _WIN32
 // A named pipe where a season file should be is no season file: said at
 // once, never waited on.
 TEST_F(CommandLine, APipeForASeasonIsNotFoundAtOnce) {
-  VELMARIN_UNIX_ONLY("named pipes");
   const test::UnansweredPipe pipe(dir / "data/x.vlm");
   ASSERT_TRUE(pipe.Made());
   const std::vector<std::string> commands[] = {{"x"}, {"/s", "x"}, {"/e", "x", "1"}};
@@ -220,6 +220,7 @@ TEST_F(CommandLine, APipeForASeasonIsNotFoundAtOnce) {
   }
   EXPECT_FALSE(pipe.ReaderCame());
 }
+#endif
 
 TEST_F(CommandLine, ValidSeasonGoesOnToTheEditor) {
   // A read-only season is only read here: it opens as any other.

@@ -203,10 +203,10 @@ TEST(DroppedFile, AnEndlessTextIsReadOnlyUpToTheCap) {
   EXPECT_TRUE(SeasonUnsaved());
 }
 
+#ifndef _WIN32
 // A named pipe dropped or given to --open is refused at once, whatever its
 // name says it is: the editor never waits for a writer.
 TEST(DroppedFile, APipeIsRefusedAtOnce) {
-  VELMARIN_UNIX_ONLY("named pipes");
   for (const char* name : {"fifo.toml", "fifo.vlm"}) {
     for (const bool by_option : {false, true}) {
       SCOPED_TRACE(std::string(name) + (by_option ? " by --open" : " dropped"));
@@ -227,6 +227,7 @@ TEST(DroppedFile, APipeIsRefusedAtOnce) {
     }
   }
 }
+#endif
 
 // A game or its folder opens the Game panel on it; the panel's Read asks the
 // same question before it replaces unsaved changes.

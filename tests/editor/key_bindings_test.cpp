@@ -16,6 +16,7 @@
 #include "platform/headless/script.h"
 #include "platform/pc/keyboard.h"
 #include "support/test_support.h"
+#include "video/text.h"
 
 namespace vlm {
 namespace {
@@ -68,13 +69,28 @@ TEST(KeyTable, EveryReadKeyIsTypedByItsName) {
     for (const KeyChord& chord : binding.chords) {
       if (chord.Empty() || chord.code == NoKey) continue;
       SCOPED_TRACE(std::string(chord.name));
-      const auto stroke = platform::KeyFromName(chord.name);
+      // A script types Space as the character it is (`type` with a space).
+      const auto stroke = chord.name == "Space" ? platform::KeyFromName(" ") : platform::KeyFromName(chord.name);
       ASSERT_TRUE(stroke.has_value());
       EXPECT_EQ(stroke->code != 0 ? stroke->code : ExtendedKey + stroke->scan, chord.code);
       EXPECT_EQ(stroke->flags & chord.needs, chord.needs);
       if (binding.place == KeyPlace::MainScreen) {
         EXPECT_EQ(MainScreenBindingFor(chord.code, stroke->flags), &binding);
       }
+    }
+  }
+}
+
+// Each key with its words fits a column of the key help (ending 3 pixels short
+// of the next column or the panel's edge; the words start 72 pixels in, or
+// after a longer key).
+TEST(KeyTable, EveryKeyFitsAColumnOfTheHelp) {
+  for (const KeyBinding& binding : KeyBindings()) {
+    if (binding.place == KeyPlace::Browser) continue;
+    for (const KeyChord& chord : binding.chords) {
+      if (chord.Empty()) continue;
+      SCOPED_TRACE(std::string(chord.name));
+      EXPECT_LE(std::max(72, TextWidth(chord.name) + 6) + TextWidth(binding.words), 152);
     }
   }
 }

@@ -19,6 +19,7 @@ namespace {
 struct HostRecord {
   bool script_done = false;
   std::uint64_t end_ms = 0, start_ms = 0;
+  std::vector<std::string> announced;
 };
 
 class RecordingHost : public platform::HeadlessHost {
@@ -30,6 +31,7 @@ class RecordingHost : public platform::HeadlessHost {
     record_->end_ms = NowMs();
     record_->start_ms = StartMs();
   }
+  void Announce(const std::string& words) override { record_->announced.push_back(words); }
 
  private:
   HostRecord* record_;
@@ -63,6 +65,7 @@ int EditorSession::Run(const std::string& script, const std::vector<std::string>
   script_done_ = record.script_done;
   end_ms_ = record.end_ms;
   start_ms_ = record.start_ms;
+  announced_ = record.announced;
   return code;
 }
 

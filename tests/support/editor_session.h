@@ -34,6 +34,8 @@ class EditorSession {
   bool ScriptDone() const { return script_done_; }
   std::uint64_t EndMs() const { return end_ms_; }
   std::uint64_t StartMs() const { return start_ms_; }
+  // The words the last run gave the screen reader, in order.
+  const std::vector<std::string>& Announced() const { return announced_; }
 
   // The video memory (palette indices, no pointer) as the editor left it.
   static std::vector<std::uint8_t> Screen();
@@ -46,6 +48,7 @@ class EditorSession {
   bool script_done_ = false;
   std::uint64_t end_ms_ = 0;
   std::uint64_t start_ms_ = 0;
+  std::vector<std::string> announced_;
 };
 
 // A shot's pixels as 0xRRGGBB, row by row; empty when the shot is missing or

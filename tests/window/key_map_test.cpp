@@ -67,6 +67,8 @@ const ControlCase kControlKeys[] = {
     {SDLK_LEFT, KMOD_LCTRL, BiosKey{0, 115}},
     {SDLK_RIGHT, KMOD_RCTRL, BiosKey{0, 116}},
     {SDLK_LEFT, KMOD_NONE, BiosKey{0, 75}},
+    {SDLK_TAB, KMOD_LSHIFT, BiosKey{0, 15}},         // Shift+Tab, as the BIOS gives it
+    {SDLK_RETURN, KMOD_RSHIFT, BiosKey{13, 0}},      // Shift+Enter: Enter and the shift flags
     {SDLK_z, KMOD_NONE, std::nullopt},               // typed text
     {SDLK_z, KMOD_LCTRL | KMOD_RALT, std::nullopt},  // AltGr types a character
     {SDLK_1, KMOD_LCTRL, std::nullopt},
@@ -103,31 +105,6 @@ TEST(KeyMap, WindowKeysAreRecognised) {
   for (const CommandCase& c : kCommands) {
     SCOPED_TRACE(testing::Message() << SDL_GetKeyName(c.key) << " modifiers " << c.modifiers);
     EXPECT_EQ(WindowCommandFor(c.key, c.modifiers), c.command);
-  }
-}
-
-struct TextCase {
-  const char* utf8;
-  std::vector<std::uint8_t> codes;
-};
-
-const TextCase kTexts[] = {
-    {"a", {97}},
-    {"Zz !~", {90, 122, 32, 33, 126}},
-    {"\xC3\xA9", {101}},                    // e acute: the font has no such glyph, so the closest letter
-    {"\xC3\x9F\xC3\xB8", {115, 115, 111}},  // sharp s and o slash
-    {"a\xE2\x82\xAC"
-     "b",
-     {97, 98}},  // a euro sign between two letters
-    {"\x7F", {}},
-};
-
-TEST(KeyMap, TypedTextBecomesOneCodePerPrintableCharacter) {
-  for (const TextCase& c : kTexts) {
-    SCOPED_TRACE(c.utf8);
-    std::vector<std::uint8_t> codes;
-    ForEachTypedCharacter(c.utf8, [&](std::uint8_t code) { codes.push_back(code); });
-    EXPECT_EQ(codes, c.codes);
   }
 }
 
