@@ -37,6 +37,7 @@ constexpr HelpRow kRows[] = {
     {"velmarin --palette SEASON FILE", "draw the season's 256 colours, each with its number, into the PNG picture FILE (ending in .png), to pick colours for a text season"},
     {"velmarin --link SEASON",         "print the season's link, velmarind:CODE, or PAGE#CODE with --page URL or the settings file's [share] page; every SEASON, FILE, A and B of the commands above also takes a link"},
     {":1994",                          "the built-in 1994 season as SEASON of --export, --sheet and --palette and as A or B of --diff; no season file of that name is made"},
+    {"velmarin --find-games",          "list every recognised GAME.exe (its version, the names files beside it) in the folders that the configuration files of DOSBox, DOSBox Staging and DOSBox-X mount, and in the home, C:\\DOSGAMES and C:\\GOG Games, each to a depth of 4; at most 2 s and 20,000 folders"},
     {"velmarin --restore GAME NAMES",  "put back the original GAME.exe and names file that the editor kept before its first write into the game (/m keeps none)"},
     {"velmarin /?",                    "the classic usage page (waits for a key)"},
     {"Editor options (for this run; the settings file keeps the rest):", ""},

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/diff_command.h"
+#include "app/find_games_command.h"
 #include "app/link_command.h"
 #include "app/restore_command.h"
 #include "app/sheet_command.h"
@@ -19,8 +20,8 @@ namespace vlm {
 
 namespace {
 
-constexpr std::array<std::string_view, 7> Commands = {"--export",  "--import",  "--diff", "--sheet",
-                                                      "--palette", "--restore", "--link"};
+constexpr std::array<std::string_view, 8> Commands = {"--export",  "--import",  "--diff", "--sheet",
+                                                      "--palette", "--restore", "--link", "--find-games"};
 
 bool IsCommand(std::string_view arg) { return std::find(Commands.begin(), Commands.end(), arg) != Commands.end(); }
 
@@ -134,6 +135,7 @@ int RunLongOptionCommand(const std::vector<std::string>& args) {
   if (options.command == "--palette") return PaletteCommand(options);
   if (options.command == "--restore") return RestoreCommand(options);
   if (options.command == "--link") return LinkCommand(options);
+  if (options.command == "--find-games") return FindGamesCommand(options);
   return SheetCommand(options);
 }
 

@@ -62,6 +62,11 @@ std::vector<std::uint8_t> ReadFileRange(const std::string& path, std::int64_t of
 // A missing directory gives an empty list.
 std::vector<std::string> ListFiles(const std::string& directory, const std::string& extension);
 
+// The folders in `directory` (links to folders too), in the order it gives
+// them, hidden ones (names starting with '.') left out; none for a missing
+// directory.
+std::vector<std::string> ListFolders(const std::string& directory);
+
 // Removes the file `path`; 0, or the <cerrno> number that says why not
 // (ENOENT when there is none).
 int RemoveFile(const std::string& path);
