@@ -82,6 +82,7 @@ int RunEditor(const std::vector<std::string>& args, HostOpener open_host, const 
     start.confirm_quit = confirm_quit && (!settings || settings->confirm_quit);
     start.open_path = dispatched.open_path;
     start.open_link = dispatched.open_link;
+    start.share_page = settings ? settings->share_page : std::string();
 #ifndef VELMARIN_NO_RECOVERY_FILE
     RecoveryFiles recovery = FindRecoveryFiles();
     start.recovery_file = std::move(recovery.own);

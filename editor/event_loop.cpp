@@ -18,6 +18,7 @@
 #include "editor/recovery.h"
 #include "editor/season_questions.h"
 #include "editor/session.h"
+#include "editor/share_link.h"
 #include "platform/pc/clock.h"
 #include "platform/pc/host.h"
 #include "platform/pc/keyboard.h"
@@ -194,6 +195,14 @@ bool ReadKeyboard() {
       break;
     case KeyAction::Quit:
       return MayQuit();
+    case KeyAction::CopyLink:
+      CopySeasonLink();
+      break;
+    case KeyAction::PasteLink:
+      BeginAction();
+      PasteSeasonLink();
+      NoteAction();
+      break;
     case KeyAction::NextControl:
     case KeyAction::PreviousControl:
     case KeyAction::Press:
@@ -251,6 +260,11 @@ void RunEventLoop() {
       NoteAction();
       PutFocusFrame();
     }
+    if (const auto text = platform::TakeDroppedText()) {
+      BeginAction();
+      OpenSeasonLink(*text);
+      NoteAction();
+    }
     if (const auto read = platform::TakeGameReadRequest()) {
       LiftFocusFrame();
       BeginAction();
@@ -259,6 +273,7 @@ void RunEventLoop() {
       PutFocusFrame();
     }
     if (platform::TakeCloseRequest() && MayQuit()) return;
+    RefreshTitle();  // a note on the title ends when due
   }
 }
 

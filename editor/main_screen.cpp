@@ -12,6 +12,7 @@
 #include "editor/pictures.h"
 #include "editor/recovery.h"
 #include "editor/session.h"
+#include "editor/share_link.h"
 #include "editor/team_view.h"
 #include "platform/pc/host.h"
 #include "season/season.h"
@@ -59,6 +60,7 @@ void RunMainScreen(const EditorStart& start) {
   SelectedColour = 0;
   TheSeason.CurrentTeam = 1;
   SetCustomColourSink(ShowCustomColour);
+  SetSharePage(start.share_page);
   try {
     StartSession(start);  // before the window shows, so that it shows with its title
     StartRecovery(start.recovery_file, start.left_recovery_files);

@@ -14,6 +14,7 @@ struct EditorStart {
   bool confirm_quit = true;  // ask before quitting with unsaved changes
   std::string open_path;     // --open: a file opened as if dropped, once the editor shows
   std::string open_link;     // a season link opened as if pasted, once the editor shows
+  std::string share_page;    // the page Ctrl+L makes links for; empty: velmarind: links
   // Where this editor keeps its unsaved changes against a crash (empty:
   // nowhere), and the files of editors that ended without saving, offered
   // back at start (editor/recovery.h).
