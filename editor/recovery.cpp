@@ -82,7 +82,13 @@ std::optional<Recovered> ParseRecovery(const std::string& content) {
   return recovered;
 }
 
-void Drop(const std::string& path) { platform::RemoveFile(path); }
+// A file that cannot be removed is left for a later start to offer or remove.
+void Drop(const std::string& path) {
+  try {
+    platform::RemoveFile(path);
+  } catch (const platform::IoFailure&) {
+  }
+}
 
 void Replace(Recovery& r, const std::vector<std::uint8_t>& bytes) {
   std::string error;
