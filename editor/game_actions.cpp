@@ -8,6 +8,7 @@
 #include "editor/session.h"
 #include "platform/dos/file_names.h"
 #include "platform/dos/io_error.h"
+#include "platform/pc/host.h"
 #include "platform/pc/transliteration.h"
 #include "season/game_transfer.h"
 #include "season/originals.h"
@@ -31,9 +32,8 @@ void Report(const std::string& title, const std::string& first, const std::strin
   DrawPanelMessage(title, Cut(first), Cut(second));
   if (!third.empty()) DrawText(5, 44, Cut(third), 0);
   ShowPointer();
-  for (int key = NoKey; MouseButtons() == 0; key = PollKey()) {
-    if (key == EnterKey || key == EscKey) break;
-  }
+  platform::Announce(title + " " + first + " " + second + (third.empty() ? "" : " " + third));
+  WaitForAnyPress();
   WaitForNoButtons();
 }
 

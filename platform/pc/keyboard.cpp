@@ -26,6 +26,7 @@ struct KeyBuffer {
   std::uint8_t pending_scan = 0;
   std::uint8_t flags_now = 0;
   std::uint8_t last_flags = 0;
+  KeyPress last{};  // the press ReadKey took last, whole
 };
 
 KeyBuffer& Buffer() {
@@ -68,11 +69,20 @@ std::uint8_t ReadKey() {
   b.head = (b.head + 1) % KeyBufferSize;
   --b.count;
   b.last_flags = press.flags;
+  b.last = press;
   if (press.code == 0) {
     b.scan_pending = true;
     b.pending_scan = press.scan;
   }
   return press.code;
+}
+
+void UnreadKey() {
+  KeyBuffer& b = Buffer();
+  if (b.scan_pending || b.count == KeyBufferSize) return;
+  b.head = (b.head + KeyBufferSize - 1) % KeyBufferSize;
+  b.ring[b.head] = b.last;
+  ++b.count;
 }
 
 void PushKey(std::uint8_t code) { Push({code, 0, 0}); }
