@@ -65,37 +65,48 @@ struct Panel {
   }
 };
 
-// A path as the font shows it (letters beyond ASCII as their closest ASCII
-// ones), cut at its left so that its end is seen.
-std::string Shown(const std::string& path, int width) { return ShortenedAtLeft(platform::AsciiOf(path), width); }
+// A step of the cursor over one character: the bytes of a letter beyond
+// ASCII (UTF-8, from a path given whole) go together.
+std::size_t StepLeft(const std::string& text, std::size_t at) {
+  while (at > 0 && (static_cast<unsigned char>(text[--at]) & 0xC0) == 0x80) {
+  }
+  return at;
+}
+std::size_t StepRight(const std::string& text, std::size_t at) {
+  while (at < text.size() && (static_cast<unsigned char>(text[++at]) & 0xC0) == 0x80) {
+  }
+  return std::min(at, text.size());
+}
 
 int FieldTop(Field field) { return field == Field::Path ? PathTop : NamesTop; }
 
 constexpr int NoCursor = -1;
 
-int Advance(const std::string& text) { return text.empty() ? 0 : TextWidth(text); }
-
-// The field with its text; while it takes keys, the underline cursor under
-// the character at byte `cursor` (or after the end), the text before it cut
-// at its left and the text after it cut at its right, so the cursor is seen.
+// The field with its text, as typed (letters the font lacks drawn as their
+// closest ASCII over a dotted line), cut at its left so that its end is seen;
+// while it takes keys, the underline cursor under the character at byte
+// `cursor` (or after the end), the text before it cut at its left and the
+// text after it cut at its right, so the cursor is seen.
 void DrawField(Field field, const std::string& text, int cursor = NoCursor) {
   const int top = FieldTop(field);
   DrawSunkenBox(FieldLeft, top, FieldRight, top + 12, FieldFace);
   if (cursor == NoCursor) {
-    DrawText(TextLeft, top + 3, Shown(text, FieldTextWidth), TextColour);
+    DrawPathText(TextLeft, top + 3, PathCutAtLeft(text, FieldTextWidth), TextColour);
     return;
   }
   const std::size_t at = static_cast<std::size_t>(cursor);
-  const std::string after = platform::AsciiOf(text.substr(at));
+  const std::string after = text.substr(at);
   // With text after the cursor, a third of the field is kept for it.
-  const std::string before = Shown(text.substr(0, at), after.empty() ? FieldTextWidth - 3 : FieldTextWidth * 2 / 3);
-  const int x = TextLeft + Advance(before);
+  const std::string before =
+      PathCutAtLeft(text.substr(0, at), after.empty() ? FieldTextWidth - 3 : FieldTextWidth * 2 / 3);
+  const int x = TextLeft + PathTextWidth(before);
   const int room = TextLeft + FieldTextWidth - x;
   const std::string shown_after =
-      after.empty() || room < TextWidth("x..") ? std::string() : ShortenedToWidth(after, room);
-  DrawText(TextLeft, top + 3, before, TextColour);
-  DrawText(x, top + 3, shown_after, TextColour);
-  const int width = shown_after.empty() ? 2 : GlyphWidth(static_cast<unsigned char>(shown_after[0]));
+      after.empty() || room < TextWidth("x..") ? std::string() : PathCutAtRight(after, room);
+  DrawPathText(TextLeft, top + 3, before, TextColour);
+  DrawPathText(x, top + 3, shown_after, TextColour);
+  const std::size_t first = shown_after.empty() ? 0 : StepRight(shown_after, 0);
+  const int width = shown_after.empty() ? 2 : PathTextWidth(shown_after.substr(0, first)) - 1;
   SetPenColour(TextColour);
   HLine(x, x + width - 1, top + 11);
 }
@@ -192,19 +203,6 @@ void TakeDrop(Panel& p) {
   DrawPanel(p);
 }
 
-// A step of the cursor over one character: the bytes of a letter beyond
-// ASCII (UTF-8, from a path given whole) go together.
-std::size_t StepLeft(const std::string& text, std::size_t at) {
-  while (at > 0 && (static_cast<unsigned char>(text[--at]) & 0xC0) == 0x80) {
-  }
-  return at;
-}
-std::size_t StepRight(const std::string& text, std::size_t at) {
-  while (at < text.size() && (static_cast<unsigned char>(text[++at]) & 0xC0) == 0x80) {
-  }
-  return std::min(at, text.size());
-}
-
 // The field takes keys as the editor's text entries do: characters go in
 // before the underline cursor; Backspace and Del delete, Left, Right, Home and
 // End move, Ins brings back the text it started with, Esc empties it; Enter,
@@ -232,6 +230,12 @@ std::optional<std::string> EditField(Field field, std::string text) {
       const std::size_t from = StepLeft(text, at);
       text.erase(from, at - from);
       at = from;
+    } else if (const auto typed = platform::TypedCharacterOfLastKey(); typed && key != 8 && key >= 32) {
+      // Typed text goes in exactly as typed (UTF-8), one character whole;
+      // the later keys of a letter typed as several ("ss") are its own.
+      if (typed->empty() || text.size() + typed->size() > static_cast<std::size_t>(MaxPathLength)) continue;
+      text.insert(at, *typed);
+      at += typed->size();
     } else if (key >= 32 && key < 127 && text.size() < static_cast<std::size_t>(MaxPathLength)) {
       text.insert(at++, 1, static_cast<char>(key));
     } else if (key == KeyCode(platform::Key::Left)) {

@@ -83,6 +83,7 @@ web_needs=(
   "node                                   nodejs                      - - -"
   "npm                                    npm                         - - -"
   "chromium                               chromium                    - - -"
+  "firefox-esr                            firefox-esr                 - - -"
   "dpkg-source                            dpkg-dev                    - - -"
   "gzip                                   gzip                        - - -"
 )

@@ -3,8 +3,8 @@
 # libraries once into a cache outside the source tree, builds the page and the
 # programs for node with Debian's Emscripten, runs the core's tests under node,
 # the text commands against the native program, and the page's tests in
-# Chromium, and leaves the page as OUT_DIR/velmarind-1.60-web/ (static files
-# that any web server can serve).
+# Chromium and Firefox, and leaves the page as OUT_DIR/velmarind-1.60-web/
+# (static files that any web server can serve).
 #   scripts/web.sh OUT_DIR
 # VELMARIN_WEB_BUILD names the build folder (build-web by default),
 # VELMARIN_LINUX_BUILD the native build the web build is compared with

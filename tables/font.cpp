@@ -190,8 +190,24 @@ constexpr std::array<Glyph, 91> ParseFont() {
 
 constexpr std::array<Glyph, 91> kFont = ParseFont();
 
+// '|' and '~', which the font above lacks: drawn only in path fields, where
+// they are parts of a typed path, in the font's own manner.
+// clang-format off
+constexpr Band kPathBand = {"|~", {{
+    ".##.    |....... |",
+    ".##.    |.###.## |",
+    ".##.    |##.###. |",
+    ".##.    |....... |",
+    ".##.    |....... |",
+    ".##.    |....... |",
+    ".##.    |....... |",
+    "....    |....... |",
+}}};
+// clang-format on
+
 }  // namespace
 
 const std::array<Glyph, 91> FontTable = kFont;
+const std::array<Glyph, 2> PathGlyphTable = {ParseCell(kPathBand, 0), ParseCell(kPathBand, 1)};
 
 }  // namespace vlm

@@ -17,6 +17,8 @@ struct Glyph {
   std::array<std::uint8_t, 8> rows;
 };
 extern const std::array<Glyph, 91> FontTable;
+// The glyphs of '|' and '~' that only path fields draw.
+extern const std::array<Glyph, 2> PathGlyphTable;
 
 // The two pointer shapes, as the mouse driver takes them: 16 words of screen
 // mask, then 16 of cursor mask; bit 15 is the leftmost pixel.

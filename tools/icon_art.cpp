@@ -3,8 +3,9 @@
 // by area (every icon pixel is the mean of the picture it covers, its alpha
 // the part covered by the helmet). The picture's pixels are 1.2 times as tall
 // as wide, as on the 4:3 screen, so the icon keeps the helmet's true shape.
-// At 16 and 24 pixels the helmet's fourteen stripes would average into mud:
-// those two sizes are pixel art of their own below, in the helmet's colours.
+// At 16, 24 and 32 pixels the helmet's fourteen stripes would average into
+// mud: those sizes are pixel art of their own below, in the helmet's colours
+// (the 32 pixel one is the desktop's, the Windows icon's and the page's).
 //
 //   icon_art OUT_DIR WINDOW_ICON.cpp
 //
@@ -38,7 +39,7 @@ constexpr double kPixelAspect = 1.2;
 // The second car of the first team: a helmet of strong, distinct bands.
 constexpr int kTeam = 1;
 
-// The 16 and 24 pixel icons: k black (the rim and the visor), y, g and b the
+// The 16, 24 and 32 pixel icons: k black (the rim and the visor), y, g and b the
 // helmet's three colours from the most used down (yellow, green, blue), and
 // . clear.
 // clang-format off
@@ -85,6 +86,40 @@ constexpr std::array<const char*, 24> kArt24 = {
     "..kkkkkkkkkkkkkkkkkkk...",
     "........................",
     "........................",
+};
+constexpr std::array<const char*, 32> kArt32 = {
+    "................................",
+    "................................",
+    "............kkkkkkkk............",
+    ".........kkkyyyyyyyykkk.........",
+    ".......kkyyyyyyyyyyyyyykk.......",
+    "......kggggggggggggggggggk......",
+    ".....kggggggggggggggggggggk.....",
+    "....kyyyyyyyyyyyyyyyyyyyyyyk....",
+    "...kyyyyyyyyyyyyyyyyyyyyyyyyk...",
+    "..kggggggggggggggggggggggggggk..",
+    "..kggggggggggggggggggggggggggk..",
+    ".kbbbbbbbbbbbbbbbbbbbbbbbbbbbbk.",
+    ".kbbbbbbbbbbbbbyyyyyyyyyyyyyyyk.",
+    ".kyyyyyyyyyyyyykkkkkkkkkkkkkkkkk",
+    "kyyyyyyyyyyyyyyykkkkkkkkkkkkkkkk",
+    "kggggggggggggggykkkkkkkkkkkkkkkk",
+    "kgggggggggggggggykkkkkkkkkkkkkkk",
+    "kyyyyyyyyyyyyyyyykkkkkkkkkkkkkkk",
+    "kyyyyyyyyyyyyyyyyykkkkkkkkkkkkkk",
+    "kggggggggggggggggggyyyyyyyyyyyyk",
+    "kggggggggggggggggggggggggggggggk",
+    "kyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyk",
+    "kyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyk",
+    "kbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbk",
+    "kbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbk",
+    ".kggggggggggggggggggggggggggggk.",
+    ".kggggggggggggggggggggggggggggk.",
+    "..kyyyyyyyyyyyyyyyyyyyyyyyyyyk..",
+    "...kkkkkkkkkkkkkkkkkkkkkkkkkk...",
+    "................................",
+    "................................",
+    "................................",
 };
 // clang-format on
 
@@ -290,6 +325,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(folder, error);
     const std::vector<std::uint32_t> icon = size == 16   ? FromArt(kArt16, colours)
                                             : size == 24 ? FromArt(kArt24, colours)
+                                            : size == 32 ? FromArt(kArt32, colours)
                                                          : Scale(cut, size);
     if (!WriteRgbaPng(folder + "/velmarind.png", icon, size)) {
       std::fprintf(stderr, "icon_art: cannot write %s/velmarind.png\n", folder.c_str());

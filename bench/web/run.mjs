@@ -1,17 +1,17 @@
-// The web page in headless Chromium beside a blank page served the same way:
-// load to the editor's first frame, the download's size, idle processor time
-// and wake-ups over 10 s, the processor time of moving the pointer at 100
-// events a second, and the time from a click to the canvas showing it.
+// The web page in headless Chromium (tests/web/browser.mjs) beside a blank
+// page served the same way: load to the editor's first frame, the download's
+// size, idle processor time and wake-ups over 10 s, the processor time of
+// moving the pointer at 100 events a second, and the time from a click to
+// the canvas showing it.
 //   node bench/web/run.mjs PAGE_DIR     (after scripts/web.sh; needs tests/web's npm packages)
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
-import { createRequire } from 'node:module';
 import { fileURLToPath } from 'node:url';
 
 const testsWeb = path.join(path.dirname(fileURLToPath(import.meta.url)), '../../tests/web');
-const { chromium } = createRequire(path.join(testsWeb, 'package.json'))('playwright-core');
+const { launchBrowser, newPage } = await import(path.join(testsWeb, 'browser.mjs'));
 const { serve } = await import(path.join(testsWeb, 'serve.mjs'));
 const { decodePng } = await import(path.join(testsWeb, 'png.mjs'));
 
@@ -28,7 +28,7 @@ for (const name of ['velmarind.js', 'velmarind.wasm', 'velmarin-commands.js', 'v
   gzipped += zlib.gzipSync(fs.readFileSync(path.join(pageDir, name)), { level: 9 }).length;
 }
 
-const browser = await chromium.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium', args: ['--disable-gpu'] });
+const browser = await launchBrowser();
 
 // Counts the page's timers and animation frames: each is a wake-up of its
 // script.
@@ -45,9 +45,9 @@ const countWakeUps = () => {
 
 async function open(folder) {
   const site = await serve(folder);
-  const page = await browser.newPage({ viewport: { width: 1000, height: 800 } });
+  const page = await newPage(browser, { width: 1000, height: 800 });
   await page.addInitScript(countWakeUps);
-  const session = await page.context().newCDPSession(page);
+  const session = await page.raw.createCDPSession();
   await session.send('Performance.enable');
   return { site, page, session };
 }

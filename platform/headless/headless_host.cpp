@@ -177,6 +177,8 @@ void HeadlessHost::FeedKeys() {
     SetShiftFlags(key.flags);
     if (key.code == 0) {
       PushExtendedKey(key.scan);
+    } else if (key.character) {
+      PushTypedKey({key.code, *key.character});
     } else {
       PushKey(key.code);
     }

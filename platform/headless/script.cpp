@@ -73,7 +73,7 @@ std::optional<std::string> ParseStep(std::string_view command, std::string_view 
     if (!rest.empty() && IsBlank(rest.front())) rest.remove_prefix(1);
     if (rest.empty()) return "type needs a text";
     step.kind = StepKind::Type;
-    for (char c : AsciiOf(rest)) step.keys.push_back({static_cast<std::uint8_t>(c), 0, 0});
+    for (TypedKey& key : TypedKeysOf(rest)) step.keys.push_back({key.code, 0, 0, std::move(key.character)});
     if (step.keys.empty()) return "type needs a text the keyboard can type";
     return std::nullopt;
   }

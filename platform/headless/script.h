@@ -37,7 +37,11 @@ struct KeyStroke {
   std::uint8_t code = 0;
   std::uint8_t scan = 0;
   std::uint8_t flags = 0;  // the shift flags held with it
-  bool operator==(const KeyStroke&) const = default;
+  // A key of typed text carries the character it was typed for (keyboard.h).
+  std::optional<std::string> character = std::nullopt;
+  bool operator==(const KeyStroke& other) const {
+    return code == other.code && scan == other.scan && flags == other.flags;
+  }
 };
 
 struct ScriptStep {

@@ -32,6 +32,9 @@ std::string WindowModulePath(const char* program_path) {
 
 Adapter& AdapterService() { return TheAdapter(); }
 MouseState& MouseService() { return TheMouse(); }
+void TextTyped(const char* utf8) {
+  if (utf8 != nullptr) PushTypedText(utf8);
+}
 
 // The program's side of the module's host. The module reports the close
 // button through its services instead of throwing, since an exception must not
@@ -101,6 +104,7 @@ Host* LoadWindowHost(const char* program_path, WindowSettings* settings) {
   services.mouse_button_changed = MouseButtonChanged;
   services.compose_frame = ComposeFrame;
   services.push_key = PushKey;
+  services.text_typed = TextTyped;
   services.push_extended_key = PushExtendedKey;
   services.set_shift_flags = SetShiftFlags;
   services.mouse_wheel_moved = MouseWheelMoved;

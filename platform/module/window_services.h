@@ -16,7 +16,7 @@
 namespace vlm::platform {
 
 // Bumped whenever the struct changes, so a stale module is refused.
-inline constexpr int WindowServicesVersion = 7;
+inline constexpr int WindowServicesVersion = 8;
 
 struct WindowServices {
   int version = WindowServicesVersion;
@@ -26,6 +26,8 @@ struct WindowServices {
   void (*mouse_button_changed)(int bit, bool down) = nullptr;
   void (*compose_frame)(const Adapter& adapter, const MouseState& mouse, std::uint32_t* rgba) = nullptr;
   void (*push_key)(std::uint8_t code) = nullptr;
+  // Text typed (UTF-8), one key per character as PushTypedText makes them.
+  void (*text_typed)(const char* utf8) = nullptr;
   void (*push_extended_key)(std::uint8_t scan_code) = nullptr;
   void (*set_shift_flags)(std::uint8_t flags) = nullptr;
   void (*mouse_wheel_moved)(int notches) = nullptr;

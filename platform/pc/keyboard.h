@@ -4,6 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/pc/key_table.h"
 
@@ -23,6 +27,25 @@ std::uint8_t ReadKey();
 void PushKey(std::uint8_t code);
 void PushExtendedKey(std::uint8_t scan_code);
 void ClearKeyBuffer();
+
+// Typed text (UTF-8: the window's text input, a script's `type`) is one key
+// per character as the font shows it: printable ASCII as itself, a letter
+// beyond it as its closest ASCII letters (e for e acute, "ss" for sharp s),
+// a character without any as KeyBeyondFont, which no editor field takes.
+// Each of these keys carries the character it came from, so that a field
+// that keeps text exactly (a path) takes the character whole instead.
+inline constexpr std::uint8_t KeyBeyondFont = 0xFF;
+struct TypedKey {
+  std::uint8_t code = 0;
+  std::string character;  // the UTF-8 of the character; empty on its later keys
+};
+std::vector<TypedKey> TypedKeysOf(std::string_view utf8);
+void PushTypedKey(const TypedKey& key);
+void PushTypedText(std::string_view utf8);
+// For the key the last ReadKey took: the UTF-8 of the character it was typed
+// for, "" for a later key of a character typed as several, or nothing for a
+// key that came as a key (Enter, a BIOS code of a key table, a key step).
+std::optional<std::string> TypedCharacterOfLastKey();
 // The shift flags held now; every key pushed from here on carries them.
 void SetShiftFlags(std::uint8_t flags);
 // The shift flags of the key press the last ReadKey took from the buffer (Ctrl+Z

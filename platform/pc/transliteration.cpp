@@ -70,12 +70,13 @@ std::size_t Decode(std::string_view utf8, std::size_t i, char32_t& code) {
 
 }  // namespace
 
-std::string AsciiOf(std::string_view utf8) {
-  std::string ascii;
+std::vector<TextCharacter> CharactersOf(std::string_view utf8) {
+  std::vector<TextCharacter> characters;
   for (std::size_t i = 0; i < utf8.size();) {
     const auto c = static_cast<unsigned char>(utf8[i]);
     if (c < 0x80) {
-      if (c >= 0x20 && c < 0x7F) ascii.push_back(static_cast<char>(c));
+      // Control characters are no text.
+      if (c >= 0x20 && c < 0x7F) characters.push_back({utf8.substr(i, 1), utf8.substr(i, 1)});
       ++i;
       continue;
     }
@@ -85,9 +86,15 @@ std::string AsciiOf(std::string_view utf8) {
       ++i;
       continue;
     }
-    ascii += AsciiOfCode(code);
+    characters.push_back({utf8.substr(i, length), AsciiOfCode(code)});
     i += length;
   }
+  return characters;
+}
+
+std::string AsciiOf(std::string_view utf8) {
+  std::string ascii;
+  for (const TextCharacter& character : CharactersOf(utf8)) ascii += character.ascii;
   return ascii;
 }
 

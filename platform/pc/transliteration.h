@@ -7,9 +7,19 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vlm::platform {
 
 std::string AsciiOf(std::string_view utf8);
+
+// One character of UTF-8 text: its bytes, and the ASCII the font shows it as
+// (itself for printable ASCII; empty for a character without any).
+struct TextCharacter {
+  std::string_view utf8;
+  std::string_view ascii;
+};
+// The characters of `utf8` in order, control characters and malformed bytes left out.
+std::vector<TextCharacter> CharactersOf(std::string_view utf8);
 
 }  // namespace vlm::platform

@@ -8,9 +8,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <string_view>
-
-#include "platform/pc/transliteration.h"
 
 namespace vlm::platform::window {
 
@@ -31,13 +28,5 @@ std::uint8_t ShiftFlagsFor(std::uint16_t modifiers);
 // The window's own keys, never passed to the program.
 enum class WindowCommand { None, ToggleFullscreen, Screenshot };
 WindowCommand WindowCommandFor(SDL_Keycode key, std::uint16_t modifiers);
-
-// The BIOS codes of typed text (UTF-8), one per character. The font has glyphs
-// for printable ASCII only, so a letter beyond it is typed as its closest
-// ASCII letters (e for \u00e9, ss for \u00df) and other characters are dropped.
-template <typename Push>
-void ForEachTypedCharacter(std::string_view utf8, Push push) {
-  for (char c : AsciiOf(utf8)) push(static_cast<std::uint8_t>(c));
-}
 
 }  // namespace vlm::platform::window

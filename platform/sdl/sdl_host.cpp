@@ -373,7 +373,7 @@ bool SdlHost::Handle(const SDL_Event& event) {
       break;
     case SDL_TEXTINPUT:
       services_.set_shift_flags(0);
-      ForEachTypedCharacter(event.text.text, [this](std::uint8_t code) { services_.push_key(code); });
+      services_.text_typed(event.text.text);
       break;
     default:
       break;

@@ -523,6 +523,3 @@ followPixelRatio();
 
 showGame();
 loadCommands();
-if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-  navigator.serviceWorker.register('service-worker.js').catch(() => {});
-}

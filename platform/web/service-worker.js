@@ -1,18 +1,26 @@
 // Keeps the page's files, so that it opens and works without a network once
-// it has been loaded. The list is the page's whole folder.
+// it has been loaded. scripts/web/page.sh writes the two lines below: the
+// page's files, and the store named after a hash of them, so that a page
+// built anew is a new worker with a store of its own. The browser checks this
+// file when the page is opened; a new worker waits until the page says it may
+// take over (the page offers a Reload), then drops the stores before it.
 'use strict';
-const Files = ['./', 'index.html', 'page.css', 'page.js', 'velmarind.js', 'velmarind.wasm',
-  'velmarin-commands.js', 'velmarin-commands.wasm', 'manifest.webmanifest', 'icon-32.png', 'icon-128.png',
-  'icon-256.png'];
-const Store = 'velmarind-1.60';
+const Files = ['./'];
+const Store = 'velmarind';
 
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(Store).then((cache) => cache.addAll(Files)));
+  // Past the browser's own cache: every file as the server has it now.
+  event.waitUntil(caches.open(Store).then((cache) =>
+    cache.addAll(Files.map((file) => new Request(file, { cache: 'reload' })))));
+});
+self.addEventListener('message', (event) => {
+  if (event.data === 'take-over') self.skipWaiting();
 });
 self.addEventListener('activate', (event) => {
-  event.waitUntil(caches.keys().then((keys) =>
-    Promise.all(keys.filter((key) => key !== Store).map((key) => caches.delete(key)))));
+  event.waitUntil(caches.keys()
+    .then((keys) => Promise.all(keys.filter((key) => key !== Store).map((key) => caches.delete(key))))
+    .then(() => self.clients.claim()));
 });
 self.addEventListener('fetch', (event) => {
-  event.respondWith(caches.match(event.request).then((kept) => kept || fetch(event.request)));
+  event.respondWith(caches.match(event.request, { cacheName: Store }).then((kept) => kept || fetch(event.request)));
 });

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include "editor/game_panel.h"
@@ -58,6 +59,35 @@ TEST(GamePanelKeys, AWriteThroughTheEditorGivesTheBytesOfSlashM) {
   EXPECT_EQ(ReadBytes(session.Dir() / "game.exe"), ReadBytes(m / "game.exe"));
   EXPECT_EQ(ReadBytes(session.Dir() / "names.dat"), ReadBytes(m / "names.dat"));
   EXPECT_EQ(RememberedGame().exe, (session.Dir() / "game.exe").string());
+}
+
+// A path typed with letters beyond ASCII (a German sharp s, a dash, Cyrillic)
+// is kept exactly as typed: the game in that folder is found and written, and
+// the field draws the letters it lacks as their closest ASCII over a dotted line.
+TEST(GamePanelKeys, APathTypedWithLettersBeyondAsciiIsKeptAsTyped) {
+  EditorSession session;
+  RememberedGame() = {};
+  const std::string folder =
+      "Gro\xC3\x9F"
+      "er Preis \xE2\x80\x93 \xD0\x93\xD0\xBE\xD0\xBD\xD0\xBA\xD0\xB8";
+  const std::filesystem::path game = session.Dir() / FsPath(folder);
+  std::filesystem::create_directories(game);
+  WriteBytes(game / "GAME.EXE", MakeSyntheticGame({1}));
+  WriteBytes(game / "names.dat", PatternBytes(1484, 9));
+  const ScopedVariable xdg(UserDataVariable, (session.Dir() / "xdg").string());
+  const std::string typed = session.Dir().string() + "/" + folder;
+  ASSERT_EQ(session.Run("wait 100\nkey Ctrl+G\ntype " + typed + "\nwait 200\nshot typed.png\nkey Enter\nwait 100\n" +
+                        "shot found.png\nclick 282 8\nkey Enter\nkey Enter\n"),
+            0);
+  EXPECT_EQ(RememberedGame().exe, typed + "/GAME.EXE");
+  EXPECT_NE(ReadBytes(game / "GAME.EXE"), MakeSyntheticGame({1})) << "written";
+  // The field's text ends in "Gonki" over dots: the row under the letters
+  // holds pixels of the text colour, every other one.
+  const auto shot = session.ShotColours("found.png");
+  ASSERT_EQ(shot.size(), 320u * 200u);
+  int dots = 0;
+  for (int x = 53; x < 240; ++x) dots += shot[static_cast<std::size_t>(13 * 320 + x)] == ColourOf(0);
+  EXPECT_GT(dots, 5) << "the dotted line under the letters the font lacks";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/pc/host.h"
@@ -91,6 +92,47 @@ TEST_F(KeyboardTest, ClearKeyBufferDropsHalfReadExtendedKeys) {
   EXPECT_EQ(ReadKey(), 0);
   ClearKeyBuffer();
   EXPECT_FALSE(KeyWaiting());
+}
+
+struct TextCase {
+  const char* utf8;
+  std::vector<std::uint8_t> codes;
+  std::vector<std::string> characters;  // what each key carries: its character, "" for a later key of one
+};
+
+const TextCase kTexts[] = {
+    {"a", {97}, {"a"}},
+    {"Zz !~|", {90, 122, 32, 33, 126, 124}, {"Z", "z", " ", "!", "~", "|"}},
+    // e acute: the font has no such glyph, so the closest letter
+    {"\xC3\xA9", {101}, {"\xC3\xA9"}},
+    // sharp s (two letters) and o slash
+    {"\xC3\x9F\xC3\xB8", {115, 115, 111}, {"\xC3\x9F", "", "\xC3\xB8"}},
+    // a euro sign and a Cyrillic letter have no ASCII: a key no field takes
+    {"a\xE2\x82\xAC"
+     "b\xD0\x93",
+     {97, KeyBeyondFont, 98, KeyBeyondFont},
+     {"a", "\xE2\x82\xAC", "b", "\xD0\x93"}},
+    {"\x7F\xFF", {}, {}},  // a control character and a malformed byte
+};
+
+TEST_F(KeyboardTest, TypedTextIsOneKeyPerShownLetterCarryingItsCharacter) {
+  for (const TextCase& c : kTexts) {
+    SCOPED_TRACE(c.utf8);
+    ResetMachine();
+    PushTypedText(c.utf8);
+    std::vector<std::uint8_t> codes;
+    std::vector<std::string> characters;
+    while (KeysInBuffer() > 0) {
+      codes.push_back(ReadKey());
+      characters.push_back(TypedCharacterOfLastKey().value_or("(a key)"));
+    }
+    EXPECT_EQ(codes, c.codes);
+    EXPECT_EQ(characters, c.characters);
+  }
+  // A key pushed as a key carries no character.
+  PushKey('k');
+  EXPECT_EQ(ReadKey(), 'k');
+  EXPECT_FALSE(TypedCharacterOfLastKey());
 }
 
 }  // namespace

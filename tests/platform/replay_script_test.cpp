@@ -205,13 +205,18 @@ TEST(ReplayScript, WheelAndCloseSteps) {
 }
 
 // Typed text goes in as the window types it: letters beyond ASCII as their
-// closest ASCII letters, other characters left out.
+// closest ASCII letters, other characters as the key no field takes; each key
+// carries its character.
 TEST(ReplayScript, TypedLettersBeyondAsciiBecomeTheirClosestLetters) {
   const ParsedScript parsed = ParseScript("type Jos\xC3\xA9 Stra\xC3\x9F\xE2\x82\xAC\n");
   ASSERT_FALSE(parsed.error) << parsed.error->message;
-  std::string typed;
-  for (const KeyStroke& key : parsed.script.steps.at(0).keys) typed += static_cast<char>(key.code);
-  EXPECT_EQ(typed, "Jose Strass");
+  std::string typed, characters;
+  for (const KeyStroke& key : parsed.script.steps.at(0).keys) {
+    typed += static_cast<char>(key.code);
+    characters += key.character.value_or("?");
+  }
+  EXPECT_EQ(typed, "Jose Strass\xFF");
+  EXPECT_EQ(characters, "Jos\xC3\xA9 Stra\xC3\x9F\xE2\x82\xAC");
 }
 
 TEST(ReplayScript, EmptyAndCommentOnlyScriptsHaveNoSteps) {

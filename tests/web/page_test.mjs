@@ -1,16 +1,16 @@
-// The web page in Debian's Chromium, driven by playwright-core: a session of
-// clicks and keys whose saved season equals what the native program saves
+// The web page in Debian's Chromium or Firefox ESR (browser.mjs): a session
+// of clicks and keys whose saved season equals what the native program saves
 // from the same steps, the game's files written as /m writes them, and a page
 // that shows no error and makes no request once it has loaded.
 //   VELMARIN_WEB_DIR=PAGE_FOLDER VELMARIN_NATIVE_BUILD=BUILD VELMARIN_SOURCE_DIR=SOURCE \
-//     node --test page_test.mjs
+//     [VELMARIN_BROWSER=chromium|firefox] node --test page_test.mjs
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { chromium } from 'playwright-core';
+import { isFirefox, launchBrowser, newPage } from './browser.mjs';
 import { decodePng } from './png.mjs';
 import { serve } from './serve.mjs';
 
@@ -20,17 +20,6 @@ const sourceDir = process.env.VELMARIN_SOURCE_DIR;
 const ScreenWidth = 320;
 const ScreenHeight = 200;
 
-function chromiumPath() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const folder of (process.env.PATH || '').split(path.delimiter)) {
-    for (const name of ['chromium', 'chromium-browser']) {
-      const candidate = path.join(folder, name);
-      if (fs.existsSync(candidate)) return candidate;
-    }
-  }
-  throw new Error('no chromium on PATH (set CHROMIUM)');
-}
-
 function temporaryFolder() {
   return fs.mkdtempSync(path.join(os.tmpdir(), 'velmarind-web-'));
 }
@@ -39,14 +28,12 @@ function temporaryFolder() {
 // compiled and the service worker in place. `requestsAtLoad` is how many
 // requests the page had made by then. `init` runs in the page before its own
 // scripts; `screen` may give another viewport, device pixel ratio
-// (deviceScaleFactor) or a touch screen (hasTouch, isMobile).
-async function openPage(t, init, screen) {
-  const site = await serve(pageDir);
-  const browser = await chromium.launch({ executablePath: chromiumPath(), args: ['--disable-gpu'] });
-  const context = await browser.newContext({
-    viewport: { width: 1000, height: 800 }, acceptDownloads: true, ...screen,
-  });
-  const page = await context.newPage();
+// (deviceScaleFactor) or a touch screen (hasTouch, isMobile), and `folder`
+// another page folder.
+async function openPage(t, init, { viewport = { width: 1000, height: 800 }, folder = pageDir, ...device } = {}) {
+  const site = await serve(folder);
+  const browser = await launchBrowser();
+  const page = await newPage(browser, { ...viewport, ...device });
   const problems = [];
   page.on('console', (message) => {
     if (message.type() === 'error') problems.push(message.text());
@@ -146,6 +133,30 @@ function nativeReplay(script, data, shotAfter) {
 async function seasonButton(page, name) {
   await page.locator('footer details').evaluate((details) => { details.open = true; });
   return page.getByRole('button', { name });
+}
+
+// The downloads the page offers from `action` on, once `count` have come or
+// 10 s have passed.
+async function downloadsFrom(page, count, action) {
+  const downloads = [];
+  let listener;
+  const offered = new Promise((resolve) => {
+    const timer = setTimeout(resolve, 10000);
+    listener = (download) => {
+      downloads.push(download);
+      if (downloads.length === count) {
+        clearTimeout(timer);
+        resolve();
+      }
+    };
+    page.on('download', listener);
+  });
+  await action();
+  await offered;
+  page.off('download', listener);
+  const files = {};
+  for (const download of downloads) files[download.suggestedFilename()] = fs.readFileSync(await download.path());
+  return files;
 }
 
 async function downloadOf(page, click) {
@@ -284,12 +295,10 @@ test('the season is kept in the browser between visits', async (t) => {
 // Write in the Game dialog, whose files are those of the synthetic `game`:
 // the two downloads are what the native /m writes.
 async function writeAsSlashM(page, game) {
-  const downloads = [];
-  page.on('download', (download) => downloads.push(download));
-  await page.click('#game-write');
-  await page.locator('#status', { hasText: 'into the game' }).waitFor();
-  const written = {};
-  for (const download of downloads) written[download.suggestedFilename()] = fs.readFileSync(await download.path());
+  const written = await downloadsFrom(page, 2, async () => {
+    await page.click('#game-write');
+    await page.locator('#status', { hasText: 'into the game' }).waitFor();
+  });
   assert.deepEqual(Object.keys(written).sort(), ['game.exe', 'names.dat']);
   const native = await nativeWrite(page, game);
   assert.ok(written['game.exe'].equals(native.exe), 'game.exe as /m writes it');
@@ -335,7 +344,10 @@ test('the game\'s files dropped onto the page, F3 and Ctrl+G open the Game dialo
 // System Access API), Write puts the season straight into them after a
 // question, the originals downloaded first. The picker is stood in for by
 // files of the origin's private file system, whose handles write the same way.
-test('Write puts the season into the picked files, the originals downloaded first', async (t) => {
+// Firefox has no such API: there Write gives downloads, as tested above.
+test('Write puts the season into the picked files, the originals downloaded first', {
+  skip: isFirefox && 'no File System Access API in Firefox: Write gives downloads',
+}, async (t) => {
   const { page, problems } = await openPage(t, () => {
     window.toPick = [];  // the private files the picker hands out, in turn
     window.happened = [];
@@ -374,20 +386,13 @@ test('Write puts the season into the picked files, the originals downloaded firs
 
   const questions = [];
   page.on('dialog', (dialog) => questions.push(dialog.message()));
-  const offered = new Promise((resolve) => {
-    const downloads = [];
-    page.on('download', (download) => {
-      downloads.push(download);
-      if (downloads.length === 2) resolve(downloads);
-    });
+  const originals = await downloadsFrom(page, 2, async () => {
+    await page.click('#game-write');
+    await page.locator('#status', { hasText: 'the originals were downloaded first' }).waitFor();
   });
-  await page.click('#game-write');
-  await page.locator('#status', { hasText: 'the originals were downloaded first' }).waitFor();
   assert.deepEqual(questions, ['Write the season into game.exe?']);
   assert.deepEqual(await page.evaluate(() => window.happened),
     ['download original-game.exe', 'download original-names.dat', 'write game.exe', 'write names.dat']);
-  const originals = {};
-  for (const download of await offered) originals[download.suggestedFilename()] = fs.readFileSync(await download.path());
   assert.ok(originals['original-game.exe'].equals(original.exe), 'the original game.exe offered');
   assert.ok(originals['original-names.dat'].equals(original.names), 'the original names file offered');
 
@@ -520,6 +525,44 @@ test('Read makes the season of the game as /c does, unsaved, as the desktop Game
   execFileSync(path.join(nativeBuild, 'velmarin'), ['/c', 'fromgame', 'game', 'names.dat'],
     { cwd: game, env: { ...process.env, VELMARIND_DATA: path.join(game, 'data') }, stdio: 'pipe' });
   assert.ok(read.bytes.equals(fs.readFileSync(path.join(game, 'data', 'fromgame.vlm'))), 'the season /c makes');
+  assert.deepEqual(problems, []);
+});
+
+// A page built anew (here one file changed) reaches a visitor who has it
+// open: the browser's check of the worker's file on the next visit finds the
+// new worker, which fetches the new version's files, and the page offers its
+// Reload; until then the old version runs. After Reload the new version runs,
+// from the new worker, whose store is the only one left.
+test('a second build reaches a loaded page after its Reload', async (t) => {
+  const folder = temporaryFolder();
+  fs.cpSync(pageDir, folder, { recursive: true });
+  const { page, site, problems } = await openPage(t, undefined, { folder });
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  assert.equal(await page.locator('#update').isVisible(), false, 'no update on a first visit');
+
+  fs.appendFileSync(path.join(folder, 'page.js'), '\nwindow.builtAgain = true;\n');
+  execFileSync(path.join(sourceDir, 'scripts/web/stamp-worker.sh'), [folder]);
+  const worker = fs.readFileSync(path.join(folder, 'service-worker.js'), 'utf8');
+  const newStore = worker.match(/^const Store = '(.*)';$/m)[1];
+  const newFiles = JSON.parse(worker.match(/^const Files = (.*);$/m)[1].replace(/'/g, '"'))
+    .map((file) => file.replace(/^\.?\/?/, '/'));
+  const before = site.requests.length;
+  await page.reload();
+  await waitForEditor(page);
+  await page.locator('#update', { hasText: 'A new version is ready' }).waitFor();
+  assert.equal(await page.evaluate(() => window.builtAgain), undefined, 'the old version until Reload');
+  const asked = site.requests.slice(before);
+  assert.ok(asked.includes('/service-worker.js') && asked.includes('/page.js'), `the new worker and files: ${asked}`);
+  assert.deepEqual(asked.filter((request) => request !== '/service-worker.js' && !newFiles.includes(request)), [],
+    'nothing but the worker and the new version\'s files');
+
+  await page.evaluate(() => { window.oldVersion = true; });
+  await page.click('#update-reload');
+  await page.waitForFunction(() => window.oldVersion === undefined && document.readyState === 'complete');
+  await waitForEditor(page);
+  assert.equal(await page.evaluate(() => window.builtAgain), true, 'the new version after Reload');
+  assert.deepEqual(await page.evaluate(() => caches.keys()), [newStore]);
+  assert.equal(await page.locator('#update').isVisible(), false);
   assert.deepEqual(problems, []);
 });
 
@@ -671,4 +714,22 @@ test('after Quit the page starts the editor again on the season it ended on, and
   assert.ok(opened.bytes.equals(fs.readFileSync(path.join(data, 'picked.vlm'))), 'the picked season in the editor');
   await doStep(page, 'click 300 117');  // and the editor takes clicks again
   assert.deepEqual(problems, []);
+});
+
+// The page's small icons (the tab's) are the desktop's pixel art, of the
+// sizes they are declared at: a few flat colours, not a large picture
+// averaged into mud.
+test('the 16 and 32 pixel favicons are pixel art of their sizes', async (t) => {
+  const { page } = await openPage(t);
+  const icons = await page.evaluate(() => Array.from(document.querySelectorAll('link[rel=icon]'),
+    (link) => [link.getAttribute('sizes'), link.href]));
+  const small = icons.filter(([sizes]) => ['16x16', '32x32'].includes(sizes));
+  assert.deepEqual(small.map(([sizes]) => sizes).sort(), ['16x16', '32x32']);
+  for (const [sizes, url] of small) {
+    const picture = decodePng(fs.readFileSync(path.join(pageDir, new URL(url).pathname)));
+    assert.equal(`${picture.width}x${picture.height}`, sizes);
+    const colours = new Set();
+    for (let i = 0; i < picture.pixels.length; i += 4) colours.add(picture.pixels.readUInt32BE(i));
+    assert.ok(colours.size <= 5, `${sizes}: ${colours.size} colours`);
+  }
 });

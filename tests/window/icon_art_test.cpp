@@ -1,5 +1,5 @@
-// The desktop's icons that tools/icon_art draws at build time: the 16 and 24
-// pixel sizes are pixel art in a few flat colours, not the large helmet
+// The desktop's icons that tools/icon_art draws at build time: the 16, 24 and
+// 32 pixel sizes are pixel art in a few flat colours, not the large helmet
 // averaged into mud; the larger sizes are scaled from the helmet.
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ std::set<std::uint32_t> ColoursOfIcon(int size) {
 }
 
 TEST(IconArt, TheSmallSizesArePixelArtInTheHelmetsFlatColours) {
-  for (const int size : {16, 24}) {
+  for (const int size : {16, 24, 32}) {
     SCOPED_TRACE(size);
     // Black, the helmet's three colours and the clear corners.
     EXPECT_LE(ColoursOfIcon(size).size(), 5u);

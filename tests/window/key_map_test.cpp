@@ -108,30 +108,5 @@ TEST(KeyMap, WindowKeysAreRecognised) {
   }
 }
 
-struct TextCase {
-  const char* utf8;
-  std::vector<std::uint8_t> codes;
-};
-
-const TextCase kTexts[] = {
-    {"a", {97}},
-    {"Zz !~", {90, 122, 32, 33, 126}},
-    {"\xC3\xA9", {101}},                    // e acute: the font has no such glyph, so the closest letter
-    {"\xC3\x9F\xC3\xB8", {115, 115, 111}},  // sharp s and o slash
-    {"a\xE2\x82\xAC"
-     "b",
-     {97, 98}},  // a euro sign between two letters
-    {"\x7F", {}},
-};
-
-TEST(KeyMap, TypedTextBecomesOneCodePerPrintableCharacter) {
-  for (const TextCase& c : kTexts) {
-    SCOPED_TRACE(c.utf8);
-    std::vector<std::uint8_t> codes;
-    ForEachTypedCharacter(c.utf8, [&](std::uint8_t code) { codes.push_back(code); });
-    EXPECT_EQ(codes, c.codes);
-  }
-}
-
 }  // namespace
 }  // namespace vlm::platform::window
