@@ -46,6 +46,7 @@ constexpr HelpRow kRows[] = {
     {"--no-confirm",                   "quit without asking about unsaved changes"},
     {"In the editor:", ""},
     {"Ctrl+G, F3",                     "the Game panel: write the season into the game (its original is kept first), read a season from it, or restore its original"},
+    {"Ctrl+L, Ctrl+V",                 "copy the season's link to the clipboard; open the link on the clipboard (or one dropped as text)"},
     {"Other options:", ""},
     {"-h, --help",                     "print this help"},
     {"--version",                      "print the version"},

@@ -17,6 +17,7 @@
 #include "editor/pictures.h"
 #include "editor/season_questions.h"
 #include "editor/session.h"
+#include "editor/share_link.h"
 #include "platform/pc/clock.h"
 #include "platform/pc/host.h"
 #include "platform/pc/keyboard.h"
@@ -194,6 +195,14 @@ bool ReadKeyboard() {
       break;
     case KeyAction::Quit:
       return MayQuit();
+    case KeyAction::CopyLink:
+      CopySeasonLink();
+      break;
+    case KeyAction::PasteLink:
+      BeginAction();
+      PasteSeasonLink();
+      NoteAction();
+      break;
     default:  // the focus cursor's keys, above, and the rows that only describe
       break;
   }
@@ -240,6 +249,11 @@ void RunEventLoop() {
       NoteAction();
       PutFocusFrame();
     }
+    if (const auto text = platform::TakeDroppedText()) {
+      BeginAction();
+      OpenSeasonLink(*text);
+      NoteAction();
+    }
     if (const auto read = platform::TakeGameReadRequest()) {
       LiftFocusFrame();
       BeginAction();
@@ -248,6 +262,7 @@ void RunEventLoop() {
       PutFocusFrame();
     }
     if (platform::TakeCloseRequest() && MayQuit()) return;
+    RefreshTitle();  // a note on the title ends when due
   }
 }
 

@@ -4,7 +4,7 @@
 //           characters, cut at its left with ".." where it does not fit)
 //   row 19  what was found: the version and variant, or what is wrong (red)
 //   row 32  "Names" and the names file field (a listed or typed name)
-//   row 47  the names files beside the game (1,484 bytes), three to a page
+//   row 47  the names files beside the game (1,484 bytes), two to a page
 //   right   Write, Read, Restore and Cancel (Esc)
 #include "editor/game_panel.h"
 
@@ -35,11 +35,12 @@ namespace vlm {
 
 namespace {
 
-constexpr int PanelFace = 12, FieldFace = 43, LabelColour = 2, TextColour = 0, ErrorColour = 2;
+constexpr int PanelFace = 12, FieldFace = 43, LabelColour = 0, TextColour = 0, ErrorColour = 2;
 constexpr int FieldLeft = 50, FieldRight = 243, TextLeft = 53, FieldTextWidth = FieldRight - TextLeft - 4;
 constexpr int PathTop = 2, FoundY = 19, NamesTop = 29, ListY = 47;
 constexpr int MaxPathLength = 255;
-constexpr int ListedNames = 3, ListSlotLeft = 53, ListSlotWidth = 64;
+// Two names to a page, so that every 8.3 name (up to 92 pixels) shows whole.
+constexpr int ListedNames = 2, ListSlotLeft = 53, ListSlotWidth = 96;
 // Left of the list, under the labels: "<<" while pages come before, ">>" while pages follow.
 constexpr int EarlierMarkerX = 5, LaterMarkerX = 25;
 
@@ -118,7 +119,8 @@ void DrawFound(const Panel& p) {
     // A read-only game is read as any other; Write says why it cannot write.
     DrawText(5, FoundY, DescribeGame(p.game) + (p.game.writable ? "" : ", read-only"), TextColour);
   } else {
-    DrawText(5, FoundY, ShortenedToWidth(p.game.shown, 238), ErrorColour);
+    // Nothing typed yet is no error: the hint in the panel's own colour.
+    DrawText(5, FoundY, ShortenedToWidth(p.game.shown, 238), p.path.empty() ? TextColour : ErrorColour);
   }
 }
 
@@ -127,7 +129,8 @@ void DrawList(const Panel& p) {
   FillRectangle(2, ListY - 1, 245, ListY + 9);
   for (int slot = 0; slot < ListedNames; ++slot) {
     if (const std::string* name = p.ListedAt(slot)) {
-      DrawText(ListSlotLeft + ListSlotWidth * slot, ListY, ShortenedToWidth(*name, ListSlotWidth - 4), TextColour);
+      // A longer name is cut in its middle, as the season lists cut theirs, so that its end shows.
+      DrawPathText(ListSlotLeft + ListSlotWidth * slot, ListY, ShortenedInMiddle(*name, ListSlotWidth - 4), TextColour);
     }
   }
   if (p.page > 0) DrawText(EarlierMarkerX, ListY, "<<", TextColour);

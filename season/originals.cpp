@@ -127,6 +127,15 @@ KeptOriginals KeepOriginals(const std::string& game, const std::string& names) {
   return kept;
 }
 
+KeptOriginals KeptOriginalsOf(const std::string& game, const std::string& names) {
+  KeptOriginals kept;
+  kept.folder = OriginalsFolderOf(game);
+  if (kept.folder.empty()) return kept;
+  kept.game = Kept(kept.folder + KeptGame);
+  kept.names = !names.empty() && Kept(kept.folder + NamesFolder + LastPart(names));
+  return kept;
+}
+
 RestoredOriginals RestoreOriginals(const std::string& game, const std::string& names) {
   RestoredOriginals restored;
   restored.folder = OriginalsFolderOf(game);

@@ -33,6 +33,10 @@ struct KeptOriginals {
 // IoFailure when a copy fails (nothing is then written into the game).
 KeptOriginals KeepOriginals(const std::string& game, const std::string& names);
 
+// What is kept of `game` and the names file `names` (folder, game, names),
+// copying nothing. Never throws.
+KeptOriginals KeptOriginalsOf(const std::string& game, const std::string& names);
+
 struct RestoredOriginals {
   std::string folder;
   bool game = false;   // an original of the game was there and is back

@@ -110,6 +110,7 @@ Host* LoadWindowHost(const char* program_path, WindowSettings* settings) {
   services.mouse_wheel_moved = MouseWheelMoved;
   services.window_closed = RequestClose;
   services.file_dropped = FileDropped;
+  services.text_dropped = TextDropped;
   services.module_failed = ModuleFailedService;
   services.write_screenshot = WriteScreenshotService;
   module_failure.clear();

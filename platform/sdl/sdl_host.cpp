@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_host.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -113,6 +114,22 @@ void SdlHost::RequestClose() { services_.window_closed(); }
 void SdlHost::SetTitle(const char* title) {
   title_ = title;
   if (note_until_ms_ == 0) SDL_SetWindowTitle(view_->window(), title);
+}
+
+bool SdlHost::SetClipboardText(const char* text) { return SDL_SetClipboardText(text) == 0; }
+
+long long SdlHost::ClipboardText(char* text, long long size) {
+  if (SDL_HasClipboardText() != SDL_TRUE) return -1;
+  char* clipboard = SDL_GetClipboardText();
+  if (clipboard == nullptr) return -1;
+  const long long length = static_cast<long long>(std::strlen(clipboard));
+  if (size > 0) {
+    const long long kept = std::min(length, size - 1);
+    std::memcpy(text, clipboard, static_cast<std::size_t>(kept));
+    text[kept] = '\0';
+  }
+  SDL_free(clipboard);
+  return length;
 }
 
 void SdlHost::ShowTitleNote(const std::string& note) {
@@ -368,6 +385,13 @@ bool SdlHost::Handle(const SDL_Event& event) {
       // which decides what the file is.
       if (event.drop.file != nullptr) {
         services_.file_dropped(event.drop.file);
+        SDL_free(event.drop.file);
+      }
+      break;
+    case SDL_DROPTEXT:
+      // Text dragged from a browser or a chat: a season link, as likely as not.
+      if (event.drop.file != nullptr) {
+        services_.text_dropped(event.drop.file);
         SDL_free(event.drop.file);
       }
       break;

@@ -118,7 +118,9 @@ TEST_F(GamePanelTest, TheNamesFileIsPickedFromTheListPageByPage) {
   const auto others = ReadBytes(w / "a.dat");
   const auto names = ReadBytes(Names());
   StepsOfWrite();  // five names files and none chosen yet: refused
-  host.ExtendedKey(platform::ScanOf(platform::Key::PageDown)).Click(130, 50);  // a.dat B.DAT c.dat | d.dat names.dat
+  // a.dat B.DAT | c.dat d.dat | names.dat, two to a page
+  host.ExtendedKey(platform::ScanOf(platform::Key::PageDown)).ExtendedKey(platform::ScanOf(platform::Key::PageDown));
+  host.Click(100, 50);
   StepsOfWrite();
   EXPECT_TRUE(RunPanel());
   EXPECT_NE(ReadBytes(Names()), names);
