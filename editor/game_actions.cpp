@@ -1,6 +1,7 @@
 #include "editor/game_actions.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -13,8 +14,11 @@
 #include "platform/dos/file_names.h"
 #include "platform/dos/io_error.h"
 #include "platform/pc/host.h"
+#include "platform/pc/key_table.h"
+#include "platform/pc/mouse_driver.h"
 #include "platform/pc/transliteration.h"
 #include "season/game_transfer.h"
+#include "season/game_write.h"
 #include "season/originals.h"
 #include "season/season.h"
 #include "tables/game_layouts.h"
@@ -125,6 +129,145 @@ std::string GameName(const std::string& exe) {
   return dot == 0 || dot == std::string::npos ? file : file.substr(0, dot);
 }
 
+// A question of two plain lines.
+bool AskPlain(const std::string& first, const std::string& second) {
+  const std::vector<std::string> shown = Shown({Line(first), Line(second)}, QuestionWidth);
+  const bool yes = AskAlert(shown[0], shown[1]);
+  WaitForNoButtons();
+  return yes;
+}
+
+// The name the game's history gives the season in the editor.
+std::string SeasonNameForHistory() {
+  const std::string name = ProposedSaveName();
+  return name.empty() ? "an unsaved season" : name;
+}
+
+GameFiles FilesOf(const GameTarget& target) {
+  return {target.game.exe, target.names, GameLayouts[static_cast<std::size_t>(target.game.variant)]};
+}
+
+// A line said before an outcome (an interrupted write undone, originals
+// recorded), on a message of its own: the game's path in it shown as a path.
+void ReportNote(const std::string& note) {
+  for (const char* start : {"The last write into ", "The originals kept before in "}) {
+    const std::string lead = start;
+    if (note.rfind(lead, 0) != 0) continue;
+    const auto end = note.find(lead[4] == 'l' ? " was interrupted; " : " were recorded");
+    if (end == std::string::npos) break;
+    const std::string rest = note.substr(end + 1);
+    const auto semicolon = rest.find("; ");
+    if (semicolon == std::string::npos) {
+      Report("Note:", {Line(lead, note.substr(lead.size(), end - lead.size()), ""), rest});
+    } else {
+      Report("Note:", {Line(lead, note.substr(lead.size(), end - lead.size()), ""), rest.substr(0, semicolon + 1),
+                       rest.substr(semicolon + 2)});
+    }
+    return;
+  }
+  Report("Note:", {note});
+}
+
+void ReportNotes(const GameWriteOutcome& outcome) {
+  for (const std::string& note : outcome.notes) ReportNote(note);
+}
+
+// The damaged kept original: its name and what is wrong with it, then `then`.
+void ReportDamage(const GameWriteOutcome& outcome, const char* then) {
+  const std::string& file = outcome.damaged_file;
+  const std::string prefix = "The kept original " + file + " ";
+  std::string why = outcome.damaged.rfind(prefix, 0) == 0 ? outcome.damaged.substr(prefix.size()) : outcome.damaged;
+  std::string more;
+  if (const auto colon = why.find(": "); colon != std::string::npos) {
+    more = why.substr(colon + 2);
+    why.resize(colon + 1);
+  }
+  const std::string first = "The kept original " + file.substr(platform::FolderPrefixOf(file).size()) + " " + why;
+  if (more.empty()) {
+    Report("Error:", {first, then});
+  } else {
+    Report("Error:", {first, more, then});
+  }
+}
+
+// What stopped a write or a restore, and what each file is now.
+void ReportRefusal(const GameWriteOutcome& outcome, const GameTarget& target) {
+  switch (outcome.result) {
+    case GameWriteResult::Busy:
+      Report("Error:", {"Another program is writing into", Line("", target.game.exe, ";"), "nothing was written."});
+      return;
+    case GameWriteResult::Damaged:
+      ReportDamage(outcome, "Nothing was written.");
+      return;
+    case GameWriteResult::NamesUnopenable:
+      Report("Error:", {Line("Can't open ", target.names, "."), "Nothing was written."});
+      return;
+    case GameWriteResult::Failed:
+      Report("Error:", {Failure(*outcome.failure), outcome.files_now});
+      return;
+    case GameWriteResult::NoSuchWrite:
+      Report("Error:", {"That write is no longer kept.", "Nothing was written."});
+      return;
+    case GameWriteResult::RebuiltOtherwise:
+      Report("Error:", {"That write cannot be rebuilt as it was", "(the kept original changed): nothing was written."});
+      return;
+    case GameWriteResult::Done:
+    case GameWriteResult::NothingKept:
+      return;
+  }
+}
+
+// "3: mine, written 3 Jan 14:02 (in the game now)", "0: the originals".
+std::string WriteLine(const GameHistoryNow& history, int number) {
+  std::string line = number == 0 ? "0: the originals" : std::to_string(number) + ": ";
+  for (const HistoryEntry& w : history.writes)
+    if (w.number == number) line += w.season + ", written " + WrittenShort(w.time);
+  return line + (history.holds == number ? " (in the game now)" : "");
+}
+
+// The write to put back, picked from the game's history (the originals
+// first, as Restore without a history puts them back, then the writes newest
+// first) with Left and Right (or Up and Down, the wheel), Enter or a click;
+// nothing after Esc or the right button.
+std::optional<int> PickWrite(const GameHistoryNow& history) {
+  std::vector<int> numbers = {0};
+  for (auto w = history.writes.rbegin(); w != history.writes.rend(); ++w) numbers.push_back(w->number);
+  std::size_t at = 0;
+  const int left = KeyCode(platform::Key::Left), right = KeyCode(platform::Key::Right);
+  const int up = KeyCode(platform::Key::Up), down = KeyCode(platform::Key::Down);
+  bool draw = true;
+  for (;;) {
+    if (draw) {
+      const std::vector<std::string> shown =
+          Shown({"Which write to put back? (Left, Right, Enter)", WriteLine(history, numbers[at]),
+                 std::to_string(at + 1) + " of " + std::to_string(numbers.size()) + "; Esc: nothing"},
+                LineWidth);
+      HidePointer();
+      DrawPanelMessage("Restore:", shown[0], shown[1]);
+      DrawText(5, 44, shown[2], 0);
+      ShowPointer();
+      draw = false;
+    }
+    const int key = PollKey();
+    const int wheel = platform::MouseTakeWheel();
+    if (key == EscKey || MouseButtons() == 2) break;
+    if (key == EnterKey || MouseButtons() == 1) {
+      WaitForNoButtons();
+      return numbers[at];
+    }
+    const bool later = key == right || key == down || wheel > 0, earlier = key == left || key == up || wheel < 0;
+    if (later && at + 1 < numbers.size()) {
+      ++at;
+      draw = true;
+    } else if (earlier && at > 0) {
+      --at;
+      draw = true;
+    }
+  }
+  WaitForNoButtons();
+  return std::nullopt;
+}
+
 }  // namespace
 
 ActionOutcome WriteToGame(const GameTarget& target) {
@@ -139,27 +282,25 @@ ActionOutcome WriteToGame(const GameTarget& target) {
     Report("Error:", {Line("", exe, ""), "has changed since it was chosen: nothing was written.", "Look at it again."});
     return {false, true};
   }
-  KeptOriginals kept;
-  try {
-    kept = KeepOriginals(exe, target.names);
-  } catch (const platform::IoFailure& failure) {
-    Report("Error:", {"The original could not be kept: nothing was written.", Failure(failure)});
-    return {false, true};
+  const GameFiles files = FilesOf(target);
+  WriteChoices choices;
+  GameWriteOutcome outcome = WriteSeasonIntoGame(TheSeason, SeasonNameForHistory(), files, choices);
+  if (outcome.result == GameWriteResult::Damaged) {
+    ReportNotes(outcome);
+    ReportDamage(outcome, "It is left as it is.");
+    if (!AskPlain("A kept original is damaged.", "Write anyway?")) return {false, true};
+    choices.keep_damaged_originals = true;
+    outcome = WriteSeasonIntoGame(TheSeason, SeasonNameForHistory(), files, choices);
   }
-  try {
-    if (!WriteSeasonIntoGameFiles(TheSeason, GameLayouts[static_cast<std::size_t>(target.game.variant)], exe,
-                                  target.names)) {
-      Report("Error:", {Line("Can't open ", target.names, "."), "Nothing was written."});
-      return {false, true};
-    }
-  } catch (const platform::IoFailure& failure) {
-    Report("Error:", {Failure(failure), "The game and the names file are as they were."});
+  ReportNotes(outcome);
+  if (outcome.result != GameWriteResult::Done) {
+    ReportRefusal(outcome, target);
     return {false, true};
   }
   // The names file was there (the panel writes only into one that is), so it
   // is updated, not created.
   Report("Done:", {Line("", exe, " updated."), Line("", target.names, " updated."),
-                   kept.game ? "Its original is kept: Restore puts it back." : ""});
+                   outcome.kept_game ? "Its original is kept: Restore puts it back." : ""});
   return {true, true};
 }
 
@@ -173,6 +314,13 @@ ActionOutcome ReadFromGame(const GameTarget& target) {
   // Read into a copy, so a read that fails half-way leaves the season as it was.
   Season read = TheSeason;
   try {
+    // No writer meanwhile, and an interrupted write undone first.
+    const GameHold hold = HoldGame(target.game.exe, false);
+    if (hold.busy) {
+      Report("Error:", {"Another program is writing into", Line("", target.game.exe, ";"), "nothing was read."});
+      return {false, true};
+    }
+    if (!hold.undone.empty()) ReportNote(hold.undone);
     ReadSeasonFromGameFiles(read, GameLayouts[static_cast<std::size_t>(target.game.variant)], target.game.exe,
                             target.names);
   } catch (const platform::IoFailure& failure) {
@@ -190,28 +338,56 @@ ActionOutcome RestoreGame(const GameTarget& target) {
     ReportProblem(target.game.problem, target, "Nothing was written.");
     return {};
   }
-  // Whether anything is kept is told before the question, not after it.
-  const KeptOriginals kept = KeptOriginalsOf(exe, target.names);
-  if (!kept.game && !kept.names) {
+  // Whether anything is kept is told before the question, not after it;
+  // with writes in the game's history, which one to put back is picked.
+  GameHistoryNow history;
+  try {
+    history = HistoryOfGame(exe);
+  } catch (const platform::IoFailure&) {
+    history.kept = KeptOriginalsOf(exe, target.names).game;
+  }
+  if (!history.kept) {
     Report("Error:", {Line("No original of ", exe, " is kept."), "Nothing was written."});
     return {};
   }
-  if (!Ask("Put the kept originals back into", exe)) return {};
-  RestoredOriginals restored;
-  try {
-    restored = RestoreOriginals(exe, target.names);
-  } catch (const platform::IoFailure& failure) {
-    Report("Error:", {Failure(failure), "Each file is as it was, or restored whole."});
+  int write = 0;
+  if (history.writes.empty()) {
+    if (!Ask("Put the kept originals back into", exe)) return {};
+  } else {
+    const auto picked = PickWrite(history);
+    if (!picked) return {};
+    write = *picked;
+  }
+  const GameWriteOutcome outcome = RestoreGameWrite(FilesOf(target), write);
+  ReportNotes(outcome);
+  if (outcome.result == GameWriteResult::NothingKept) {
+    Report("Error:", {Line("No original of ", exe, " is kept."), "Nothing was written."});
+    return {};
+  }
+  if (outcome.result != GameWriteResult::Done) {
+    ReportRefusal(outcome, target);
     return {false, true};
   }
-  if (!restored.game && !restored.names) {
-    Report("Error:", {Line("No original of ", exe, " is kept."), "Nothing was written."});
-    return {};
+  if (write > 0) {
+    Report("Done:",
+           {Line("", exe, " and"), Line("", target.names, ""), "hold write " + std::to_string(write) + " again."});
+    return {true, true};
   }
   Report("Done:",
-         {restored.game ? Line("", exe, " restored.") : Line("No original of ", exe, " is kept."),
-          restored.names ? Line("", target.names, " restored.") : Line("No original of ", target.names, " is kept.")});
+         {Line("", exe, " restored."), outcome.names_done ? Line("", target.names, " restored.")
+                                                          : Line("No original of ", target.names, " is kept.")});
   return {true, true};
+}
+
+void FinishInterruptedWrite(const FoundGame& game) {
+  if (!game.Recognised()) return;
+  try {
+    // Another writer at work finishes its own write: the panel does not wait for it.
+    const GameHold hold = HoldGame(game.exe, false, 0);
+    if (!hold.undone.empty()) ReportNote(hold.undone);
+  } catch (const platform::IoFailure& failure) {
+    Report("Error:", {"The last write into the game could not be undone:", Failure(failure)});
+  }
 }
 
 }  // namespace vlm

@@ -26,6 +26,7 @@
 #include "platform/pc/keyboard.h"
 #include "platform/pc/mouse_driver.h"
 #include "platform/pc/transliteration.h"
+#include "season/game_write.h"
 #include "season/season.h"
 #include "video/mouse.h"
 #include "video/screen.h"
@@ -50,6 +51,7 @@ struct Panel {
   std::string path;   // as typed or dropped
   std::string names;  // a listed name or a typed name or path
   FoundGame game;
+  std::string holds;  // what the game holds now, by its history ("holds the original"); empty without one
   std::vector<std::string> names_files;
   int page = 0;
   std::array<ButtonEntry, 4> buttons{{
@@ -115,7 +117,12 @@ void DrawField(Field field, const std::string& text, int cursor = NoCursor) {
 void DrawFound(const Panel& p) {
   SetPenColour(PanelFace);
   FillRectangle(2, FoundY - 1, 245, FoundY + 8);
-  if (p.game.Recognised()) {
+  if (p.game.Recognised() && !p.holds.empty()) {
+    // A game with a history says which season it holds, in place of its variant.
+    std::string line = p.holds + (p.game.writable ? "" : ", read-only");
+    line[0] = static_cast<char>(line[0] - 'a' + 'A');
+    DrawText(5, FoundY, ShortenedToWidth(platform::AsciiOf(line), 238), TextColour);
+  } else if (p.game.Recognised()) {
     // A read-only game is read as any other; Write says why it cannot write.
     DrawText(5, FoundY, DescribeGame(p.game) + (p.game.writable ? "" : ", read-only"), TextColour);
   } else {
@@ -154,6 +161,7 @@ void DrawPanel(const Panel& p) {
 // the names file chosen (kept when it is still there, else the only one).
 void Refresh(Panel& p) {
   p.game = FindGame(p.path);
+  p.holds = p.game.Recognised() ? WhatTheGameHolds(p.game.exe) : std::string();
   p.names_files = p.game.exe.empty() ? std::vector<std::string>{} : SortedSeasonFiles(NamesFilesBeside(p.game.exe));
   p.page = 0;
   if (p.names.empty() && p.names_files.size() == 1) p.names = p.names_files[0];
@@ -307,6 +315,7 @@ void RunPanel(const std::string& initial_path, const std::string& initial_names)
       Refresh(p);
     }
   }
+  FinishInterruptedWrite(p.game);
   DrawPanel(p);
   platform::MouseTakeWheel();  // notches from before the panel opened
   // With no game to show, the path field takes keys at once.

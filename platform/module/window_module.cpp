@@ -78,6 +78,16 @@ class ModuleHost final : public Host {
     inner_->SetTitle(title);
     ThrowIfFailed();
   }
+  bool SetClipboardText(const char* text) override {
+    const bool set = inner_->SetClipboardText(text);
+    ThrowIfFailed();
+    return set;
+  }
+  long long ClipboardText(char* text, long long size) override {
+    const long long length = inner_->ClipboardText(text, size);
+    ThrowIfFailed();
+    return length;
+  }
 
  private:
   Host* inner_;
