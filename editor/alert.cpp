@@ -37,16 +37,17 @@ std::optional<Answer> AnswerOfKey(int key, bool offer_save) {
 
 // The question's buttons: OK and Cancel of the table, and Save above them
 // when it is offered; Tab moves a focus cursor between them.
-Answer Ask(const std::string& first, const std::string& second, bool offer_save) {
+Answer Ask(const std::string& first, const std::string& second, bool offer_save, const std::string& third = {}) {
   ButtonEntry save{"Save", 248, 16, 317, 1, 0, 0};  // a push button, up
   LayoutEntry(save);
   HidePointer();
   DrawPanelMessage("Alert:", first, second);
+  if (!third.empty()) DrawText(5, 44, third, 0);
   if (offer_save) DrawEntry(save);
   DrawButton(OkEntry);
   DrawButton(CancelEntry);
   ShowPointer();
-  platform::Announce("Alert: " + first + " " + second);
+  platform::Announce("Alert: " + first + " " + second + (third.empty() ? "" : " " + third));
   std::vector<FocusTarget> targets;
   if (offer_save) targets.push_back({SaveId, {save.left, save.top, save.right, save.bottom}});
   targets.push_back(TargetOfEntry(OkEntry));
@@ -94,7 +95,9 @@ void ShowPanelError(const std::string& path, const std::string& text, const std:
   WaitForAnyPress();
 }
 
-bool AskAlert(const std::string& first, const std::string& second) { return Ask(first, second, false) == Answer::Ok; }
+bool AskAlert(const std::string& first, const std::string& second, const std::string& third) {
+  return Ask(first, second, false, third) == Answer::Ok;
+}
 
 Answer AskAlertWithSave(const std::string& first, const std::string& second) { return Ask(first, second, true); }
 

@@ -17,11 +17,11 @@ void DrawPanelMessage(const std::string& title, const std::string& first, const 
 // caller).
 void ShowPanelError(const std::string& path, const std::string& text, const std::string& more = {});
 
-// "Alert:" with the two lines, "OK" and "Cancel"; Enter is OK, Esc is Cancel,
-// a button's first letter presses it, and Tab moves a focus cursor between
-// the buttons (Enter or Space then presses the focused one).
-// The panel is left on the screen for the caller to draw over.
-bool AskAlert(const std::string& first, const std::string& second);
+// "Alert:" with the two lines (and a third where given), "OK" and "Cancel";
+// Enter is OK, Esc is Cancel, a button's first letter presses it, and Tab
+// moves a focus cursor between the buttons (Enter or Space then presses the
+// focused one). The panel is left on the screen for the caller to draw over.
+bool AskAlert(const std::string& first, const std::string& second, const std::string& third = {});
 
 // The same with "Save" above "OK" (also Ctrl+S and S), for the question before
 // unsaved changes are given up.
