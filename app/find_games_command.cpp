@@ -24,13 +24,17 @@ std::string Counted(std::size_t n, const std::string& thing) {
 
 }  // namespace
 
+GamePlaces ThisUsersGamePlaces() {
+  return UsualGamePlaces(VariableOr("HOME", "USERPROFILE"), VariableOr("LOCALAPPDATA", nullptr));
+}
+
 int FindGamesCommand(const LongOptions& options) {
   if (!options.operands.empty()) {
     ReportTextError("--find-games takes nothing more: --find-games");
     return 1;
   }
   const std::uint64_t start = platform::NowMs();
-  const GamePlaces places = UsualGamePlaces(VariableOr("HOME", "USERPROFILE"), VariableOr("LOCALAPPDATA", nullptr));
+  const GamePlaces places = ThisUsersGamePlaces();
   const GameSearch search =
       SearchGames(places.folders, [start] { return platform::NowMs() - start >= GameSearchMilliseconds; });
   // One line a game on standard output: its path, what it is, the names

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/dispatch.h"
+#include "app/find_games_command.h"
 #include "app/long_options.h"
 #include "app/recovery_files.h"
 #include "app/settings_file.h"
@@ -75,7 +76,8 @@ int RunEditor(const std::vector<std::string>& args, HostOpener open_host, const 
   }
   // The Game panel opens on the game it last used; one that is gone is
   // reported there, never here.
-  if (settings) RememberedGame() = {settings->game_exe, settings->game_names};
+  if (settings) RememberedGame() = {settings->game_exe, settings->game_names, settings->game_recent};
+  FindGamesIn() = [] { return ThisUsersGamePlaces().folders; };
   try {
     EditorStart start;
     start.season_name = dispatched.season_name;
@@ -95,7 +97,7 @@ int RunEditor(const std::vector<std::string>& args, HostOpener open_host, const 
   CloseWindow();
   if (settings) {
     WriteSettingsFile(*settings, SettingsToKeep(stored, opened, the_window_settings, editor),
-                      {RememberedGame().exe, RememberedGame().names});
+                      {RememberedGame().exe, RememberedGame().names, RememberedGame().recent});
   }
   return Shutdown();
 }

@@ -105,6 +105,26 @@ void ReadShare(const std::string& path, const toml::table& share, SettingsFile& 
   Note(path + ": share.page must be a web page's address (https://...) in quotes, or \"\"; not used");
 }
 
+// The games of game.recent, in their order; an array with anything but
+// paths in quotes is not used.
+void ReadRecentGames(const std::string& path, const toml::node& node, std::vector<std::string>& recent) {
+  const toml::array* games = node.as_array();
+  std::vector<std::string> read;
+  for (std::size_t i = 0; games != nullptr && i < games->size(); ++i) {
+    const auto value = games->get(i)->value_exact<std::string>();
+    if (!value || value->empty()) {
+      games = nullptr;
+      break;
+    }
+    read.push_back(*value);
+  }
+  if (games == nullptr) {
+    Note(path + ": game.recent must be a list of paths in quotes; not used");
+    return;
+  }
+  recent = std::move(read);
+}
+
 std::string ParentFolder(const std::string& path) {
   const std::size_t folder = platform::os::FolderPartLength(path);
   return folder == 0 ? std::string(".") : path.substr(0, folder - 1);
@@ -186,6 +206,7 @@ SettingsFile ReadSettingsFile(const std::string& path) {
         Note(path + ": game." + key + " must be a path in quotes; not used");
       }
     }
+    if (const toml::node* node = game->get("recent")) ReadRecentGames(path, *node, file.game_recent);
   }
   if (const toml::table* screenshots = table["screenshots"].as_table()) {
     ReadScreenshots(path, *screenshots, file.stored);
@@ -220,6 +241,7 @@ constexpr KnownKey kKnownKeys[] = {
      "page = \"\""},
     {"game", "exe", "the Game panel's game.exe (Ctrl+G), as it was last used", nullptr},
     {"game", "names", "the names file the Game panel writes and reads, as it was last used", nullptr},
+    {"game", "recent", "the last games the Game panel used, latest first, offered by its Find", nullptr},
 };
 constexpr const char* kSections[] = {"window", "screenshots", "editor", "game", "share"};
 
@@ -335,6 +357,11 @@ void WriteSettingsFile(const SettingsFile& file, const WindowSettings& window, c
     toml::table& remembered = Section(table, "game");
     if (!game.exe.empty()) remembered.insert_or_assign("exe", game.exe);
     if (!game.names.empty()) remembered.insert_or_assign("names", game.names);
+  }
+  if (!game.recent.empty()) {
+    toml::array recent;
+    for (const std::string& exe : game.recent) recent.push_back(exe);
+    Section(table, "game").insert_or_assign("recent", std::move(recent));
   }
   if (table == before && !file.text.empty()) return;
 

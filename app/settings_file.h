@@ -15,6 +15,7 @@
 //   [game]
 //   exe = "/home/me/games/f1/GAME.EXE"     # the Game panel's game, written by the editor
 //   names = "/home/me/games/f1/NAMES.DAT"  # and its names file
+//   recent = ["/home/me/games/f1/GAME.EXE"]  # the last 8 games the panel used, latest first
 //   [share]
 //   page = "https://example.org/velmarind/"  # links for the web page (PAGE#CODE); empty: velmarind:CODE
 //
@@ -27,6 +28,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/module/window_settings.h"
 
@@ -37,19 +39,21 @@ std::string SettingsFilePath();
 
 struct SettingsFile {
   std::string path;
-  bool writable = true;             // false: the file is there but was not understood, and is left alone
-  std::string text;                 // the file as read, made safe for toml++ (empty when there was none)
-  platform::WindowSettings stored;  // what the file says, defaults where it says nothing usable
-  bool confirm_quit = true;         // editor.confirm_quit, read only
-  std::string game_exe;             // game.exe, as the Game panel last used it
-  std::string game_names;           // game.names
-  std::string share_page;           // share.page: the web page links are made for; empty: velmarind: links
+  bool writable = true;                  // false: the file is there but was not understood, and is left alone
+  std::string text;                      // the file as read, made safe for toml++ (empty when there was none)
+  platform::WindowSettings stored;       // what the file says, defaults where it says nothing usable
+  bool confirm_quit = true;              // editor.confirm_quit, read only
+  std::string game_exe;                  // game.exe, as the Game panel last used it
+  std::string game_names;                // game.names
+  std::vector<std::string> game_recent;  // game.recent: the last games used, latest first
+  std::string share_page;                // share.page: the web page links are made for; empty: velmarind: links
 };
 
 // What the Game panel remembers: written where not empty, else left as the file has it.
 struct GameSettings {
   std::string exe;
   std::string names;
+  std::vector<std::string> recent;  // written whole where not empty
 };
 
 // Reads the file at `path` (a missing file gives the defaults). Problems are

@@ -2,9 +2,11 @@
 // file dialog:
 //   row  5  "Game" and the path field (a game.exe or its folder, up to 255
 //           characters, cut at its left with ".." where it does not fit)
-//   row 19  what was found: the version and variant, or what is wrong (red)
+//   row 19  what was found: the version and variant, or what is wrong (red);
+//           Find at its right, which lists the last games and the games found
 //   row 32  "Names" and the names file field (a listed or typed name)
-//   row 47  the names files beside the game (1,484 bytes), two to a page
+//   row 47  the names files beside the game (1,484 bytes), two to a page,
+//           or after Find the games to pick from, one to a page
 //   right   Write, Read, Restore and Cancel (Esc)
 #include "editor/game_panel.h"
 
@@ -21,14 +23,17 @@
 #include "editor/game_actions.h"
 #include "editor/keys.h"
 #include "editor/pictures.h"
+#include "editor/recent_games.h"
 #include "editor/season_file_list.h"
 #include "editor/session.h"
 #include "editor/team_view.h"
 #include "platform/dos/file_names.h"
+#include "platform/pc/clock.h"
 #include "platform/pc/host.h"
 #include "platform/pc/keyboard.h"
 #include "platform/pc/mouse_driver.h"
 #include "platform/pc/transliteration.h"
+#include "season/game_search.h"
 #include "season/game_write.h"
 #include "season/season.h"
 #include "video/mouse.h"
@@ -47,6 +52,8 @@ constexpr int MaxPathLength = 255;
 constexpr int ListedNames = 2, ListSlotLeft = 53, ListSlotWidth = 96;
 // Left of the list, under the labels: "<<" while pages come before, ">>" while pages follow.
 constexpr int EarlierMarkerX = 5, LaterMarkerX = 25;
+// The line of what was found ends before Find.
+constexpr int FoundRight = 203, FoundWidth = FoundRight - 5;
 
 enum class Field { Path, Names };
 
@@ -56,7 +63,12 @@ struct Panel {
   FoundGame game;
   std::string holds;  // what the game holds now, by its history ("holds the original"); empty without one
   std::vector<std::string> names_files;
+  // After Find, until a game is picked or Esc: the games offered in the list's place.
+  bool listing_games = false;
+  std::vector<std::string> games;
+  std::string games_line;  // said in the line of what was found meanwhile
   int page = 0;
+  ButtonEntry find{"Find", 206, 16, 243, 1, 0, 0};
   std::array<ButtonEntry, 4> buttons{{
       {"Write", 248, 2, 317, 1, 0, 0},
       {"Read", 248, 16, 317, 1, 0, 0},
@@ -64,8 +76,16 @@ struct Panel {
       {"Cancel", 248, 46, 317, 1, 0, 0},
   }};
 
-  int Pages() const { return std::max(1, (static_cast<int>(names_files.size()) + ListedNames - 1) / ListedNames); }
+  int Pages() const {
+    if (listing_games) return std::max(1, static_cast<int>(games.size()));
+    return std::max(1, (static_cast<int>(names_files.size()) + ListedNames - 1) / ListedNames);
+  }
+  const std::string* GameListedAt(int slot) const {
+    const std::size_t index = static_cast<std::size_t>(page);
+    return listing_games && slot == 0 && index < games.size() ? &games[index] : nullptr;
+  }
   const std::string* ListedAt(int slot) const {
+    if (listing_games) return nullptr;
     const std::size_t index = static_cast<std::size_t>(page * ListedNames + slot);
     return slot >= 0 && slot < ListedNames && index < names_files.size() ? &names_files[index] : nullptr;
   }
@@ -119,24 +139,30 @@ void DrawField(Field field, const std::string& text, int cursor = NoCursor) {
 
 void DrawFound(const Panel& p) {
   SetPenColour(PanelFace);
-  FillRectangle(2, FoundY - 1, 245, FoundY + 8);
-  if (p.game.Recognised() && !p.holds.empty()) {
+  FillRectangle(2, FoundY - 1, FoundRight, FoundY + 8);
+  if (p.listing_games || !p.games_line.empty()) {
+    DrawText(5, FoundY, ShortenedToWidth(p.games_line, FoundWidth), TextColour);
+  } else if (p.game.Recognised() && !p.holds.empty()) {
     // A game with a history says which season it holds, in place of its variant.
     std::string line = p.holds + (p.game.writable ? "" : ", read-only");
     line[0] = static_cast<char>(line[0] - 'a' + 'A');
-    DrawText(5, FoundY, ShortenedToWidth(platform::AsciiOf(line), 238), TextColour);
+    DrawText(5, FoundY, ShortenedToWidth(platform::AsciiOf(line), FoundWidth), TextColour);
   } else if (p.game.Recognised()) {
     // A read-only game is read as any other; Write says why it cannot write.
-    DrawText(5, FoundY, DescribeGame(p.game) + (p.game.writable ? "" : ", read-only"), TextColour);
+    DrawText(5, FoundY, ShortenedToWidth(DescribeGame(p.game) + (p.game.writable ? "" : ", read-only"), FoundWidth),
+             TextColour);
   } else {
     // Nothing typed yet is no error: the hint in the panel's own colour.
-    DrawText(5, FoundY, ShortenedToWidth(p.game.shown, 238), p.path.empty() ? TextColour : ErrorColour);
+    DrawText(5, FoundY, ShortenedToWidth(p.game.shown, FoundWidth), p.path.empty() ? TextColour : ErrorColour);
   }
 }
 
 void DrawList(const Panel& p) {
   SetPenColour(PanelFace);
   FillRectangle(2, ListY - 1, 245, ListY + 9);
+  if (const std::string* game = p.GameListedAt(0)) {
+    DrawPathText(ListSlotLeft, ListY, PathCutAtLeft(*game, FieldRight - ListSlotLeft), TextColour);
+  }
   for (int slot = 0; slot < ListedNames; ++slot) {
     if (const std::string* name = p.ListedAt(slot)) {
       // A longer name is cut in its middle, as the season lists cut theirs, so that its end shows.
@@ -157,6 +183,7 @@ void DrawPanel(const Panel& p) {
   DrawField(Field::Names, p.names);
   DrawList(p);
   for (const ButtonEntry& b : p.buttons) DrawEntry(b);
+  DrawEntry(p.find);
   ShowPointer();
 }
 
@@ -167,9 +194,59 @@ void Refresh(Panel& p) {
   p.holds = p.game.Recognised() ? WhatTheGameHolds(p.game.exe) : std::string();
   p.names_files = p.game.exe.empty() ? std::vector<std::string>{} : SortedSeasonFiles(NamesFilesBeside(p.game.exe));
   p.page = 0;
+  p.listing_games = false;
+  p.games_line.clear();
+  if (p.game.Recognised()) NoteRecentGame(RememberedGame().recent, p.game.exe);
   if (p.names.empty() && p.names_files.size() == 1) p.names = p.names_files[0];
   if (!p.game.exe.empty()) RememberedGame().exe = p.game.exe;
   if (!p.game.exe.empty() && !p.names.empty()) RememberedGame().names = NamesPathFor(p.game.exe, p.names);
+}
+
+// Find: the last games at once, then a search of the places FindGamesIn
+// gives (said while it runs; Esc stops it, and so do its time and its number
+// of folders), and the games offered one to a page in the names files' place.
+void RunFind(Panel& p) {
+  p.games_line = "Looking for games; Esc stops";
+  HidePointer();
+  DrawFound(p);
+  ShowPointer();
+  const std::vector<std::string> folders = FindGamesIn() ? FindGamesIn()() : std::vector<std::string>{};
+  const std::uint64_t start = platform::NowMs();
+  int asked = 0;
+  bool stopped = false;
+  const GameSearch search = SearchGames(folders, [&] {
+    // The keys are read now and then, not before every folder.
+    if (asked++ % 16 == 0 && PollKey() == EscKey) stopped = true;
+    return stopped || platform::NowMs() - start >= GameSearchMilliseconds;
+  });
+  std::vector<std::string> found;
+  for (const FoundGame& game : search.games) found.push_back(game.exe);
+  p.games = GamesToOffer(RememberedGame().recent, found);
+  p.listing_games = true;
+  p.page = 0;
+  const std::size_t n = p.games.size();
+  p.games_line = n == 0   ? std::string("No game found")
+                 : n == 1 ? std::string("1 game: pick it, or Esc")
+                          : std::to_string(n) + " games: pick one, or Esc";
+  if (search.cut_short) p.games_line += stopped ? " (search stopped)" : " (search cut short)";
+  DrawPanel(p);
+}
+
+// A game picked from Find's list, taken as its path typed into the field.
+void PickGame(Panel& p) {
+  const std::string* game = p.GameListedAt(0);
+  if (game == nullptr) return;
+  p.path = *game;
+  Refresh(p);
+  DrawPanel(p);
+}
+
+// Esc on Find's list: the names files again.
+void EndGameList(Panel& p) {
+  p.listing_games = false;
+  p.games_line.clear();
+  p.page = 0;
+  DrawPanel(p);
 }
 
 std::string StartingNames(const std::string& exe) {
@@ -318,11 +395,12 @@ bool RunAction(Panel& p, int b) {
 }
 
 // The focus cursor's controls: the fields, the names listed, the buttons.
-constexpr int PathId = 1, NamesId = 2, FirstListedId = 10, FirstButtonId = 20;
+constexpr int PathId = 1, NamesId = 2, FindId = 3, FirstListedId = 10, FirstButtonId = 20;
 
 std::vector<FocusTarget> FocusOrder(const Panel& p) {
   std::vector<FocusTarget> order;
   order.push_back({PathId, {FieldLeft, PathTop, FieldRight, PathTop + 12}});
+  order.push_back({FindId, {p.find.left, p.find.top, p.find.right, p.find.bottom}});
   order.push_back({NamesId, {FieldLeft, NamesTop, FieldRight, NamesTop + 12}});
   for (int slot = 0; slot < ListedNames; ++slot) {
     const int left = ListSlotLeft + ListSlotWidth * slot;
@@ -338,6 +416,11 @@ std::vector<FocusTarget> FocusOrder(const Panel& p) {
 std::string WordsOf(const Panel& p, int id) {
   if (id == PathId) return "Game: " + (p.path.empty() ? std::string("empty") : p.path);
   if (id == NamesId) return "Names: " + (p.names.empty() ? std::string("empty") : p.names);
+  if (id == FindId) return "Find: lists the last games and the games found";
+  if (id < FirstButtonId && p.listing_games) {
+    const std::string* game = p.GameListedAt(id - FirstListedId);
+    return game != nullptr ? "Game " + *game : "No game here";
+  }
   if (id < FirstButtonId) {
     const std::string* name = p.ListedAt(id - FirstListedId);
     return name != nullptr ? "Names file " + *name : "No names file here";
@@ -372,6 +455,7 @@ bool EditNames(Panel& p, DialogFocus& focus) {
 void RunPanel(const std::string& initial_path, const std::string& initial_names) {
   Panel p;
   for (ButtonEntry& b : p.buttons) LayoutEntry(b);
+  LayoutEntry(p.find);
   if (initial_path.empty()) {
     p.path = RememberedGame().exe;
     p.names = StartingNames(p.path);
@@ -402,6 +486,12 @@ void RunPanel(const std::string& initial_path, const std::string& initial_names)
       if (tabbed) focus.Set(PathId);
     }
     const int key = PollKey();
+    if (key == EscKey && p.listing_games) {
+      focus.Lift();
+      EndGameList(p);
+      focus.Put();
+      continue;
+    }
     if (key == EscKey) return;
     if (DropForPanel()) {
       focus.Lift();
@@ -427,7 +517,14 @@ void RunPanel(const std::string& initial_path, const std::string& initial_names)
         continue;
       }
       if (pressed.id == NamesId && !EditNames(p, focus)) return;
-      if (pressed.id >= FirstListedId && pressed.id < FirstButtonId) ChooseListed(p, pressed.id - FirstListedId);
+      if (pressed.id == FindId) RunFind(p);
+      if (pressed.id >= FirstListedId && pressed.id < FirstButtonId) {
+        if (p.listing_games) {
+          PickGame(p);
+        } else {
+          ChooseListed(p, pressed.id - FirstListedId);
+        }
+      }
       if (pressed.id >= FirstButtonId) {
         const int b = pressed.id - FirstButtonId;
         if (b == 3 || RunAction(p, b)) return;
@@ -448,7 +545,16 @@ void RunPanel(const std::string& initial_path, const std::string& initial_names)
       if (!EditNames(p, focus)) return;
       continue;
     }
-    ChooseListed(p, ListSlotAt(x, y));
+    if (p.listing_games && ListSlotAt(x, y) >= 0) {
+      PickGame(p);
+    } else {
+      ChooseListed(p, ListSlotAt(x, y));
+    }
+    if (PointerOn(p.find)) {
+      if (PressEntry(p.find)) RunFind(p);
+      WaitForNoButtons();
+      continue;
+    }
     for (int b = 0; b < static_cast<int>(p.buttons.size()); ++b) {
       if (!PointerOn(p.buttons[static_cast<std::size_t>(b)])) continue;
       if (!PressEntry(p.buttons[static_cast<std::size_t>(b)])) break;
@@ -464,6 +570,11 @@ void RunPanel(const std::string& initial_path, const std::string& initial_names)
 GameChoice& RememberedGame() {
   static GameChoice choice;
   return choice;
+}
+
+std::function<std::vector<std::string>()>& FindGamesIn() {
+  static std::function<std::vector<std::string>()> folders;
+  return folders;
 }
 
 void GamePanel(const std::string& initial_path, const std::string& initial_names) {

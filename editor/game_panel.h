@@ -3,17 +3,24 @@
 // from it, or the game's kept original put back.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace vlm {
 
 // The game and names file the panel last used; the settings file's
 // [game] exe and [game] names, set before the editor starts and read after.
 struct GameChoice {
-  std::string exe;    // the game.exe as found (or a folder, as typed)
-  std::string names;  // the names file's path
+  std::string exe;                  // the game.exe as found (or a folder, as typed)
+  std::string names;                // the names file's path
+  std::vector<std::string> recent;  // [game] recent: the last games found, latest first
 };
 GameChoice& RememberedGame();
+
+// The folders the panel's Find walks for games (the program gives the
+// user's usual places); unset, Find offers the last games alone.
+std::function<std::vector<std::string>()>& FindGamesIn();
 
 // Opens the Game panel in the dialog area on `initial_path` (a game.exe or
 // the folder that holds it), with the names file `initial_names` when one is

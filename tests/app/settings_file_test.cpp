@@ -92,11 +92,48 @@ TEST_F(SettingsFileTest, TheGamePanelsGameIsReadAndRemembered) {
   EXPECT_EQ(file.game_names, "");
   EXPECT_NE(err.Text().find("game.names must be a path in quotes; not used"), std::string::npos) << err.Text();
   // Only what the panel chose is written; a choice it did not make stays as it was.
-  WriteSettingsFile(file, Moved(), {"/games/f1 \xC3\xA9t\xC3\xA9/GAME.EXE", ""});
+  WriteSettingsFile(file, Moved(), {"/games/f1 \xC3\xA9t\xC3\xA9/GAME.EXE", "", {}});
   const SettingsFile again = ReadSettingsFile(Path());
   EXPECT_EQ(again.game_exe, "/games/f1 \xC3\xA9t\xC3\xA9/GAME.EXE");
   EXPECT_NE(again.text.find("names = 7"), std::string::npos) << again.text;
   EXPECT_NE(again.text.find("key = 1"), std::string::npos) << again.text;
+}
+
+// The panel's last games read back in their order; a list with anything
+// but paths in it is reported and not used, and left as the file has it.
+TEST_F(SettingsFileTest, TheLastGamesAreReadAndWrittenInTheirOrder) {
+  struct Case {
+    const char* line;
+    std::vector<std::string> read;
+    bool reported;
+  };
+  const Case cases[] = {
+      {"recent = [\"/b/GAME.EXE\", \"/a/game.exe\"]", {"/b/GAME.EXE", "/a/game.exe"}, false},
+      {"recent = []", {}, false},
+      {"recent = [\"/b/GAME.EXE\", 3]", {}, true},
+      {"recent = [\"\"]", {}, true},
+      {"recent = \"/b/GAME.EXE\"", {}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    WriteText(Path(), std::string("[game]\n") + c.line + "\n");
+    test::OutputCapture err;
+    const SettingsFile file = ReadSettingsFile(Path());
+    EXPECT_EQ(file.game_recent, c.read);
+    EXPECT_EQ(err.Text().find("game.recent must be a list of paths in quotes; not used") != std::string::npos,
+              c.reported)
+        << err.Text();
+  }
+  // Written whole, beside exe and names, and read back as written.
+  WriteText(Path(), "[game]\nexe = \"/a/game.exe\"\nrecent = [\"/old/GAME.EXE\"]\n");
+  const std::vector<std::string> recent{"/c/GAME.EXE", "/games/f1 \xC3\xA9t\xC3\xA9/GAME.EXE"};
+  WriteSettingsFile(ReadSettingsFile(Path()), Moved(), {"/c/GAME.EXE", "", recent});
+  const SettingsFile again = ReadSettingsFile(Path());
+  EXPECT_EQ(again.game_recent, recent);
+  EXPECT_EQ(again.game_exe, "/c/GAME.EXE");
+  // Without last games to write, those of the file stay.
+  WriteSettingsFile(again, Moved(), {"/d/GAME.EXE", "", {}});
+  EXPECT_EQ(ReadSettingsFile(Path()).game_recent, recent);
 }
 
 // Every key the program knows is written under a one-line comment (one the

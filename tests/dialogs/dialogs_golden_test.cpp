@@ -193,6 +193,15 @@ TEST_F(DialogGoldenTest, DialogsLookAsStored) {
          h.Wait(20).Click(282, 8).Key(13);
        },
        [] { OpenGamePanelKeepingOriginals(); }},
+      // Find with no places to look in: the last games alone, one to a page.
+      {"game_panel_games",
+       [](StepHost& h) {
+         WriteBytes("game.exe", MakeSyntheticGame({2}));
+         FindGamesIn() = {};
+         RememberedGame() = {"game.exe", "", {"/games/a long folder name/of the racing game/GAME.EXE"}};
+         h.Wait(20).Click(224, 21);
+       },
+       [] { OpenGamePanel(""); }},
       {"game_panel_cursor",
        [](StepHost& h) {
          RememberedGame() = {};
@@ -204,7 +213,7 @@ TEST_F(DialogGoldenTest, DialogsLookAsStored) {
        [] { OpenGamePanel(""); }},
       {"game_panel_gone",
        [](StepHost&) {
-         RememberedGame() = {"/games/a long folder name/of the racing game/GAME.EXE", "names.dat"};
+         RememberedGame() = {"/games/a long folder name/of the racing game/GAME.EXE", "names.dat", {}};
        },
        [] { OpenGamePanel(""); }},
       {"game_panel_typing",

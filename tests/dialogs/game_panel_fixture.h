@@ -22,6 +22,7 @@ class GamePanelTest : public DialogTest {
     DialogTest::SetUp();
     StartSession({});
     RememberedGame() = {};
+    FindGamesIn() = {};  // Find looks only where a test says
     platform::ClearFaults();
     host.Wait(20);  // the panel's start reads the pointer: the steps come after it
   }

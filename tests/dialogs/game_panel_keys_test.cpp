@@ -17,7 +17,7 @@ namespace {
 
 TEST(GamePanelKeys, CtrlGAndF3OpenThePanelOnTheRememberedGame) {
   EditorSession session;
-  RememberedGame() = {(session.Dir() / "gone/GAME.EXE").string(), ""};
+  RememberedGame() = {(session.Dir() / "gone/GAME.EXE").string(), "", {}};
   const int code =
       session.Run("wait 100\nshot main.png\nkey Ctrl+G\nshot ctrl_g.png\nkey Esc\nkey F3\nshot f3.png\nkey Esc\n");
   EXPECT_EQ(code, 0);
