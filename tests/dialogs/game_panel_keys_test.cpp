@@ -8,6 +8,7 @@
 #include <string>
 
 #include "editor/game_panel.h"
+#include "platform/os/os_paths.h"
 #include "support/editor_session.h"
 #include "support/game_fixture.h"
 
@@ -61,6 +62,25 @@ TEST(GamePanelKeys, AWriteThroughTheEditorGivesTheBytesOfSlashM) {
   EXPECT_EQ(RememberedGame().exe, (session.Dir() / "game.exe").string());
 }
 
+// A click straight after typing (a fast typist's, or a script's without a
+// wait) comes after the letters: the whole path is taken, then the click.
+TEST(GamePanelKeys, AClickStraightAfterTypingKeepsEveryLetter) {
+  EditorSession session;
+  RememberedGame() = {};
+  const std::filesystem::path game = session.Dir() / "a long folder for the game" / "fresh";
+  std::filesystem::create_directories(game);
+  WriteBytes(game / "game.exe", MakeSyntheticGame({1}));
+  WriteBytes(game / "names.dat", PatternBytes(1484, 9));
+  const ScopedVariable xdg(UserDataVariable, (session.Dir() / "xdg").string());
+  // Ctrl+G with nothing remembered: the path field takes the keys at once;
+  // the click on Write follows the last letter without a wait.
+  ASSERT_EQ(
+      session.Run("wait 100\nkey Ctrl+G\ntype " + game.string() + "\nclick 282 8\nwait 300\nkey Enter\nkey Enter\n"),
+      0);
+  EXPECT_EQ(RememberedGame().exe, (game / "game.exe").string());
+  EXPECT_NE(ReadBytes(game / "game.exe"), MakeSyntheticGame({1})) << "written";
+}
+
 // A path typed with letters beyond ASCII (a German sharp s, a dash, Cyrillic)
 // is kept exactly as typed: the game in that folder is found and written, and
 // the field draws the letters it lacks as their closest ASCII over a dotted line.
@@ -79,7 +99,7 @@ TEST(GamePanelKeys, APathTypedWithLettersBeyondAsciiIsKeptAsTyped) {
   ASSERT_EQ(session.Run("wait 100\nkey Ctrl+G\ntype " + typed + "\nwait 200\nshot typed.png\nkey Enter\nwait 100\n" +
                         "shot found.png\nclick 282 8\nkey Enter\nkey Enter\n"),
             0);
-  EXPECT_EQ(RememberedGame().exe, typed + "/GAME.EXE");
+  EXPECT_EQ(RememberedGame().exe, typed + platform::os::PathSeparator + "GAME.EXE");
   EXPECT_NE(ReadBytes(game / "GAME.EXE"), MakeSyntheticGame({1})) << "written";
   // The field's text ends in "Gonki" over dots: the row under the letters
   // holds pixels of the text colour, every other one.
