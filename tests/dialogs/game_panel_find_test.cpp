@@ -41,7 +41,7 @@ class GamePanelFindTest : public GamePanelTest {
 
 TEST_F(GamePanelFindTest, TheLastGamesComeFirstThenTheGamesFoundAndAPickTakesOne) {
   struct Case {
-    int pages;  // PageDown before the pick
+    int pages;   // PageDown before the pick
     int picked;  // 0 the panel's own game (the last one used), 1 the nearer found, 2 the deeper
   };
   for (const Case c : {Case{0, 0}, Case{1, 1}, Case{2, 2}, Case{5, 2}}) {
@@ -123,4 +123,4 @@ TEST_F(GamePanelFindTest, FindAndTheListAreReachedByKeys) {
 }
 
 }  // namespace
-}  // namespace vlm
+}  // namespace vlm::test
