@@ -7,6 +7,7 @@
 #include "platform/dos/replacement_file.h"
 #include "season/game_io.h"
 #include "season/game_layout.h"
+#include "season/game_write.h"
 #include "season/names_file.h"
 #include "season/paths.h"
 #include "season/season.h"
@@ -40,6 +41,19 @@ int ModifyGameCommand(const std::vector<std::string>& args) {
   if (!SeasonFileExists(GamePath)) return NotFound(GamePath);
   if (!DetectGameVariant(GamePath)) return ReportError(GamePath + " is no valid game.exe.");
   if (platform::IsReadOnlyFile(NamesPath)) return ReadOnly(NamesPath);
+  // One writer at a time, and an interrupted write of the editor's undone
+  // first. Where the per-user data folder cannot be had, /m writes as it
+  // always did, without a lock.
+  GameHold hold;
+  try {
+    hold = HoldGame(GamePath);
+  } catch (const platform::IoFailure&) {
+  }
+  if (hold.busy) {
+    platform::ConsoleWriteLine(BusyLine(GamePath));
+    return 1;
+  }
+  if (!hold.undone.empty()) platform::ConsoleWriteLine(hold.undone);
   ReadSeasonFile(TheSeason, SeasonPath);
   // Both new files are made whole first and put in place together, so that a
   // failure anywhere leaves the game and the names file as they were, still

@@ -37,7 +37,9 @@ constexpr HelpRow kRows[] = {
     {"velmarin --palette SEASON FILE", "draw the season's 256 colours, each with its number, into the PNG picture FILE (ending in .png), to pick colours for a text season"},
     {"velmarin --link SEASON",         "print the season's link, velmarind:CODE, or PAGE#CODE with --page URL or the settings file's [share] page; every SEASON, FILE, A and B of the commands above also takes a link"},
     {":1994",                          "the built-in 1994 season as SEASON of --export, --sheet and --palette and as A or B of --diff; no season file of that name is made"},
-    {"velmarin --restore GAME NAMES",  "put back the original GAME.exe and names file that the editor kept before its first write into the game (/m keeps none)"},
+    {"velmarin --write NAME GAME NAMES", "write the season into GAME.exe and NAMES as the editor's Game panel does: originals kept and checked, one writer at a time, both files or neither even across a crash; --keep-damaged-originals writes although a kept original is damaged"},
+    {"velmarin --restore GAME NAMES",  "put back the original GAME.exe and names file that the editor kept before its first write into the game, once both pass their check (/m keeps none); with N after NAMES, the files of write N of --history"},
+    {"velmarin --history GAME",        "list the last 50 writes into GAME (0: the originals) and which one it holds now"},
     {"velmarin /?",                    "the classic usage page (waits for a key)"},
     {"Editor options (for this run; the settings file keeps the rest):", ""},
     {"--fullscreen",                   "start fullscreen"},
@@ -46,6 +48,7 @@ constexpr HelpRow kRows[] = {
     {"--no-confirm",                   "quit without asking about unsaved changes"},
     {"In the editor:", ""},
     {"Ctrl+G, F3",                     "the Game panel: write the season into the game (its original is kept first), read a season from it, or restore its original"},
+    {"Ctrl+L, Ctrl+V",                 "copy the season's link to the clipboard; open the link on the clipboard (or one dropped as text)"},
     {"Other options:", ""},
     {"-h, --help",                     "print this help"},
     {"--version",                      "print the version"},
@@ -134,7 +137,8 @@ std::string HelpText(const DataFolderChoice& data, const std::string& settings_f
   const std::string originals = OriginalsFolder();
   text += "  originals:      " + (originals.empty() ? std::string("none (no home folder)") : originals) + "\n";
   text += "                  (each game's game.exe and names file as they were before the\n";
-  text += "                  editor's first write into it; --restore puts them back)\n";
+  text += "                  editor's first write into it, with their sizes and SHA-256;\n";
+  text += "                  --restore puts them back; also each game's lock and journal)\n";
   text += "  keys:           F2 (or Ctrl+H) in the editor shows every key\n";
   text += "  screenshots:    F12 in the editor writes velmarin-NNN.png (1280 x 960) into\n";
   text += "                  the folder the settings file names, else the pictures\n";

@@ -1,29 +1,12 @@
 #include "app/link_command.h"
 
-#include <string_view>
-
 #include "app/season_source.h"
 #include "app/settings_file.h"
 #include "platform/dos/console.h"
-#include "platform/os/os_paths.h"
-#include "season/paths.h"
 #include "season/season_code.h"
 #include "season/season_link.h"
-#include "season/season_name.h"
 
 namespace vlm {
-
-std::string CodeNameOf(const std::string& argument) {
-  if (argument == "-" || IsBuiltInSeasonName(argument) || IsWrittenAsLink(argument)) return {};
-  std::string name = argument.substr(platform::os::FolderPartLength(argument));
-  for (const std::string_view extension : {".vlm", ".toml", ".json"}) {
-    if (name.size() > extension.size() && EndsWithInAnyCase(name, extension)) {
-      name.resize(name.size() - extension.size());
-      break;
-    }
-  }
-  return name;
-}
 
 int LinkCommand(const LongOptions& options) {
   if (options.operands.size() != 1) {

@@ -5,10 +5,12 @@
 #include <string_view>
 
 #include "app/diff_command.h"
+#include "app/history_command.h"
 #include "app/link_command.h"
 #include "app/restore_command.h"
 #include "app/sheet_command.h"
 #include "app/text_commands.h"
+#include "app/write_command.h"
 #include "platform/dos/console.h"
 #include "platform/dos/files.h"
 #include "platform/dos/places.h"
@@ -19,8 +21,8 @@ namespace vlm {
 
 namespace {
 
-constexpr std::array<std::string_view, 7> Commands = {"--export",  "--import",  "--diff", "--sheet",
-                                                      "--palette", "--restore", "--link"};
+constexpr std::array<std::string_view, 9> Commands = {"--history", "--export",  "--import", "--diff", "--sheet",
+                                                      "--palette", "--restore", "--write",  "--link"};
 
 bool IsCommand(std::string_view arg) { return std::find(Commands.begin(), Commands.end(), arg) != Commands.end(); }
 
@@ -68,6 +70,8 @@ LongOptions ParseLongOptions(const std::vector<std::string>& args) {
     } else if (IsCommand(arg)) {
       if (!options.command.empty()) options.error = arg + " and " + options.command + " cannot be given together";
       options.command = arg;
+    } else if (arg == "--keep-damaged-originals") {
+      options.keep_damaged_originals = true;
     } else if (OptionValue(args, i, "--format", value, options.error)) {
       format_given = true;
       if (value == "toml") {
@@ -95,6 +99,8 @@ LongOptions ParseLongOptions(const std::vector<std::string>& args) {
   if (!options.error.empty()) return options;
   if (format_given && options.command != "--export") options.error = "--format goes with --export only";
   if (scale_given && options.command != "--sheet") options.error = "--scale goes with --sheet only";
+  if (options.keep_damaged_originals && options.command != "--write")
+    options.error = "--keep-damaged-originals goes with --write only";
   if (options.page && options.command != "--link") options.error = "--page goes with --link only";
   return options;
 }
@@ -133,6 +139,8 @@ int RunLongOptionCommand(const std::vector<std::string>& args) {
   if (diff) return DiffCommand(options);
   if (options.command == "--palette") return PaletteCommand(options);
   if (options.command == "--restore") return RestoreCommand(options);
+  if (options.command == "--write") return WriteCommand(options);
+  if (options.command == "--history") return HistoryCommand(options);
   if (options.command == "--link") return LinkCommand(options);
   return SheetCommand(options);
 }

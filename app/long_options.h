@@ -1,6 +1,6 @@
 // The long-option commands beside the slash commands: --export, --import,
-// --diff, --sheet, --palette, --restore and --link, with --format, --scale
-// and --page, in any order.
+// --diff, --sheet, --palette, --restore, --write, --history and --link, with
+// --format, --scale, --keep-damaged-originals and --page, in any order.
 #pragma once
 
 #include <cstdint>
@@ -14,12 +14,14 @@
 namespace vlm {
 
 struct LongOptions {
-  std::string command;                // "--export", "--import", "--diff", "--sheet", "--palette", "--restore", "--link"
+  std::string command;  // "--export", "--import", "--diff", "--sheet", "--palette", "--restore", "--write",
+                        // "--history", "--link"
   std::vector<std::string> operands;  // the other arguments, in order
   TextFormat format = TextFormat::Toml;
   int scale = 1;
-  std::optional<std::string> page;  // --page URL
-  std::string error;                // what is wrong with the command line, if anything
+  bool keep_damaged_originals = false;  // --write's --keep-damaged-originals
+  std::optional<std::string> page;      // --page URL
+  std::string error;                    // what is wrong with the command line, if anything
 };
 
 // Whether the command line is one of these commands (so that no slash

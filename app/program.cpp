@@ -76,7 +76,7 @@ int RunEditor(const std::vector<std::string>& args, HostOpener open_host, const 
   if (settings) RememberedGame() = {settings->game_exe, settings->game_names};
   try {
     RunMainScreen({dispatched.season_name, confirm_quit && (!settings || settings->confirm_quit), dispatched.open_path,
-                   dispatched.open_link});
+                   dispatched.open_link, settings ? settings->share_page : std::string()});
   } catch (const platform::WindowClosed&) {
     // A closed window ends the editor like a completed Quit.
   }

@@ -1,33 +1,41 @@
-// --restore GAME NAMES: the originals the editor kept before its first write
-// into the game put back in place of game.exe and the names file.
+// --restore GAME NAMES [N]: the originals the editor kept put back in place
+// of game.exe and the names file (or the files of write N of the game's
+// history), both or neither, after their check.
 #include "app/restore_command.h"
 
+#include "app/game_outcome.h"
 #include "platform/dos/console.h"
-#include "season/game_finder.h"
 #include "season/originals.h"
 
 namespace vlm {
 
 int RestoreCommand(const LongOptions& options) {
-  if (options.operands.size() != 2) {
-    ReportTextError("--restore takes the game and its names file: --restore GAME NAMES");
+  const std::vector<std::string>& operands = options.operands;
+  const bool number = operands.size() == 3 && !operands[2].empty() && operands[2].size() < 6 &&
+                      operands[2].find_first_not_of("0123456789") == std::string::npos;
+  if (operands.size() != 2 && !number) {
+    ReportTextError("--restore takes the game, its names file and a write's number: --restore GAME NAMES [N]");
     return 1;
   }
-  // GAME as /m takes it (without ".exe"), or the file or its folder.
-  const FoundGame game = FindGame(options.operands[0]);
-  const std::string& names = options.operands[1];
-  if (game.exe.empty()) {
-    ReportTextError(game.problem);
-    return 1;
-  }
-  const RestoredOriginals restored = RestoreOriginals(game.exe, names);
-  if (!restored.game && !restored.names) {
-    ReportTextError("no original of " + game.exe + " is kept in " + OriginalsFolder() +
+  const int write = number ? std::stoi(operands[2]) : 0;
+  GameFiles files;
+  if (!FindGameFiles(operands[0], operands[1], files)) return 1;
+  const GameWriteOutcome outcome = RestoreGameWrite(files, write);
+  if (outcome.result == GameWriteResult::NothingKept) {
+    for (const std::string& note : outcome.notes) platform::ConsoleWriteLine(note);
+    ReportTextError("no original of " + files.exe + " is kept in " + OriginalsFolder() +
                     " (the editor keeps one before its first write into a game)");
     return 1;
   }
-  platform::ConsoleWriteLine(restored.game ? game.exe + " restored." : "No original of " + game.exe + " is kept.");
-  platform::ConsoleWriteLine(restored.names ? names + " restored." : "No original of " + names + " is kept.");
+  if (outcome.result != GameWriteResult::Done) return ReportRefusalOrFailure(outcome, files, "");
+  for (const std::string& note : outcome.notes) platform::ConsoleWriteLine(note);
+  if (write > 0) {
+    platform::ConsoleWriteLine(files.exe + " and " + files.names + " hold write " + std::to_string(write) + " again.");
+    return 0;
+  }
+  platform::ConsoleWriteLine(files.exe + " restored.");
+  platform::ConsoleWriteLine(outcome.names_done ? files.names + " restored."
+                                                : "No original of " + files.names + " is kept.");
   return 0;
 }
 

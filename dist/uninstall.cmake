@@ -2,7 +2,10 @@
 # `cmake --install` of this build put in place, as listed in its
 # install_manifest.txt, and then the program's own folders once they are empty.
 # Seasons and settings live in the user's folders and are never touched.
-#   [DESTDIR=ROOT] cmake -Dmanifest=BUILD/install_manifest.txt -P uninstall.cmake
+# The applications folder's mimeinfo.cache, which the install made again for
+# the entry's velmarind: links, is made again without it (or removed where no
+# entry is left).
+#   [DESTDIR=ROOT] cmake -Dmanifest=BUILD/install_manifest.txt [-Dupdate_desktop_database=PATH] -P uninstall.cmake
 if(NOT EXISTS "${manifest}")
   message(FATAL_ERROR "uninstall: ${manifest} is missing: nothing was installed from this build")
 endif()
@@ -15,6 +18,9 @@ foreach(file IN LISTS files)
     message(STATUS "Removed: ${file}")
   endif()
   get_filename_component(folder "${file}" DIRECTORY)
+  if(file MATCHES "/applications/velmarind\\.desktop$")
+    set(applications "${folder}")
+  endif()
   if(folder MATCHES "/velmarind$")
     list(APPEND folders "${folder}")
   endif()
@@ -27,3 +33,12 @@ foreach(folder IN LISTS folders)
     message(STATUS "Removed: ${folder}/")
   endif()
 endforeach()
+if(applications AND EXISTS "${applications}/mimeinfo.cache")
+  file(GLOB entries "${applications}/*.desktop")
+  if(NOT entries)
+    file(REMOVE "${applications}/mimeinfo.cache")
+    message(STATUS "Removed: ${applications}/mimeinfo.cache")
+  elseif(update_desktop_database)
+    execute_process(COMMAND "${update_desktop_database}" "${applications}")
+  endif()
+endif()

@@ -15,6 +15,7 @@
 #include "platform/dos/places.h"
 #include "platform/pc/host.h"
 #include "season/game_finder.h"
+#include "season/paths.h"
 #include "season/season.h"
 #include "season/season_link.h"
 #include "season/season_text.h"
@@ -73,8 +74,9 @@ void OpenSeasonFile(const std::string& path) {
   std::copy(content.begin(), content.end(), image.begin());
   TakeImage(image);
   // Save goes back to the file opened, by its path; a copy of the user's file
-  // (the page's drops) is saved into the data folder by its name instead.
-  if (platform::IsDroppedCopy(path)) {
+  // (the page's drops), and a file of the data folder itself, are saved into
+  // the data folder by their names instead.
+  if (platform::IsDroppedCopy(path) || IsInDataFolder(path)) {
     SeasonLoaded(WithoutExtension(FileNameOf(path)));
   } else {
     SeasonLoaded(FileTitle(path), path);
@@ -133,6 +135,11 @@ bool IsGame(const std::string& path) { return DroppedKindOf(path) == DroppedKind
 }  // namespace
 
 void OpenDroppedFile(const std::string& path) {
+  // A link dragged from a browser may come as a URI list, as files do.
+  if (IsWrittenAsLink(path)) {
+    OpenSeasonLink(path);
+    return;
+  }
   switch (DroppedKindOf(path)) {
     case DroppedKind::SeasonFile:
       OpenSeasonFile(path);

@@ -17,6 +17,7 @@
 #include "editor/pictures.h"
 #include "editor/season_questions.h"
 #include "editor/session.h"
+#include "editor/share_link.h"
 #include "platform/pc/clock.h"
 #include "platform/pc/host.h"
 #include "platform/pc/keyboard.h"
@@ -193,6 +194,14 @@ bool ReadKeyboard() {
       break;
     case KeyAction::Quit:
       return MayQuit();
+    case KeyAction::CopyLink:
+      CopySeasonLink();
+      break;
+    case KeyAction::PasteLink:
+      BeginAction();
+      PasteSeasonLink();
+      NoteAction();
+      break;
     case KeyAction::NextControl:
     case KeyAction::PreviousControl:
     case KeyAction::Press:
@@ -248,6 +257,11 @@ void RunEventLoop() {
       NoteAction();
       PutFocusFrame();
     }
+    if (const auto text = platform::TakeDroppedText()) {
+      BeginAction();
+      OpenSeasonLink(*text);
+      NoteAction();
+    }
     if (const auto read = platform::TakeGameReadRequest()) {
       LiftFocusFrame();
       BeginAction();
@@ -256,6 +270,7 @@ void RunEventLoop() {
       PutFocusFrame();
     }
     if (platform::TakeCloseRequest() && MayQuit()) return;
+    RefreshTitle();  // a note on the title ends when due
   }
 }
 

@@ -31,4 +31,8 @@ ActionOutcome ReadFromGame(const GameTarget& target);
 // The kept originals back in place of the game and the names file, after the question.
 ActionOutcome RestoreGame(const GameTarget& target);
 
+// An interrupted write into the game undone, with its one line on the panel
+// (the panel does this when it opens on a game).
+void FinishInterruptedWrite(const FoundGame& game);
+
 }  // namespace vlm

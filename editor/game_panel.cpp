@@ -4,7 +4,7 @@
 //           characters, cut at its left with ".." where it does not fit)
 //   row 19  what was found: the version and variant, or what is wrong (red)
 //   row 32  "Names" and the names file field (a listed or typed name)
-//   row 47  the names files beside the game (1,484 bytes), three to a page
+//   row 47  the names files beside the game (1,484 bytes), two to a page
 //   right   Write, Read, Restore and Cancel (Esc)
 #include "editor/game_panel.h"
 
@@ -26,6 +26,7 @@
 #include "platform/pc/keyboard.h"
 #include "platform/pc/mouse_driver.h"
 #include "platform/pc/transliteration.h"
+#include "season/game_write.h"
 #include "season/season.h"
 #include "video/mouse.h"
 #include "video/screen.h"
@@ -35,11 +36,12 @@ namespace vlm {
 
 namespace {
 
-constexpr int PanelFace = 12, FieldFace = 43, LabelColour = 2, TextColour = 0, ErrorColour = 2;
+constexpr int PanelFace = 12, FieldFace = 43, LabelColour = 0, TextColour = 0, ErrorColour = 2;
 constexpr int FieldLeft = 50, FieldRight = 243, TextLeft = 53, FieldTextWidth = FieldRight - TextLeft - 4;
 constexpr int PathTop = 2, FoundY = 19, NamesTop = 29, ListY = 47;
 constexpr int MaxPathLength = 255;
-constexpr int ListedNames = 3, ListSlotLeft = 53, ListSlotWidth = 64;
+// Two names to a page, so that every 8.3 name (up to 92 pixels) shows whole.
+constexpr int ListedNames = 2, ListSlotLeft = 53, ListSlotWidth = 96;
 // Left of the list, under the labels: "<<" while pages come before, ">>" while pages follow.
 constexpr int EarlierMarkerX = 5, LaterMarkerX = 25;
 
@@ -49,6 +51,7 @@ struct Panel {
   std::string path;   // as typed or dropped
   std::string names;  // a listed name or a typed name or path
   FoundGame game;
+  std::string holds;  // what the game holds now, by its history ("holds the original"); empty without one
   std::vector<std::string> names_files;
   int page = 0;
   std::array<ButtonEntry, 4> buttons{{
@@ -114,11 +117,17 @@ void DrawField(Field field, const std::string& text, int cursor = NoCursor) {
 void DrawFound(const Panel& p) {
   SetPenColour(PanelFace);
   FillRectangle(2, FoundY - 1, 245, FoundY + 8);
-  if (p.game.Recognised()) {
+  if (p.game.Recognised() && !p.holds.empty()) {
+    // A game with a history says which season it holds, in place of its variant.
+    std::string line = p.holds + (p.game.writable ? "" : ", read-only");
+    line[0] = static_cast<char>(line[0] - 'a' + 'A');
+    DrawText(5, FoundY, ShortenedToWidth(platform::AsciiOf(line), 238), TextColour);
+  } else if (p.game.Recognised()) {
     // A read-only game is read as any other; Write says why it cannot write.
     DrawText(5, FoundY, DescribeGame(p.game) + (p.game.writable ? "" : ", read-only"), TextColour);
   } else {
-    DrawText(5, FoundY, ShortenedToWidth(p.game.shown, 238), ErrorColour);
+    // Nothing typed yet is no error: the hint in the panel's own colour.
+    DrawText(5, FoundY, ShortenedToWidth(p.game.shown, 238), p.path.empty() ? TextColour : ErrorColour);
   }
 }
 
@@ -127,7 +136,8 @@ void DrawList(const Panel& p) {
   FillRectangle(2, ListY - 1, 245, ListY + 9);
   for (int slot = 0; slot < ListedNames; ++slot) {
     if (const std::string* name = p.ListedAt(slot)) {
-      DrawText(ListSlotLeft + ListSlotWidth * slot, ListY, ShortenedToWidth(*name, ListSlotWidth - 4), TextColour);
+      // A longer name is cut in its middle, as the season lists cut theirs, so that its end shows.
+      DrawPathText(ListSlotLeft + ListSlotWidth * slot, ListY, ShortenedInMiddle(*name, ListSlotWidth - 4), TextColour);
     }
   }
   if (p.page > 0) DrawText(EarlierMarkerX, ListY, "<<", TextColour);
@@ -151,6 +161,7 @@ void DrawPanel(const Panel& p) {
 // the names file chosen (kept when it is still there, else the only one).
 void Refresh(Panel& p) {
   p.game = FindGame(p.path);
+  p.holds = p.game.Recognised() ? WhatTheGameHolds(p.game.exe) : std::string();
   p.names_files = p.game.exe.empty() ? std::vector<std::string>{} : SortedSeasonFiles(NamesFilesBeside(p.game.exe));
   p.page = 0;
   if (p.names.empty() && p.names_files.size() == 1) p.names = p.names_files[0];
@@ -304,6 +315,7 @@ void RunPanel(const std::string& initial_path, const std::string& initial_names)
       Refresh(p);
     }
   }
+  FinishInterruptedWrite(p.game);
   DrawPanel(p);
   platform::MouseTakeWheel();  // notches from before the panel opened
   // With no game to show, the path field takes keys at once.

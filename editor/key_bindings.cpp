@@ -46,6 +46,8 @@ constexpr std::array kBindings = {
   KeyBinding{P::MainScreen, A::ArrowDown,    {Named(Key::Down, "Down"), None},                     "less, down"},
   KeyBinding{P::MainScreen, A::ArrowLeft,    {Named(Key::Left, "Left"), None},                     "less, left"},
   KeyBinding{P::MainScreen, A::ArrowRight,   {Named(Key::Right, "Right"), None},                   "more, right"},
+  KeyBinding{P::MainScreen, A::CopyLink,     {Ctrl('L', "Ctrl+L"), None},                           "copy link"},
+  KeyBinding{P::MainScreen, A::PasteLink,    {Ctrl('V', "Ctrl+V"), None},                           "open link"},
   KeyBinding{P::Window,     A::Described,    {Told("F11"), Told("Alt+Enter")},                     "full screen"},
   KeyBinding{P::Window,     A::Described,    {Told("F12"), None},                                  "screenshot"},
   KeyBinding{P::Dialog,     A::Described,    {Named(Key::Esc, "Esc"), None},                       "Cancel"},

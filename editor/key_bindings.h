@@ -37,6 +37,8 @@ enum class KeyAction : std::uint8_t {
   Redo,
   PreviousTeam,
   NextTeam,
+  CopyLink,
+  PasteLink,
   NextControl,  // the focus cursor's keys (editor/focus.h)
   PreviousControl,
   Press,       // as a left click on the focused control

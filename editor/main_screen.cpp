@@ -11,6 +11,7 @@
 #include "editor/photo.h"
 #include "editor/pictures.h"
 #include "editor/session.h"
+#include "editor/share_link.h"
 #include "editor/team_view.h"
 #include "platform/pc/host.h"
 #include "season/season.h"
@@ -58,6 +59,7 @@ void RunMainScreen(const EditorStart& start) {
   SelectedColour = 0;
   TheSeason.CurrentTeam = 1;
   SetCustomColourSink(ShowCustomColour);
+  SetSharePage(start.share_page);
   try {
     StartSession(start);  // before the window shows, so that it shows with its title
     EnterGraphicsMode();

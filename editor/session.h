@@ -13,6 +13,7 @@ struct EditorStart {
   bool confirm_quit = true;  // ask before quitting with unsaved changes
   std::string open_path;     // --open: a file opened as if dropped, once the editor shows
   std::string open_link;     // a season link opened as if pasted, once the editor shows
+  std::string share_page;    // the page Ctrl+L makes links for; empty: velmarind: links
 };
 
 // TheSeason as it is now is the loaded season: nothing to undo, nothing unsaved.

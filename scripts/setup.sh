@@ -41,6 +41,8 @@ test_needs=(
   "xdotool                xdotool             xdotool                 xdotool             -"
   "openbox                openbox             openbox                 openbox             -"
   "xprop                  x11-utils           xprop                   xorg-xprop          -"
+  # the clipboard of the window tests (Ctrl+L, Ctrl+V)
+  "xclip                  xclip               xclip                   xclip               -"
   "pc:xfixes              libxfixes-dev       libXfixes-devel         libxfixes           -"
   # the window tests take their pictures with ImageMagick's import; another
   # program called convert or import is no ImageMagick
@@ -50,6 +52,7 @@ test_needs=(
   # the install and package tests (tests/install/)
   "scdoc                  scdoc               scdoc                   scdoc               scdoc"
   "desktop-file-validate  desktop-file-utils  desktop-file-utils      desktop-file-utils  desktop-file-utils"
+  "xdg-mime               xdg-utils           xdg-utils               xdg-utils           -"
   "appstreamcli           appstream           appstream               appstream           -"
   "update-mime-database   shared-mime-info    shared-mime-info        shared-mime-info    shared-mime-info"
   "man                    man-db              man-db                  man-db              -"

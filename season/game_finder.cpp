@@ -110,7 +110,14 @@ FoundGame FindGame(const std::string& typed) {
            path + " is no valid game.exe: " + (short_file ? "too short to be one." : "no known version text in it."),
            short_file ? "Too short to be a game.exe." : "No known version text in it.");
   } else if (!game.writable) {
-    Refuse(game, path + " is read-only: nothing can be written into it.", "Read-only: it cannot be written.");
+    // Said as it is: a file marked read-only, or one that did not open for
+    // writing (no right to write it, a disk error).
+    if (platform::IsReadOnlyFile(path)) {
+      Refuse(game, path + " is read-only: nothing can be written into it.", "Read-only: it cannot be written.");
+    } else {
+      Refuse(game, path + " does not open for writing: nothing can be written into it.",
+             "It does not open for writing.");
+    }
   }
   return game;
 }
@@ -146,7 +153,8 @@ std::string NamesFileProblem(const std::string& path, NamesUse use) {
   if (!size) return path + " not found.";
   if (*size != static_cast<std::int64_t>(NamesFileBytes)) return path + " is no valid names file.";
   if (use == NamesUse::Write && !platform::CanOpenReadWrite(path))
-    return path + " is read-only: nothing can be written into it.";
+    return path + (platform::IsReadOnlyFile(path) ? " is read-only" : " does not open for writing") +
+           ": nothing can be written into it.";
   return {};
 }
 

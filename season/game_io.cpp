@@ -222,12 +222,14 @@ SeasonImage MakeRebuiltSeasonImage(const Season& season) {
   return image;
 }
 
-platform::ReplacementFile GameFileWithSeason(Season& season, const GameLayoutOffsets& layout, const std::string& path) {
-  GameImage game = LoadGameImage(path, layout);
+platform::ReplacementFile GameFileWithSeason(Season& season, const GameLayoutOffsets& layout, const std::string& path,
+                                             const std::string& source) {
+  const std::string& from = source.empty() ? path : source;
+  GameImage game = LoadGameImage(from, layout);
   WriteSeasonIntoImage(season, layout, game);
   platform::ReplacementFile file = platform::ReplacementFile::CreateOrFail(path);
   file.Write(game.bytes);
-  file.CopyFrom(path, static_cast<std::int64_t>(game.bytes.size()));
+  file.CopyFrom(from, static_cast<std::int64_t>(game.bytes.size()));
   return file;
 }
 

@@ -69,7 +69,9 @@ SeasonImage MakeRebuiltSeasonImage(const Season& season);
 
 // game.exe with the season written into it (WriteSeasonIntoImage), whole in
 // its replacement file beside `path`, for the caller to put in place.
-platform::ReplacementFile GameFileWithSeason(Season& season, const GameLayoutOffsets& layout, const std::string& path);
+// `source`, where given, is the game file the new one is made from (a kept original) instead of `path` itself.
+platform::ReplacementFile GameFileWithSeason(Season& season, const GameLayoutOffsets& layout, const std::string& path,
+                                             const std::string& source = {});
 
 // The commands' forms: TheSeason, GameLayout, GamePath, NamesPath and SeasonPath.
 void WriteSeasonToGame();

@@ -86,4 +86,11 @@ std::string DataDirectory() { return DataFolder.empty() ? BesideProgram() : Data
 
 std::string SeasonFilePath(const std::string& name) { return DataDirectory() + name + ".vlm"; }
 
+bool IsInDataFolder(const std::string& path) {
+  const std::size_t folder = platform::os::FolderPartLength(path);
+  if (folder == 0) return false;
+  const std::string data = platform::os::RealPath(DataDirectory());
+  return !data.empty() && platform::os::RealPath(path.substr(0, folder)) == data;
+}
+
 }  // namespace vlm

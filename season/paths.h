@@ -64,4 +64,9 @@ std::string DataDirectory();
 // DataDirectory() + name + ".vlm"
 std::string SeasonFilePath(const std::string& name);
 
+// Whether the file at `path` lies in the data folder itself (not below it),
+// the folders compared by their real paths: such a file is a season of the
+// data folder by its name, however it was named.
+bool IsInDataFolder(const std::string& path);
+
 }  // namespace vlm

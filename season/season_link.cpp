@@ -1,5 +1,9 @@
 #include "season/season_link.h"
 
+#include "platform/os/os_paths.h"
+#include "season/paths.h"
+#include "season/season_name.h"
+
 namespace vlm {
 
 namespace {
@@ -38,6 +42,18 @@ bool IsWebPage(std::string_view text) { return StartsInAnyCase(text, "http://") 
 
 bool IsWrittenAsLink(std::string_view argument) {
   return StartsInAnyCase(argument, SeasonLinkScheme) || IsWebPage(argument);
+}
+
+std::string CodeNameOf(const std::string& season) {
+  if (season == "-" || IsBuiltInSeasonName(season) || IsWrittenAsLink(season)) return {};
+  std::string name = season.substr(platform::os::FolderPartLength(season));
+  for (const std::string_view extension : {".vlm", ".toml", ".json"}) {
+    if (name.size() > extension.size() && EndsWithInAnyCase(name, extension)) {
+      name.resize(name.size() - extension.size());
+      break;
+    }
+  }
+  return name;
 }
 
 SeasonCodeReading ReadSeasonLink(std::string_view given, bool bare_code) {

@@ -23,6 +23,12 @@ bool IsWebPage(std::string_view text);
 // never taken for a season name or a file.
 bool IsWrittenAsLink(std::string_view argument);
 
+// The name a season's code carries, from how the season was named: none for
+// the built-in season, standard input or a link (a link's own name is in its
+// code), else the season name or the file's name without its folder and its
+// .vlm, .toml or .json.
+std::string CodeNameOf(const std::string& season);
+
 // A link's season. With `bare_code`, a code alone is taken too (where nothing
 // but a link is expected: the clipboard, a drop, the page). Spaces and line
 // ends around the text are ignored; text longer than MaxSeasonLinkLength is

@@ -18,6 +18,8 @@ struct Fault {
   int error_number = 0;
 };
 std::array<Fault, FileOpCount> faults{};
+int end_countdown = 0;
+int operations = 0;
 
 std::string ParentOf(const std::string& path) {
   const std::size_t folder = os::FolderPartLength(path);
@@ -36,6 +38,8 @@ bool IsDirectory(const std::string& path) {
 }  // namespace
 
 int FaultHits(FileOp op) {
+  ++operations;
+  if (end_countdown > 0 && --end_countdown == 0) os::EndAtOnce();
   Fault& fault = faults[static_cast<std::size_t>(op)];
   if (fault.countdown <= 0 || --fault.countdown > 0) return 0;
   return fault.error_number;
@@ -215,6 +219,18 @@ std::vector<std::uint8_t> ReadFileRange(const std::string& path, std::int64_t of
   return bytes;
 }
 
+void RemoveFile(const std::string& path) {
+  int error = FaultHits(FileOp::Remove);
+  if (!error) error = os::Remove(path);
+  if (error && error != ENOENT) Fail(error, "removing", path, true);
+}
+
+void MoveFile(const std::string& from, const std::string& to) {
+  int error = FaultHits(FileOp::Rename);
+  if (!error) error = os::Rename(from, to);
+  if (error) Fail(error, "renaming", to, true);
+}
+
 std::vector<std::string> ListFiles(const std::string& directory, const std::string& extension) {
   std::vector<std::string> names;
   std::vector<std::string> entries;
@@ -252,6 +268,31 @@ void InjectFault(FileOp op, int nth, int error_number) {
   faults[static_cast<std::size_t>(op)] = Fault{nth, error_number};
 }
 
-void ClearFaults() { faults.fill(Fault{}); }
+bool FaultStillArmed(FileOp op) { return faults[static_cast<std::size_t>(op)].countdown > 0; }
+
+void InjectEnd(int nth) { end_countdown = nth; }
+
+int OperationsSoFar() { return operations; }
+
+void ClearFaults() {
+  faults.fill(Fault{});
+  end_countdown = 0;
+  operations = 0;
+}
+
+void ReadInPieces(const std::string& path, const std::function<void(std::span<const std::uint8_t>)>& piece) {
+  const os::FileHandle handle = OpenOrFail(path);
+  constexpr std::size_t PieceBytes = 1 << 16;
+  std::vector<std::uint8_t> buffer(PieceBytes);
+  for (std::int64_t offset = 0;;) {
+    std::size_t got = 0;
+    if (const int error = os::ReadAt(handle, buffer.data(), buffer.size(), offset, &got))
+      CloseAndFail(handle, error, path);
+    if (got == 0) break;
+    piece(std::span<const std::uint8_t>(buffer.data(), got));
+    offset += static_cast<std::int64_t>(got);
+  }
+  CloseOrFail(handle, path);
+}
 
 }  // namespace vlm::platform

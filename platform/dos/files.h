@@ -15,7 +15,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -56,6 +58,11 @@ std::optional<FileStart> ReadFileStart(const std::string& path, std::size_t coun
 // Up to `count` bytes from `offset` of an existing file; fewer at its end (fatal on failure).
 std::vector<std::uint8_t> ReadFileRange(const std::string& path, std::int64_t offset, std::size_t count);
 
+// Removes a file (fatal on failure; a file that is not there is no failure).
+void RemoveFile(const std::string& path);
+// Renames `from` to `to` in one step, replacing `to` (fatal on failure).
+void MoveFile(const std::string& from, const std::string& to);
+
 // Directory search: the regular files of `directory` whose names end in
 // `extension` (compared without regard to case, as DOS does), in the order the
 // directory gives them. Hidden files (names starting with '.') are left out.
@@ -67,10 +74,24 @@ std::vector<std::string> ListFiles(const std::string& directory, const std::stri
 // SetPermissions and FlushFolder come at the commit, before and after the rename.
 // SystemCopy is the system's copy in CopyFrom: its failure is the system
 // saying it cannot copy between the two files, after which the copy goes on
-// through the buffer (a failed write of that copy is a Write).
-enum class FileOp { Open, Write, Flush, Rename, SetPermissions, FlushFolder, SystemCopy };
-inline constexpr std::size_t FileOpCount = 7;
+// through the buffer (a failed write of that copy is a Write). Link is the
+// second name a paired commit gives the old file (refused as on FAT), Lock
+// the lock on a game's state, Remove a removal. A Write given ShortWrite as its error number
+// writes half of its bytes, then fails as a full disk does.
+enum class FileOp { Open, Write, Flush, Rename, SetPermissions, FlushFolder, SystemCopy, Link, Lock, Remove };
+inline constexpr std::size_t FileOpCount = 10;
+inline constexpr int ShortWrite = -1;
 void InjectFault(FileOp op, int nth, int error_number);
+// Whether a fault injected for `op` is still to come (its operation was not made that often).
+bool FaultStillArmed(FileOp op);
+// Ends the program at once (as a kill) before the n-th operation of any kind.
+void InjectEnd(int nth);
+// How many operations of any kind came since the last ClearFaults.
+int OperationsSoFar();
 void ClearFaults();
+
+// Every byte of an existing file, handed to `piece` in pieces of a fixed
+// size, from one opening (fatal on failure).
+void ReadInPieces(const std::string& path, const std::function<void(std::span<const std::uint8_t>)>& piece);
 
 }  // namespace vlm::platform

@@ -115,10 +115,22 @@ ReplacementFile::~ReplacementFile() {
   }
 }
 
+namespace {
+
+// A write of all the bytes, or of half of them where a short write is injected.
+int WriteOrFail(os::FileHandle handle, const std::uint8_t* bytes, std::size_t count) {
+  const int injected = FaultHits(FileOp::Write);
+  if (injected == ShortWrite) {
+    os::WriteAll(handle, bytes, count / 2);
+    return ENOSPC;
+  }
+  return injected ? injected : os::WriteAll(handle, bytes, count);
+}
+
+}  // namespace
+
 void ReplacementFile::Write(std::span<const std::uint8_t> bytes) {
-  int error = FaultHits(FileOp::Write);
-  if (!error) error = os::WriteAll(handle_, bytes.data(), bytes.size());
-  if (error) Fail(error, "writing", path_, true);
+  if (const int error = WriteOrFail(handle_, bytes.data(), bytes.size())) Fail(error, "writing", path_, true);
 }
 
 namespace {
@@ -144,6 +156,7 @@ void ReplacementFile::CopyFrom(const std::string& source, std::int64_t offset) {
     std::size_t got = 0;
     int error = FaultHits(FileOp::SystemCopy);
     if (!error) error = FaultHits(FileOp::Write);
+    if (error == ShortWrite) error = ENOSPC;
     if (!error) error = os::CopyRange(from, offset, handle_, PieceBytes, &got);
     if (SystemCannotCopy(error)) break;
     if (error) fail_writing(error);
@@ -158,9 +171,7 @@ void ReplacementFile::CopyFrom(const std::string& source, std::int64_t offset) {
       CloseAndFail(from, error, source);
     }
     if (got == 0) break;
-    int error = FaultHits(FileOp::Write);
-    if (!error) error = os::WriteAll(handle_, buffer.data(), got);
-    if (error) fail_writing(error);
+    if (const int error = WriteOrFail(handle_, buffer.data(), got)) fail_writing(error);
     offset += static_cast<std::int64_t>(got);
   }
   CloseOrFail(from, source);
@@ -208,7 +219,8 @@ void ReplacementFile::PutInPlace() {
   FlushFolderOrFail(FolderPrefixOf(target_path_), path_);
 }
 
-void CommitBoth(ReplacementFile& first, ReplacementFile& second) {
+void CommitBoth(ReplacementFile& first, ReplacementFile& second, const ReplacementFile::BeforeRenames& before_renames,
+                std::string* kept_old) {
   first.Prepare();
   second.Prepare();
   // The first file's old content under a second name, for as long as the
@@ -220,7 +232,9 @@ void CommitBoth(ReplacementFile& first, ReplacementFile& second) {
     if (os::CreateUniqueFile(folder + "." + first.target_path_.substr(folder.size()) + ".", &handle, &kept) == 0) {
       os::Close(handle);
       os::Remove(kept);
-      if (os::Link(first.target_path_, kept) != 0) {
+      int error = FaultHits(FileOp::Link);
+      if (!error) error = os::Link(first.target_path_, kept);
+      if (error != 0) {
         os::ReleaseUniqueFile(kept);
         kept.clear();
       }
@@ -231,6 +245,17 @@ void CommitBoth(ReplacementFile& first, ReplacementFile& second) {
     os::Remove(kept);
     os::ReleaseUniqueFile(kept);
   };
+  // A second name the caller keeps must outlive a Ctrl-C too: a journal of
+  // the caller's may name it.
+  if (kept_old && !kept.empty()) os::ReleaseUniqueFile(kept);
+  if (before_renames) {
+    try {
+      before_renames(kept);
+    } catch (...) {
+      drop_kept();
+      throw;
+    }
+  }
   int error = FaultHits(FileOp::Rename);
   if (!error) error = os::Rename(first.temp_path_, first.target_path_);
   if (error) {
@@ -247,12 +272,20 @@ void CommitBoth(ReplacementFile& first, ReplacementFile& second) {
       os::ReleaseUniqueFile(kept);
       kept.clear();
     }
-    drop_kept();
+    if (kept_old) {
+      *kept_old = kept;  // still the old content where it could not be put back
+    } else {
+      drop_kept();
+    }
     Fail(error, "renaming", second.path_, true);
   }
   os::ReleaseUniqueFile(second.temp_path_);
   second.temp_path_.clear();
-  drop_kept();
+  if (kept_old) {
+    *kept_old = kept;
+  } else {
+    drop_kept();
+  }
   // One flush of a folder that holds both renames.
   const std::string first_folder = FolderPrefixOf(first.target_path_);
   const std::string second_folder = FolderPrefixOf(second.target_path_);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -44,10 +45,21 @@ class ReplacementFile {
   void Prepare();
   void PutInPlace();
 
+  // The file the replacement writes (found ignoring case, links followed).
+  const std::string& TargetPath() const { return target_path_; }
+  // The new content's file until it is put in place.
+  const std::string& TemporaryPath() const { return temp_path_; }
+
   // Both files put in place, or neither: both are prepared first, and should
   // the second rename fail, the first file's old content is put back (kept
-  // meanwhile under a second name where the file system allows). Fatal on failure.
-  friend void CommitBoth(ReplacementFile& first, ReplacementFile& second);
+  // meanwhile under a second name where the file system allows). Fatal on
+  // failure. `before_renames`, where given, runs once both are prepared, with
+  // that second name (empty where the file system gave none): should it
+  // throw, nothing is put in place. With `kept_old` the second name outlives
+  // the renames, for the caller to remove (*kept_old, empty when none).
+  using BeforeRenames = std::function<void(const std::string& first_old)>;
+  friend void CommitBoth(ReplacementFile& first, ReplacementFile& second, const BeforeRenames& before_renames,
+                         std::string* kept_old);
 
  private:
   struct Keep {  // what the new file takes over from the old one
@@ -64,7 +76,8 @@ class ReplacementFile {
   bool target_existed_ = false;
 };
 
-void CommitBoth(ReplacementFile& first, ReplacementFile& second);
+void CommitBoth(ReplacementFile& first, ReplacementFile& second,
+                const ReplacementFile::BeforeRenames& before_renames = {}, std::string* kept_old = nullptr);
 
 // Replaces `path` with `bytes` through a ReplacementFile; fatal on any failure,
 // including failure to create it.

@@ -1,5 +1,6 @@
 #include "platform/headless/headless_host.h"
 
+#include <algorithm>
 #include <iostream>
 #include <utility>
 
@@ -93,7 +94,11 @@ void HeadlessHost::BuildTimeline(const Script& script) {
         events_.push_back(event);
         break;
       case StepKind::Drop:
-        event.action = Action::Drop;
+      case StepKind::DropText:
+      case StepKind::Clipboard:
+        event.action = step.kind == StepKind::Drop       ? Action::Drop
+                       : step.kind == StepKind::DropText ? Action::DropText
+                                                         : Action::Clipboard;
         event.file = step.file;
         events_.push_back(event);
         break;
@@ -165,7 +170,30 @@ void HeadlessHost::Apply(const Event& event) {
     case Action::Drop:
       FileDropped(event.file.c_str());
       break;
+    case Action::DropText:
+      TextDropped(event.file.c_str());
+      break;
+    case Action::Clipboard:
+      SetClipboardText(event.file.c_str());
+      break;
   }
+}
+
+bool HeadlessHost::SetClipboardText(const char* text) {
+  clipboard_ = text;
+  has_clipboard_ = true;
+  return true;
+}
+
+long long HeadlessHost::ClipboardText(char* text, long long size) {
+  if (!has_clipboard_) return -1;
+  const long long length = static_cast<long long>(clipboard_.size());
+  if (size > 0) {
+    const long long kept = std::min(length, size - 1);
+    clipboard_.copy(text, static_cast<std::size_t>(kept));
+    text[kept] = '\0';
+  }
+  return length;
 }
 
 // A script can type faster than the program reads; keys wait here until the

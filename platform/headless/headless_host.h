@@ -51,9 +51,13 @@ class HeadlessHost : public Host {
   // The window title the program set last (empty before it set one).
   const std::string& Title() const { return title_; }
   void SetTitle(const char* title) override { title_ = title; }
+  // The clipboard: what the script or the program put there last.
+  bool SetClipboardText(const char* text) override;
+  long long ClipboardText(char* text, long long size) override;
+  const std::string& Clipboard() const { return clipboard_; }
 
  private:
-  enum class Action { Move, Down, Up, Key, Shot, Wheel, Close, Drop };
+  enum class Action { Move, Down, Up, Key, Shot, Wheel, Close, Drop, DropText, Clipboard };
   struct Event {
     std::uint64_t at = 0;  // after the script's start
     Action action = Action::Move;
@@ -83,6 +87,8 @@ class HeadlessHost : public Host {
   bool started_ = false;
   std::uint8_t last_mode_ = 0;
   std::string title_;
+  std::string clipboard_;
+  bool has_clipboard_ = false;
   // Virtual time: as long as a script's click (so that one is never delayed).
   ClickHold click_hold_{50};
 };

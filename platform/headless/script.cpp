@@ -77,6 +77,14 @@ std::optional<std::string> ParseStep(std::string_view command, std::string_view 
     if (step.keys.empty()) return "type needs a text the keyboard can type";
     return std::nullopt;
   }
+  if (command == "droptext" || command == "clipboard") {
+    // The text is the rest of the line after one blank, as for `type`.
+    if (!rest.empty() && IsBlank(rest.front())) rest.remove_prefix(1);
+    if (rest.empty()) return std::string(command) + " needs a text";
+    step.kind = command == "droptext" ? StepKind::DropText : StepKind::Clipboard;
+    step.file = std::string(rest);
+    return std::nullopt;
+  }
   if (command == "key") {
     std::string_view name = NextWord(rest);
     if (name.empty()) return "key needs a key name";

@@ -15,6 +15,8 @@
 //   wait MS                      MS ms of virtual time before the next step
 //   shot FILE                    the picture as a 320 x 200 PNG
 //   drop PATH                    the file or folder PATH dropped onto the window
+//   droptext TEXT                the rest of the line dropped onto the window as text
+//   clipboard TEXT               the rest of the line put on the clipboard
 //
 // A line whose first non-blank character is '#' is a comment, and so is
 // anything after a blank and '#' on a step other than `type`. Blank lines are
@@ -29,7 +31,7 @@
 
 namespace vlm::platform {
 
-enum class StepKind { Move, Down, Up, Click, Key, Type, Wait, Shot, Wheel, Close, Drop };
+enum class StepKind { Move, Down, Up, Click, Key, Type, Wait, Shot, Wheel, Close, Drop, DropText, Clipboard };
 enum class MouseButton { Left, Right };
 
 // One BIOS key press: an ASCII code, or code 0 with a scan code.
@@ -52,7 +54,7 @@ struct ScriptStep {
   bool quick = false;           // click: released in the millisecond of the press
   std::vector<KeyStroke> keys;  // key: one, type: one per character
   int ms = 0;                   // wait: its length; wheel: the notches, down positive
-  std::string file;             // shot: the picture; drop: the path dropped
+  std::string file;             // shot: the picture; drop: the path dropped; droptext, clipboard: the text
 };
 
 struct Script {

@@ -78,6 +78,16 @@ class ModuleHost final : public Host {
     inner_->SetTitle(title);
     ThrowIfFailed();
   }
+  bool SetClipboardText(const char* text) override {
+    const bool set = inner_->SetClipboardText(text);
+    ThrowIfFailed();
+    return set;
+  }
+  long long ClipboardText(char* text, long long size) override {
+    const long long length = inner_->ClipboardText(text, size);
+    ThrowIfFailed();
+    return length;
+  }
 
  private:
   Host* inner_;
@@ -110,6 +120,7 @@ Host* LoadWindowHost(const char* program_path, WindowSettings* settings) {
   services.mouse_wheel_moved = MouseWheelMoved;
   services.window_closed = RequestClose;
   services.file_dropped = FileDropped;
+  services.text_dropped = TextDropped;
   services.module_failed = ModuleFailedService;
   services.write_screenshot = WriteScreenshotService;
   module_failure.clear();

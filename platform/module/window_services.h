@@ -38,6 +38,8 @@ struct WindowServices {
   void (*window_closed)() = nullptr;
   // A file was dropped onto the window (its path in UTF-8, copied at once).
   void (*file_dropped)(const char* path) = nullptr;
+  // Text was dropped onto the window (UTF-8, copied at once).
+  void (*text_dropped)(const char* text) = nullptr;
   // A call into the module failed (its exception stays inside the module);
   // the program's side of the host ends the editor with `message`.
   void (*module_failed)(const char* message) = nullptr;

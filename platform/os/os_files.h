@@ -92,6 +92,15 @@ int Remove(const std::string& path);
 // the same folder; fails where the file system has no such links.
 int Link(const std::string& existing, const std::string& link);
 
+// An exclusive lock on an open file, held until the file is closed (or the
+// program ends, however it ends): EWOULDBLOCK at once when another open file
+// holds it, of this program or another.
+int TryLockExclusive(FileHandle handle);
+
+// Ends the program at once, as a kill does: nothing is cleaned up (the tests'
+// stand-in for a crash or a power cut between two calls).
+[[noreturn]] void EndAtOnce();
+
 // The names in a directory ("" is the current one) in the order it gives
 // them, without "." and "..". With `kinds`, each name's kind as the listing
 // itself tells it, one for each name: Unknown where it does not say (a

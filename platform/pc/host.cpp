@@ -12,6 +12,7 @@ Host* current_host = nullptr;
 bool close_requested = false;
 CloseGuard close_guard = nullptr;
 std::deque<std::string> dropped_files;
+std::deque<std::string> dropped_texts;
 std::set<std::string> dropped_copies;
 std::optional<GameReadRequest> game_read;
 Speaker speaker = nullptr;
@@ -65,6 +66,17 @@ std::optional<std::string> TakeDroppedFileIf(bool (*wanted)(const std::string& p
   std::string path = std::move(*found);
   dropped_files.erase(found);
   return path;
+}
+
+void TextDropped(const char* text) {
+  if (text != nullptr) dropped_texts.emplace_back(text);
+}
+
+std::optional<std::string> TakeDroppedText() {
+  if (dropped_texts.empty()) return std::nullopt;
+  std::string text = std::move(dropped_texts.front());
+  dropped_texts.pop_front();
+  return text;
 }
 
 void GameReadRequested(const char* exe, const char* names) {

@@ -35,6 +35,19 @@ class Host {
   virtual void ModeChanged(std::uint8_t mode) = 0;
   // The window's title, UTF-8; hosts without a title bar ignore it.
   virtual void SetTitle(const char* title) { static_cast<void>(title); }
+  // The system's clipboard, text in UTF-8 (season links). SetClipboardText is
+  // false when the text could not be put there. ClipboardText copies at most
+  // `size` - 1 bytes and a zero into `text` and gives the whole text's
+  // length, or -1 when the clipboard holds no text.
+  virtual bool SetClipboardText(const char* text) {
+    static_cast<void>(text);
+    return false;
+  }
+  virtual long long ClipboardText(char* text, long long size) {
+    static_cast<void>(text);
+    static_cast<void>(size);
+    return -1;
+  }
   // Words for a screen reader (the focused control and its value, what a
   // panel says), UTF-8; hosts with no way to a screen reader ignore them.
   virtual void Announce(const std::string& words) { static_cast<void>(words); }
@@ -70,6 +83,11 @@ std::optional<std::string> TakeDroppedFileIf(bool (*wanted)(const std::string& p
 // folder by its name, never back into the copy.
 void NoteDroppedCopy(const char* path);
 bool IsDroppedCopy(const std::string& path);
+
+// Text was dropped onto the window (a season link dragged from a browser or a
+// chat): it waits, after any dropped before it, for the program to take it.
+void TextDropped(const char* text);
+std::optional<std::string> TakeDroppedText();
 
 // A web page's Game control asks for the season of a game (the game's file
 // and its names file, paths in UTF-8): it waits for the program to take it,

@@ -45,6 +45,16 @@ class GuardedHost final : public Host {
   void SetTitle(const char* title) override {
     Guarded(services_, [&] { inner_->SetTitle(title); });
   }
+  bool SetClipboardText(const char* text) override {
+    bool set = false;
+    Guarded(services_, [&] { set = inner_->SetClipboardText(text); });
+    return set;
+  }
+  long long ClipboardText(char* text, long long size) override {
+    long long length = -1;
+    Guarded(services_, [&] { length = inner_->ClipboardText(text, size); });
+    return length;
+  }
 
  private:
   WindowServices services_;

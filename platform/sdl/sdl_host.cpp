@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_host.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -56,6 +57,11 @@ SdlHost::SdlHost(const WindowServices& services)
   SDL_SetHint(SDL_HINT_APP_NAME, "velmarind");
   SDL_setenv("SDL_VIDEO_X11_WMCLASS", "velmarind", 0);
   SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", "velmarind", 0);
+#ifdef __EMSCRIPTEN__
+  // In the web page the keys are the canvas's, while it has the focus; the
+  // page leaves the browser's own keys out (platform/web/page.js).
+  SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
+#endif
   if (StartVideo() != 0) {
     throw std::runtime_error(std::string("cannot start the window system: ") + SDL_GetError());
   }
@@ -113,6 +119,22 @@ void SdlHost::RequestClose() { services_.window_closed(); }
 void SdlHost::SetTitle(const char* title) {
   title_ = title;
   if (note_until_ms_ == 0) SDL_SetWindowTitle(view_->window(), title);
+}
+
+bool SdlHost::SetClipboardText(const char* text) { return SDL_SetClipboardText(text) == 0; }
+
+long long SdlHost::ClipboardText(char* text, long long size) {
+  if (SDL_HasClipboardText() != SDL_TRUE) return -1;
+  char* clipboard = SDL_GetClipboardText();
+  if (clipboard == nullptr) return -1;
+  const long long length = static_cast<long long>(std::strlen(clipboard));
+  if (size > 0) {
+    const long long kept = std::min(length, size - 1);
+    std::memcpy(text, clipboard, static_cast<std::size_t>(kept));
+    text[kept] = '\0';
+  }
+  SDL_free(clipboard);
+  return length;
 }
 
 void SdlHost::ShowTitleNote(const std::string& note) {
@@ -368,6 +390,13 @@ bool SdlHost::Handle(const SDL_Event& event) {
       // which decides what the file is.
       if (event.drop.file != nullptr) {
         services_.file_dropped(event.drop.file);
+        SDL_free(event.drop.file);
+      }
+      break;
+    case SDL_DROPTEXT:
+      // Text dragged from a browser or a chat: a season link, as likely as not.
+      if (event.drop.file != nullptr) {
+        services_.text_dropped(event.drop.file);
         SDL_free(event.drop.file);
       }
       break;

@@ -53,6 +53,8 @@ class SdlHost : public Host {
   void Delay(int milliseconds) override;
   void ModeChanged(std::uint8_t mode) override;
   void SetTitle(const char* title) override;
+  bool SetClipboardText(const char* text) override;
+  long long ClipboardText(char* text, long long size) override;
 
  private:
   // What the presented picture depends on, to tell whether it changed.

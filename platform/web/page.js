@@ -132,8 +132,7 @@ let endedOn = null;
 function editorEnded() {
   if (!editorRunning) return;
   editorRunning = false;
-  const name = document.title.replace(/^\*/, '').replace(/ - Velmarind$/, '');
-  endedOn = Seasons + '/' + name + '.vlm';
+  endedOn = document.title.replace(/^\*/, '').replace(/ - Velmarind$/, '');
   $('canvas').hidden = true;
   $('ended').hidden = false;
   $('restart').focus();
@@ -145,10 +144,13 @@ function startEditor(args) {
   fitCanvas();
   editorRunning = true;
   Module.callMain(args);
+  Module.canvas.focus();
 }
 
 $('restart').addEventListener('click', () => {
-  startEditor(endedOn && FS.analyzePath(endedOn).exists ? ['--open', endedOn] : []);
+  // A season of the data folder by its name, as the command line names it.
+  const kept = /^[^/\\]+$/.test(endedOn || '') && FS.analyzePath(Seasons + '/' + endedOn + '.vlm').exists;
+  startEditor(kept ? [endedOn] : []);
   Module.canvas.focus();
 });
 
@@ -178,11 +180,20 @@ function seasonNow() {
   return bytes;
 }
 
-// "NAME - Velmarind", with "*" in front while unsaved.
+// The season's name for its downloads, from the title ("NAME - Velmarind",
+// "*" in front while unsaved, a note in brackets after a name of the game's
+// or of a file opened by its path): a file's name without its season
+// extension, every letter of any script kept, only the characters that some
+// file system refuses replaced.
 function seasonName() {
-  const title = document.title.replace(/^\*/, '');
-  const name = title.replace(/ - Velmarind$/, '').replace(/ \(from the game\)$/, '');
-  return /^[A-Za-z0-9_.-]+$/.test(name) ? name : 'season';
+  return downloadNameOf(document.title);
+}
+
+function downloadNameOf(title) {
+  const name = title.replace(/^\*/, '').replace(/ - Velmarind$/, '').replace(/^Velmarind$/, '')
+    .replace(/ \([^()]*\)$/, '').replace(/\.(vlm|toml|json)$/i, '');
+  const safe = name.replace(/[\u0000-\u001f\u007f/\\:*?"<>|]/g, '_').replace(/^[\s.]+|[\s.]+$/g, '');
+  return safe === '' ? 'season' : safe;
 }
 
 // ---- the text commands -------------------------------------------------------
@@ -296,10 +307,12 @@ $('save').addEventListener('click', async () => {
   try {
     const season = seasonNow();
     if (asText === 'vlm') return download(name + '.vlm', season);
-    const args = ['--export', 'current', name + '.' + asText, '--format', asText];
-    const result = await runCommand(args, { 'data/current.vlm': season }, [name + '.' + asText]);
+    // The command's own file name: the season's may read as an option.
+    const made = 'season.' + asText;
+    const result = await runCommand(['--export', 'current', made, '--format', asText], { 'data/current.vlm': season },
+      [made]);
     if (result.exitCode !== 0) return commandFailed(result, 'Save');
-    download(name + '.' + asText, result.files[name + '.' + asText], 'text/plain');
+    download(name + '.' + asText, result.files[made], 'text/plain');
   } catch (error) {
     report('Save: ' + error.message, true);
   }
@@ -307,10 +320,10 @@ $('save').addEventListener('click', async () => {
 
 $('sheet').addEventListener('click', async () => {
   const name = seasonName();
-  const result = await runCommand(['--sheet', 'current', name + '.png'], { 'data/current.vlm': seasonNow() },
-    [name + '.png']);
+  const result = await runCommand(['--sheet', 'current', 'sheet.png'], { 'data/current.vlm': seasonNow() },
+    ['sheet.png']);
   if (result.exitCode !== 0) return commandFailed(result, 'Sheet');
-  download(name + '.png', result.files[name + '.png'], 'image/png');
+  download(name + '.png', result.files['sheet.png'], 'image/png');
 });
 
 function toggleFullscreen() {
@@ -319,9 +332,57 @@ function toggleFullscreen() {
 }
 $('fullscreen').addEventListener('click', toggleFullscreen);
 
-// F11 is the page's full screen, F12 the screenshot, which arrives as a file
-// in the screenshot folder and is handed to the browser as a download.
+// The keys the page takes are the editor's, from its one key table
+// (velmarin_web_key_list), and only while the canvas has the focus (SDL
+// listens on the canvas alone): every other key, and the keys the table
+// leaves to the browser (F5, Ctrl+R, Ctrl+F, Ctrl+plus, Cmd+any key, ...),
+// never reach SDL, which would prevent the browser's own action.
+let keyTable = null;
+function keysOfTable() {
+  if (!keyTable) {
+    keyTable = { editor: new Set(), browser: new Set() };
+    for (const line of UTF8ToString(Module._velmarin_web_key_list()).split('\n')) {
+      const [place, name] = line.split('\t');
+      if (name) keyTable[place === 'browser' ? 'browser' : 'editor'].add(name);
+    }
+  }
+  return keyTable;
+}
+
+// A key press as the key table names it: "Ctrl+Shift+Z", "PageUp", "Ctrl+plus".
+const KeyNames = {
+  Escape: 'Esc', Delete: 'Del', Insert: 'Ins', ArrowLeft: 'Left', ArrowRight: 'Right', ArrowUp: 'Up',
+  ArrowDown: 'Down', '+': 'plus', '=': 'plus', '-': 'minus', '_': 'minus',
+};
+function chordOf(event) {
+  const key = KeyNames[event.key] || (event.key.length === 1 ? event.key.toUpperCase() : event.key);
+  const held = (event.ctrlKey ? 'Ctrl+' : '') + (event.altKey ? 'Alt+' : '') +
+    (event.shiftKey && (event.ctrlKey || event.altKey) ? 'Shift+' : '');
+  return held + key;
+}
+
+const ModifierKeys = new Set(['Shift', 'Control', 'Alt', 'AltGraph', 'CapsLock']);
+// Whether the editor takes the key: a key of its table, a modifier (SDL
+// follows what is held), or a key that types a character (AltGr's too) or
+// composes one (a dead key, an input method's).
+function editorTakes(event) {
+  const tables = keysOfTable();
+  if (event.metaKey) return false;
+  const chord = chordOf(event);
+  if (tables.browser.has(chord) || tables.browser.has(chord.replace('Shift+', ''))) return false;
+  if (tables.editor.has(chord) || ModifierKeys.has(event.key)) return true;
+  const typing = [...event.key].length === 1 && (!event.ctrlKey || event.altKey);
+  return typing || event.key === 'Dead' || event.key === 'Process' || event.isComposing;
+}
+
 window.addEventListener('keydown', (event) => {
+  if (!editorRunning || document.activeElement !== Module.canvas) return;
+  if (!editorTakes(event)) {
+    event.stopImmediatePropagation();  // the browser's: SDL never sees it
+    return;
+  }
+  // F11 is the page's full screen, F12 the screenshot, which arrives as a
+  // file in the screenshot folder and is handed to the browser as a download.
   if (event.key === 'F11' || (event.key === 'Enter' && event.altKey)) {
     event.preventDefault();
     event.stopImmediatePropagation();

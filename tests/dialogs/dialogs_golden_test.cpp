@@ -72,6 +72,14 @@ void WriteGameFiles() {
   WriteBytes("f1/names.dat", std::vector<std::uint8_t>(1484, 0));
 }
 
+// A game in a folder whose path is too long for a line of the panel.
+constexpr const char* LongFolder = "a folder with a long name/of the racing game and all of its files";
+void WriteGameFilesIn(const std::string& folder) {
+  fs::create_directories(folder);
+  WriteBytes(folder + "/GAME.EXE", MakeSyntheticGame({1}));
+  WriteBytes(folder + "/names.dat", std::vector<std::uint8_t>(1484, 0));
+}
+
 // With the per-user data folder, where the originals go, in the scratch folder.
 void OpenGamePanelKeepingOriginals() {
   const ScopedVariable data(UserDataVariable, (fs::current_path() / "user").string());
@@ -143,6 +151,33 @@ TEST_F(DialogGoldenTest, DialogsLookAsStored) {
        [](StepHost& h) {
          WriteGameFiles();
          h.Wait(20).Click(282, 8);
+       },
+       [] { OpenGamePanelKeepingOriginals(); }},
+      // A path too long for the question's lines: cut at its left, the
+      // file's name and "?" kept, every line clear of OK and Cancel.
+      {"game_panel_question_long",
+       [](StepHost& h) {
+         WriteGameFilesIn(LongFolder);
+         h.Wait(20).Click(282, 8);
+       },
+       [] {
+         const ScopedVariable data(UserDataVariable, (fs::current_path() / "user").string());
+         OpenGamePanel(LongFolder);
+       }},
+      // A message about a long path: the path cut at its left on a line of
+      // its own, the words whole after it.
+      {"game_panel_read_only_long",
+       [](StepHost& h) {
+         WriteGameFilesIn(LongFolder);
+         fs::permissions(std::string(LongFolder) + "/GAME.EXE", fs::perms::owner_read);
+         h.Wait(20).Click(282, 8);
+       },
+       [] { OpenGamePanel(LongFolder); }},
+      // Restore with nothing kept says so at once, before any question.
+      {"game_panel_restore_none",
+       [](StepHost& h) {
+         WriteGameFiles();
+         h.Wait(20).Click(282, 37);
        },
        [] { OpenGamePanelKeepingOriginals(); }},
       {"game_panel_written",

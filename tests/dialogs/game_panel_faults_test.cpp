@@ -56,7 +56,7 @@ class GamePanelFaults : public GamePanelTest {
       if (file.ends_with("/game.exe")) {
         EXPECT_EQ(bytes, game) << file;
       }
-      if (file.ends_with("/names/names.dat")) {
+      if (file.ends_with("-names.dat")) {
         EXPECT_EQ(bytes, names) << file;
       }
     }
@@ -98,7 +98,7 @@ TEST_F(GamePanelFaults, EveryFailedCallOfAWriteLeavesOldOrNewFiles) {
       const std::string note(kept[2].second.begin(), kept[2].second.end());
       EXPECT_EQ(std::count(note.begin(), note.end(), '\n'), 2) << note;
       EXPECT_NE(note.find("game.exe from "), std::string::npos) << note;
-      EXPECT_NE(note.find("names/names.dat from "), std::string::npos) << note;
+      EXPECT_NE(note.find("-names.dat from "), std::string::npos) << note;
       ExpectKeptWhole(old_game, old_names);
     }
     EXPECT_GT(failed, 0) << fault.name << " never stopped a write";

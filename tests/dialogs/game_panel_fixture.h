@@ -61,12 +61,15 @@ class GamePanelTest : public DialogTest {
   ScopedVariable xdg{UserDataVariable, (w / "xdg").string()};
 };
 
-// Every file below `folder` with its bytes, by its path relative to it.
+// Every file below `folder` with its bytes, by its path relative to it; the
+// empty lock files of the games' state folders (taken by every writer) and
+// their histories of writes aside.
 inline std::vector<std::pair<std::string, std::vector<std::uint8_t>>> FilesBelow(const std::filesystem::path& folder) {
   std::vector<std::pair<std::string, std::vector<std::uint8_t>>> files;
   if (!std::filesystem::exists(folder)) return files;
   for (const auto& e : std::filesystem::recursive_directory_iterator(folder)) {
-    if (e.is_regular_file()) {
+    const bool lock = e.path().filename() == "lock" && e.file_size() == 0;
+    if (e.is_regular_file() && !lock && e.path().parent_path().filename() != "history") {
       files.emplace_back(std::filesystem::relative(e.path(), folder).generic_string(), ReadBytes(e.path()));
     }
   }

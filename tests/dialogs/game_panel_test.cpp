@@ -26,6 +26,7 @@ std::pair<std::vector<std::uint8_t>, std::vector<std::uint8_t>> WrittenBySlashM(
   PackSeason(saved);
   const SeasonImage image = MakeSeasonImage(saved);
   GameWorkplace m;
+  const ScopedVariable own_data(UserDataVariable, (m / "xdg").string());  // its lock apart from the panel's game
   WriteBytes(m / "data/s.vlm", {image.begin(), image.end()});
   const RunResult run = m.Run({"/m", "s", "game", "names.dat"});
   EXPECT_EQ(run.exit_code, 0) << run.err;
@@ -118,7 +119,9 @@ TEST_F(GamePanelTest, TheNamesFileIsPickedFromTheListPageByPage) {
   const auto others = ReadBytes(w / "a.dat");
   const auto names = ReadBytes(Names());
   StepsOfWrite();  // five names files and none chosen yet: refused
-  host.ExtendedKey(platform::ScanOf(platform::Key::PageDown)).Click(130, 50);  // a.dat B.DAT c.dat | d.dat names.dat
+  // a.dat B.DAT | c.dat d.dat | names.dat, two to a page
+  host.ExtendedKey(platform::ScanOf(platform::Key::PageDown)).ExtendedKey(platform::ScanOf(platform::Key::PageDown));
+  host.Click(100, 50);
   StepsOfWrite();
   EXPECT_TRUE(RunPanel());
   EXPECT_NE(ReadBytes(Names()), names);
@@ -174,8 +177,8 @@ TEST_F(GamePanelTest, ReadGivesTheSeasonOfSlashCAsANewUnsavedSeason) {
   EXPECT_EQ(std::vector<std::uint8_t>(image.begin(), image.end()), made_by_c);
   EXPECT_EQ(WindowTitle(), "*game (from the game) - Velmarind");
   EXPECT_TRUE(SeasonUnsaved());
-  // Reading writes nothing.
-  EXPECT_FALSE(fs::exists(Originals()));
+  // Reading writes nothing (the state folder holds only the lock of /m).
+  EXPECT_EQ(FilesBelow(Originals()), (std::vector<std::pair<std::string, std::vector<std::uint8_t>>>{}));
   EXPECT_EQ(SortedEntries(w / "data"), (std::vector<std::string>{"c.vlm", "d.vlm", "s.vlm"}));
 
   // One undo step takes it back, with the title it had; redo brings it again.
@@ -301,7 +304,8 @@ TEST_F(GamePanelTest, ReadOnlyFilesAreReadButNeverWritten) {
     EXPECT_FALSE(RunPanel()) << "the panel stays open after Write's error";
     EXPECT_EQ(FilesBelow(w.dir.path()), before);
     EXPECT_EQ(TheSeason, season);
-    EXPECT_FALSE(fs::exists(Originals()));
+    EXPECT_EQ(FilesBelow(Originals()), (std::vector<std::pair<std::string, std::vector<std::uint8_t>>>{}))
+        << "nothing kept: the state folder holds only the lock of /m";
 
     SetUp();
     StepsOfRead();

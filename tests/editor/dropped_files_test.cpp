@@ -411,6 +411,20 @@ TEST(OpenOption, APathAloneOpensAsWithOpen) {
   EXPECT_EQ(session.Run("wait 10\n", {(session.Dir() / "far/away/none.vlm").string()}), 1);
 }
 
+// A file of the data folder itself, however it is named (the page starts its
+// editor again on the season it ended on by its path), is that folder's
+// season by its name, as Load would open it.
+TEST(OpenOption, AFileOfTheDataFolderIsItsSeasonByName) {
+  test::EditorSession session;
+  fs::create_directories(session.DataDir());
+  test::WriteBytes(session.DataDir() / "kept.vlm", SeasonBytes("Kept"));
+  ASSERT_EQ(session.Run("wait 300\n", {"--open", (session.DataDir() / "kept.vlm").string()}), 0);
+  EXPECT_EQ(FirstTeam(), "Kept");
+  EXPECT_EQ(WindowTitle(), "kept - Velmarind");
+  EXPECT_EQ(ProposedSaveName(), "kept");
+  EXPECT_FALSE(SeasonUnsaved());
+}
+
 // F2 and Ctrl+H show the keys over the palette panel; Backspace (the same
 // code as Ctrl+H) does not.
 TEST(KeyHelp, F2AndCtrlHShowTheKeys) {

@@ -47,6 +47,8 @@ TEST(KeyTable, MainScreenKeysFindTheirActions) {
       {"PageDown", KeyCode(Key::PageDown), 0, KeyAction::NextTeam},
       {"F3", KeyCode(Key::F3), 0, KeyAction::GamePanel},
       {"Ctrl+Q", ControlCode('Q'), shift::Ctrl, KeyAction::Quit},
+      {"Ctrl+L", ControlCode('L'), shift::Ctrl, KeyAction::CopyLink},
+      {"Ctrl+V", ControlCode('V'), shift::Ctrl, KeyAction::PasteLink},
       {"a letter", 'x', 0, KeyAction::Described},
       {"Esc", EscKey, 0, KeyAction::Described},
   };

@@ -20,8 +20,9 @@ appstreamcli validate --no-net "$installed/share/metainfo/velmarind.metainfo.xml
 # The entry starts the installed program, names the installed icon and the
 # window's class (docks match the window and the entry by it).
 entry=$installed/share/applications/velmarind.desktop
-grep -qx 'Exec=velmarin --open %f' "$entry" || fail "Exec is not velmarin --open %f"
-grep -qx 'MimeType=application/x-velmarind-season;' "$entry" || fail "the desktop entry does not open season files"
+grep -qx 'Exec=velmarin --open %u' "$entry" || fail "Exec is not velmarin --open %u"
+grep -qx 'MimeType=application/x-velmarind-season;x-scheme-handler/velmarind;' "$entry" ||
+  fail "the desktop entry does not open season files and velmarind: links"
 grep -qx 'Icon=velmarind' "$entry" || fail "Icon is not velmarind"
 grep -qx 'StartupWMClass=velmarind' "$entry" || fail "StartupWMClass is not velmarind"
 
@@ -30,9 +31,16 @@ grep -qx 'StartupWMClass=velmarind' "$entry" || fail "StartupWMClass is not velm
 # target takes back every file of that install and the program's own folders.
 user_prefix="$work/home folder/.local"
 cmake --install "$build" --prefix "$user_prefix" >/dev/null
-grep -qxF "Exec=\"$user_prefix/bin/velmarin\" --open %f" "$user_prefix/share/applications/velmarind.desktop" ||
+grep -qxF "Exec=\"$user_prefix/bin/velmarin\" --open %u" "$user_prefix/share/applications/velmarind.desktop" ||
   fail "Exec under $user_prefix: $(grep Exec= "$user_prefix/share/applications/velmarind.desktop")"
 desktop-file-validate "$user_prefix/share/applications/velmarind.desktop" || fail "desktop-file-validate, $user_prefix"
+# The install registered the entry for velmarind: links, as the desktop asks
+# for the program of a link (the user's own folders only: none of the system's;
+# through a link without the space, which xdg-mime cannot take in a folder).
+ln -s "$user_prefix/share" "$work/user-share"
+handler=$(XDG_DATA_HOME="$work/user-share" XDG_DATA_DIRS="$work/none" XDG_CONFIG_HOME="$work/no-config" \
+  XDG_CONFIG_DIRS="$work/none" XDG_CURRENT_DESKTOP= xdg-mime query default x-scheme-handler/velmarind)
+[[ "$handler" == velmarind.desktop ]] || fail "xdg-mime names \"$handler\" for velmarind: links"
 cmake --build "$build" --target uninstall >"$work/uninstall.out" 2>&1 || { cat "$work/uninstall.out" >&2; fail "uninstall"; }
 left=$(find "$user_prefix" -type f -o -type l -o -type d -name velmarind)
 [[ -z "$left" ]] || fail "uninstall left: $left"

@@ -19,6 +19,8 @@ namespace {
 struct HostRecord {
   bool script_done = false;
   std::uint64_t end_ms = 0, start_ms = 0;
+  std::string clipboard;
+  std::vector<std::string> titles;
   std::vector<std::string> announced;
 };
 
@@ -30,6 +32,11 @@ class RecordingHost : public platform::HeadlessHost {
     record_->script_done = ScriptDone();
     record_->end_ms = NowMs();
     record_->start_ms = StartMs();
+    record_->clipboard = Clipboard();
+  }
+  void SetTitle(const char* title) override {
+    HeadlessHost::SetTitle(title);
+    record_->titles.emplace_back(title);
   }
   void Announce(const std::string& words) override { record_->announced.push_back(words); }
 
@@ -65,6 +72,8 @@ int EditorSession::Run(const std::string& script, const std::vector<std::string>
   script_done_ = record.script_done;
   end_ms_ = record.end_ms;
   start_ms_ = record.start_ms;
+  clipboard_ = record.clipboard;
+  titles_ = record.titles;
   announced_ = record.announced;
   return code;
 }

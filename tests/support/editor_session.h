@@ -34,6 +34,9 @@ class EditorSession {
   bool ScriptDone() const { return script_done_; }
   std::uint64_t EndMs() const { return end_ms_; }
   std::uint64_t StartMs() const { return start_ms_; }
+  // The clipboard's text when the editor ended, and every window title it set, in order.
+  const std::string& Clipboard() const { return clipboard_; }
+  const std::vector<std::string>& Titles() const { return titles_; }
   // The words the last run gave the screen reader, in order.
   const std::vector<std::string>& Announced() const { return announced_; }
 
@@ -48,6 +51,8 @@ class EditorSession {
   bool script_done_ = false;
   std::uint64_t end_ms_ = 0;
   std::uint64_t start_ms_ = 0;
+  std::string clipboard_;
+  std::vector<std::string> titles_;
   std::vector<std::string> announced_;
 };
 

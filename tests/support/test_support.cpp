@@ -1,7 +1,6 @@
 #include "support/test_support.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -63,6 +62,22 @@ void SetEnvironment(const char* name, const char* value) {
   }
 #endif
 }
+
+namespace {
+
+// Every writer into a game takes the lock of the game's state folder in the
+// per-user data folder: for the test programs (and the programs they start)
+// that folder lies in a scratch folder of their own, never in the user's
+// (on Windows, where tests run in wine's own profile, it stays as it is).
+struct ScratchUserData {
+  ScratchUserData() {
+    if (!OnWindows) SetEnvironment("XDG_DATA_HOME", folder.path().string().c_str());
+  }
+  TempDir folder;
+};
+const ScratchUserData scratch_user_data;
+
+}  // namespace
 
 std::string ExecutableName(const std::string& name) { return OnWindows ? name + ".exe" : name; }
 

@@ -716,6 +716,58 @@ test('after Quit the page starts the editor again on the season it ended on, and
   assert.deepEqual(problems, []);
 });
 
+// The key table's browser keys as the page's keyboard presses them.
+const BrowserKeyPresses = {
+  'F5': ['F5'], 'Ctrl+R': ['Control+r'], 'Ctrl+F': ['Control+f'], 'Ctrl+W': ['Control+w'],
+  'Ctrl+T': ['Control+t'], 'Ctrl+L': ['Control+l'], 'Ctrl+plus': ['Control+=', 'Control+Shift+='],
+  'Ctrl+minus': ['Control+-'], 'Ctrl+0': ['Control+0'], 'Cmd+any key': ['Meta+r', 'Meta+s', 'Meta+q'],
+};
+
+// The page takes only the editor's keys and only while the canvas has the
+// focus: the keys the key table leaves to the browser keep the browser's
+// action wherever the focus is; the editor's own keys are taken on the
+// canvas alone. A listener before the page's own sees whether anyone on the
+// page prevents a key's action (and prevents it itself, as the test's
+// browser must not reload or close).
+test('the browser\'s keys stay the browser\'s, on the canvas and off it', async (t) => {
+  const { page, problems } = await openPage(t, () => {
+    window.keysSeen = [];
+    window.addEventListener('keydown', (event) => {
+      if (['Control', 'Shift', 'Alt', 'Meta'].includes(event.key)) return;  // held with the key pressed
+      const seen = [event.key, false];
+      window.keysSeen.push(seen);
+      const prevent = event.preventDefault.bind(event);
+      prevent();
+      event.preventDefault = () => { seen[1] = true; };
+    }, true);
+  });
+  const browserKeys = await page.evaluate(() => UTF8ToString(Module._velmarin_web_key_list()).split('\n')
+    .map((line) => line.split('\t')).filter(([place]) => place === 'browser').map(([, name]) => name));
+  assert.deepEqual([...browserKeys].sort(), Object.keys(BrowserKeyPresses).sort(), 'every browser key of the table pressed');
+  const prevented = async (press) => {
+    await page.evaluate(() => { window.keysSeen = []; });
+    await page.keyboard.press(press);
+    const seen = await page.evaluate(() => window.keysSeen);
+    assert.equal(seen.length, 1, `${press}: seen once`);
+    return seen[0][1];
+  };
+  for (const [where, focus] of [['on the canvas', '#canvas'], ['on a page button', '#sheet']]) {
+    await page.locator(focus).focus();
+    for (const [name, presses] of Object.entries(BrowserKeyPresses)) {
+      for (const press of presses) assert.equal(await prevented(press), false, `${name} (${press}) ${where}`);
+    }
+  }
+  // The editor's keys: taken on the canvas (the key help opens, turns pages),
+  // the browser's elsewhere.
+  for (const press of ['F2', 'Control+z', 'Backspace']) {
+    await page.locator('#canvas').focus();
+    assert.equal(await prevented(press), true, `${press} on the canvas`);
+    await page.locator('#sheet').focus();
+    assert.equal(await prevented(press), false, `${press} on a page button`);
+  }
+  assert.deepEqual(problems, []);
+});
+
 // The page's small icons (the tab's) are the desktop's pixel art, of the
 // sizes they are declared at: a few flat colours, not a large picture
 // averaged into mud.
@@ -732,4 +784,36 @@ test('the 16 and 32 pixel favicons are pixel art of their sizes', async (t) => {
     for (let i = 0; i < picture.pixels.length; i += 4) colours.add(picture.pixels.readUInt32BE(i));
     assert.ok(colours.size <= 5, `${sizes}: ${colours.size} colours`);
   }
+});
+
+// Downloads are named after the season: its name, or its file's without the
+// season's extension, any letter kept and only what a file system refuses
+// replaced; the text form and the sheet too.
+test('downloads are named after the season', async (t) => {
+  const { page, problems } = await openPage(t);
+  const text = execFileSync(path.join(nativeBuild, 'velmarin'), ['--export', ':1994'], { stdio: 'pipe' });
+  await dropFiles(page, [['Saison von Zoë.toml', text]]);
+  await page.waitForFunction(() => document.title === '*Saison von Zoë.toml - Velmarind');
+  const names = [];
+  for (const form of ['vlm', 'toml', 'json']) {
+    await page.selectOption('#save-as', form);
+    names.push((await downloadOf(page, () => page.click('#save'))).name);
+  }
+  names.push((await downloadOf(page, () => page.click('#sheet'))).name);
+  assert.deepEqual(names, ['Saison von Zoë.vlm', 'Saison von Zoë.toml', 'Saison von Zoë.json', 'Saison von Zoë.png']);
+  // The titles the editor gives, and what no file system takes.
+  const cases = [
+    ['*friend.toml - Velmarind', 'friend'],
+    ['friend.json (/home/player/shared) - Velmarind', 'friend'],
+    ['*game (from the game) - Velmarind', 'game'],
+    ['mine - Velmarind', 'mine'],
+    ['Ελλάδα 1994 - Velmarind', 'Ελλάδα 1994'],
+    ['a/b\\c:d*e?"f<g>h|i - Velmarind', 'a_b_c_d_e__f_g_h_i'],
+    ['.. - Velmarind', 'season'],
+    ['Velmarind', 'season'],
+  ];
+  for (const [title, name] of cases) {
+    assert.equal(await page.evaluate((given) => downloadNameOf(given), title), name, title);
+  }
+  assert.deepEqual(problems, []);
 });

@@ -1,9 +1,11 @@
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <string_view>
 #include <utility>
@@ -213,6 +215,16 @@ int FlushFolder(const std::string& folder) {
   // Some file systems keep no folder data to flush and say so.
   if (error == EINVAL || error == ENOTSUP) error = 0;
   return error;
+}
+
+int TryLockExclusive(FileHandle handle) {
+  if (::flock(Fd(handle), LOCK_EX | LOCK_NB) == 0) return 0;
+  return errno == EWOULDBLOCK || errno == EAGAIN ? EWOULDBLOCK : errno;
+}
+
+void EndAtOnce() {
+  ::raise(SIGKILL);
+  ::_exit(137);
 }
 
 int ListDirectory(const std::string& directory, std::vector<std::string>* names, std::vector<EntryKind>* kinds) {

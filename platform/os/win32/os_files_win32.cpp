@@ -146,6 +146,17 @@ int Link(const std::string& existing, const std::string& link) {
   return ErrorOf(CreateHardLinkW(Widen(link).c_str(), Widen(existing).c_str(), nullptr));
 }
 
+int TryLockExclusive(FileHandle handle) {
+  OVERLAPPED at{};
+  if (LockFileEx(HandleOf(handle), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at)) return 0;
+  return GetLastError() == ERROR_LOCK_VIOLATION ? EWOULDBLOCK : LastErrno();
+}
+
+void EndAtOnce() {
+  TerminateProcess(GetCurrentProcess(), 137);
+  ExitProcess(137);
+}
+
 int ListDirectory(const std::string& directory, std::vector<std::string>* names, std::vector<EntryKind>* kinds) {
   std::string pattern = directory.empty() ? std::string(".") : directory;
   if (pattern.back() != '/' && pattern.back() != '\\') pattern += '\\';
