@@ -10,8 +10,11 @@ std::string Argument(const std::vector<std::string>& args, std::size_t index) {
   return index < args.size() ? args[index] : std::string();
 }
 
-int ReportError(const std::string& text) {
+int ReportError(const std::string& text) { return ReportError(text, ""); }
+
+int ReportError(const std::string& text, const std::string& note) {
   platform::ConsoleWriteLine("Error: " + text);
+  if (!note.empty()) platform::ConsoleWriteLine(note);
   platform::WaitForAnyKey();
   return 1;
 }

@@ -13,6 +13,9 @@ std::string Argument(const std::vector<std::string>& args, std::size_t index);
 // "Error: " and the text on one line, one key, and exit code 1: a reported
 // error is a failure, so scripts can tell it from success.
 int ReportError(const std::string& text);
+// The same with a second line under it that says what to do ("The folder ...
+// must be writable ..."); none when `note` is empty.
+int ReportError(const std::string& text, const std::string& note);
 
 // Sets SeasonPath from the season name in argument `index` (a trailing ".vlm"
 // taken off). False after reporting a name that holds a folder or "..".

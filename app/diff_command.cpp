@@ -18,7 +18,8 @@ int DiffCommand(const LongOptions& options) {
   try {
     SeasonImage a{}, b{};
     if (!ReadAnySeason(options.operands[0], a) || !ReadAnySeason(options.operands[1], b)) return 2;
-    const std::vector<std::string> lines = SeasonDifferences(a, b);
+    const std::vector<std::string> lines =
+        SeasonDifferences(a, b, options.verbose ? ExtraBytes::Shown : ExtraBytes::Counted);
     std::string out;
     for (const std::string& line : lines) out += line + "\n";
     platform::StdoutWrite(out);

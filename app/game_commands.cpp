@@ -4,6 +4,7 @@
 #include "app/season_source.h"
 #include "platform/dos/console.h"
 #include "platform/dos/files.h"
+#include "platform/dos/places.h"
 #include "platform/dos/replacement_file.h"
 #include "season/game_io.h"
 #include "season/game_layout.h"
@@ -24,6 +25,21 @@ int NotFound(const std::string& path) { return ReportError(path + " not found.")
 // mend: the existence test that opens for writing called it missing).
 int ReadOnly(const std::string& path) { return ReportError(path + " is read-only."); }
 
+// A file that is there but may not be read (no read permission): said as it
+// is, not as missing nor as read-only.
+bool Unreadable(const std::string& path) {
+  return platform::RegularFileSize(path).has_value() && !platform::CanOpenForReading(path);
+}
+int CannotBeRead(const std::string& path) { return ReportError(path + " cannot be read."); }
+
+// "Can't open NAMES." as specified, with the line that says why when its
+// folder refused the new file.
+int CannotOpen(const std::string& path, const std::string& unwritable_folder) {
+  return ReportError(
+      "Can't open " + path + ".",
+      unwritable_folder.empty() ? std::string() : platform::ReplacementFile::UnwritableFolderNote(unwritable_folder));
+}
+
 void ReportDone(const std::string& path, const char* what) {
   platform::ConsoleWriteLine();
   platform::ConsoleWriteLine(path + what);
@@ -37,6 +53,7 @@ int ModifyGameCommand(const std::vector<std::string>& args) {
   NamesPath = Argument(args, 4);
   if (!SeasonFileExists(SeasonPath)) return NotFound(SeasonPath);
   if (!IsValidSeasonFile(SeasonPath)) return ReportError(SeasonPath + " is no valid *.VLM file.");
+  if (Unreadable(GamePath)) return CannotBeRead(GamePath);
   if (platform::IsReadOnlyFile(GamePath)) return ReadOnly(GamePath);
   if (!SeasonFileExists(GamePath)) return NotFound(GamePath);
   if (!DetectGameVariant(GamePath)) return ReportError(GamePath + " is no valid game.exe.");
@@ -60,8 +77,9 @@ int ModifyGameCommand(const std::vector<std::string>& args) {
   // matching each other (a mend: game.exe used to be updated before the names
   // file was even opened).
   platform::ReplacementFile game = PrepareGameReplacement();
-  auto names = CreateNamesFile(NamesPath);
-  if (!names) return ReportError("Can't open " + NamesPath + ".");
+  std::string unwritable_folder;
+  auto names = CreateNamesFile(NamesPath, &unwritable_folder);
+  if (!names) return CannotOpen(NamesPath, unwritable_folder);
   ReadSeasonFile(TheSeason, SeasonPath);
   FillNamesFile(*names, TheSeason);
   CommitBoth(game, *names);
@@ -78,6 +96,7 @@ int CreateSeasonCommand(const std::vector<std::string>& args) {
   GamePath = GameFilePath(Argument(args, 3));
   NamesPath = Argument(args, 4);
   // The game and the names file are only read: read-only ones are fine.
+  if (Unreadable(GamePath)) return CannotBeRead(GamePath);
   if (!platform::CanOpenForReading(GamePath)) return NotFound(GamePath);
   if (!DetectGameVariant(GamePath)) return ReportError(GamePath + " is no valid game.exe.");
   // An empty name names no file.
@@ -95,8 +114,9 @@ int CreateNamesCommand(const std::vector<std::string>& args, const std::string& 
   if (!SeasonFileExists(SeasonPath)) return NotFound(SeasonPath);
   if (!IsValidSeasonFile(SeasonPath)) return ReportError(SeasonPath + " is no valid *.VLM file.");
   if (platform::IsReadOnlyFile(NamesPath)) return ReadOnly(NamesPath);
-  auto names = CreateNamesFile(NamesPath);
-  if (!names) return ReportError("Can't open " + NamesPath + ".");
+  std::string unwritable_folder;
+  auto names = CreateNamesFile(NamesPath, &unwritable_folder);
+  if (!names) return CannotOpen(NamesPath, unwritable_folder);
   ReadSeasonFile(TheSeason, SeasonPath);
   WriteNamesFile(*names, TheSeason);
   ReportDone(NamesPath, " created.");

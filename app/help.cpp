@@ -32,7 +32,7 @@ constexpr HelpRow kRows[] = {
     {"velmarin /n SEASON NAMES",       "write the names file NAMES from the season"},
     {"velmarin --export SEASON [FILE]", "write the season (a name or a season file) as text (TOML, or JSON with --format json) to FILE or standard output"},
     {"velmarin --import FILE SEASON",  "check a text season (TOML or JSON; - is standard input; up to 4 MB) and only then write SEASON.vlm"},
-    {"velmarin --diff A B",            "print the differences of two seasons (names, season files or text seasons), one a line; exit code 0 equal, 1 different, 2 trouble"},
+    {"velmarin --diff A B",            "print the differences of two seasons (names, season files or text seasons), one a line, bytes no field shows counted (--verbose: shown); exit code 0 equal, 1 different, 2 trouble"},
     {"velmarin --sheet SEASON FILE.png", "draw all 18 teams as the editor shows them (4:3, as in the window) into one picture; --scale N (1 to 8) enlarges it N times"},
     {"velmarin --palette SEASON FILE", "draw the season's 256 colours, each with its number, into the PNG picture FILE (ending in .png), to pick colours for a text season"},
     {"velmarin --link SEASON",         "print the season's link, velmarind:CODE, or PAGE#CODE with --page URL or the settings file's [share] page; every SEASON, FILE, A and B of the commands above also takes a link"},

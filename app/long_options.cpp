@@ -70,6 +70,8 @@ LongOptions ParseLongOptions(const std::vector<std::string>& args) {
     } else if (IsCommand(arg)) {
       if (!options.command.empty()) options.error = arg + " and " + options.command + " cannot be given together";
       options.command = arg;
+    } else if (arg == "--verbose") {
+      options.verbose = true;
     } else if (arg == "--keep-damaged-originals") {
       options.keep_damaged_originals = true;
     } else if (OptionValue(args, i, "--format", value, options.error)) {
@@ -102,6 +104,7 @@ LongOptions ParseLongOptions(const std::vector<std::string>& args) {
   if (options.keep_damaged_originals && options.command != "--write")
     options.error = "--keep-damaged-originals goes with --write only";
   if (options.page && options.command != "--link") options.error = "--page goes with --link only";
+  if (options.verbose && options.command != "--diff") options.error = "--verbose goes with --diff only";
   return options;
 }
 

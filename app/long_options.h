@@ -20,6 +20,7 @@ struct LongOptions {
   TextFormat format = TextFormat::Toml;
   int scale = 1;
   bool keep_damaged_originals = false;  // --write's --keep-damaged-originals
+  bool verbose = false;                 // --verbose: --diff shows the bytes beyond the fields
   std::optional<std::string> page;      // --page URL
   std::string error;                    // what is wrong with the command line, if anything
 };

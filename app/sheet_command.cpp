@@ -8,6 +8,7 @@
 #include "editor/palette_sheet.h"
 #include "editor/season_sheet.h"
 #include "platform/png/png_writer.h"
+#include "season/paths.h"
 #include "season/season_name.h"
 
 namespace vlm {
@@ -38,6 +39,12 @@ int WritePicture(const SheetPicture& sheet, const LongOptions& options) {
   return WriteCommandFile(options.operands[1], png, options.command) ? 0 : 1;
 }
 
+// The sheet's header: "Season cup", or the built-in season in words, not by
+// its reserved name.
+std::string SheetTitleOf(const std::string& argument) {
+  return IsBuiltInSeasonName(argument) ? "The built-in 1994 season" : "Season " + SeasonTitleOf(argument);
+}
+
 }  // namespace
 
 int SheetCommand(const LongOptions& options) {
@@ -45,7 +52,7 @@ int SheetCommand(const LongOptions& options) {
   if (!TakeSeasonAndPicture(options, "--sheet SEASON FILE.png [--scale N]", image)) return 1;
   Season season;
   LoadSeasonImage(season, image);
-  SheetPicture sheet = DrawSeasonSheet(image, "Season " + SeasonTitleOf(options.operands[0]),
+  SheetPicture sheet = DrawSeasonSheet(image, SheetTitleOf(options.operands[0]),
                                        {"Players' horsepower " + NumberToText(season.PlayersHorsepower),
                                         "Computer cars' grip " + NumberToText(season.ComputerCarsGrip)});
   // As the window shows it: 4:3, its pixels taller than wide.

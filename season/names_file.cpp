@@ -80,11 +80,11 @@ std::array<std::uint8_t, NamesFileBytes> MakeNamesFileImage(const Season& season
   return image;
 }
 
-std::optional<platform::ReplacementFile> CreateNamesFile(const std::string& path) {
+std::optional<platform::ReplacementFile> CreateNamesFile(const std::string& path, std::string* unwritable_folder) {
   if (path.empty()) return std::nullopt;
   // The old file is not emptied here: the new content goes to a temporary file
   // beside it, so a failure later on leaves the old names file as it was.
-  return platform::ReplacementFile::Create(path);
+  return platform::ReplacementFile::Create(path, nullptr, unwritable_folder);
 }
 
 void FillNamesFile(platform::ReplacementFile& file, Season& season) {

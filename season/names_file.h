@@ -52,8 +52,10 @@ std::array<std::uint8_t, NamesFileBytes> MakeNamesFileImage(const Season& season
 // The new names file, written beside the old one and put in its place by
 // WriteNamesFile. Nothing when it cannot be created (for example a missing
 // directory, or an empty name, which names no file); an existing file is left
-// as it is until WriteNamesFile has written the whole new one.
-std::optional<platform::ReplacementFile> CreateNamesFile(const std::string& path);
+// as it is until WriteNamesFile has written the whole new one. When the
+// folder itself refused the new file, *unwritable_folder names it.
+std::optional<platform::ReplacementFile> CreateNamesFile(const std::string& path,
+                                                         std::string* unwritable_folder = nullptr);
 
 // Writes the season's names and both checksums into the file opened by
 // CreateNamesFile and puts it in place. Leaves Teams 1 and PlayerTeam exchanged,

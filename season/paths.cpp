@@ -75,7 +75,7 @@ std::string WhyChosen(const DataFolderChoice& choice) {
     case DataFolderRule::Installed:
       return "the per-user folder of the program installed in " + choice.prefix;
     case DataFolderRule::PerUserBuild:
-      return "the per-user folder of ./run's build (VELMARIN_PER_USER_DATA)";
+      return "the per-user folder of ./run's build, made with VELMARIN_PER_USER_DATA";
     case DataFolderRule::BesideProgram:
       break;
   }

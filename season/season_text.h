@@ -24,7 +24,11 @@ std::string ValueText(const text::Value& value);
 // The differences of two seasons, one a line in the text form's names:
 //   team 4 "McLaren": horsepower 720 -> 735
 // Records are named as in `before`. None when the images are equal.
-std::vector<std::string> SeasonDifferences(const SeasonImage& before, const SeasonImage& after);
+// The bytes no field shows (a record's `extra`) are said as their count
+// ("3 bytes beyond the fields differ") or shown as their text.
+enum class ExtraBytes { Counted, Shown };
+std::vector<std::string> SeasonDifferences(const SeasonImage& before, const SeasonImage& after,
+                                           ExtraBytes extra = ExtraBytes::Counted);
 
 // Something the reader has to say; line and column are 0 where the parsing
 // library gives no place.

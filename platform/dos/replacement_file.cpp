@@ -80,13 +80,15 @@ ReplacementFile ReplacementFile::CreateOrFail(const std::string& path) {
   auto file = Create(path, &error, &folder, &error_number);
   if (file) return std::move(*file);
   IoFailure failure(error, "creating", path, error_number);
-  if (!folder.empty()) {
-    // The new file is written beside the old one, so its folder must take new files.
-    const std::string real = os::RealPath(folder);
-    failure.WithNote("The folder " + (real.empty() ? folder : real) +
-                     " must be writable: the new file is written there first, then renamed over the old one.");
-  }
+  if (!folder.empty()) failure.WithNote(UnwritableFolderNote(folder));
   throw failure;
+}
+
+std::string ReplacementFile::UnwritableFolderNote(const std::string& folder) {
+  // The new file is written beside the old one, so its folder must take new files.
+  const std::string real = os::RealPath(folder);
+  return "The folder " + (real.empty() ? folder : real) +
+         " must be writable: the new file is written there first, then renamed over the old one.";
 }
 
 ReplacementFile::ReplacementFile(std::string path, std::string target_path, std::string temp_path, std::intptr_t handle,

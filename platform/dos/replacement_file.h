@@ -27,6 +27,8 @@ class ReplacementFile {
   // The same, fatal when the file cannot be created ("creating PATH"), with
   // a note naming the folder that must be writable when that was the cause.
   static ReplacementFile CreateOrFail(const std::string& path);
+  // The line that says why a folder that refused the new file must take it.
+  static std::string UnwritableFolderNote(const std::string& folder);
 
   ReplacementFile(ReplacementFile&& other) noexcept;
   ReplacementFile& operator=(ReplacementFile&&) = delete;

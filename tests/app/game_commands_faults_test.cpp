@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <functional>
 #include <map>
 #include <stdexcept>
 
@@ -109,32 +110,83 @@ TEST(GameCommandFaults, EveryFailedWriteFlushOrRenameLeavesOldOrNewFiles) {
   }
 }
 
-// A game folder that takes no new file (the temporary copy refused as by a
-// folder without write permission): the report, and a line naming the folder.
-TEST(GameCommandFaults, AFolderThatRefusesTheNewGameIsNamed) {
+// Runs `args` in a fresh work folder with its n-th opening of a file refused
+// (EACCES, as a folder or file without permission refuses it), n = 1, 2, ...,
+// until standard error holds what `said` gives for that folder; then `check`
+// gets that run, where it was said, and whether every file is as it was.
+// False when no run said it.
+bool RunUntilARefusalSays(const std::vector<std::string>& args,
+                          const std::function<std::string(const test::GameWorkplace&)>& said,
+                          const std::function<void(const Outcome&, std::size_t, bool)>& check) {
   const test::StdinFromNull no_keys;
-  bool reported = false;
-  for (int nth = 1; nth < 30 && !reported; ++nth) {
+  for (int nth = 1; nth < 30; ++nth) {
     test::GameWorkplace w;
     const auto before = Snapshot(w);
     platform::ClearFaults();
     platform::InjectFault(platform::FileOp::Open, nth, EACCES);
-    const Outcome run = RunInProcess(w, {"/m", "s", "game", "names.dat"});
+    const Outcome run = RunInProcess(w, args);
     platform::ClearFaults();
-    const std::string report = "Runtime error 5: creating " + (w / "game.exe").string() + "\n";
-    const auto at = run.err.find(report);
+    const std::string text = said(w);
+    const auto at = run.err.find(text);
     if (at == std::string::npos) continue;
-    reported = true;
-    EXPECT_EQ(run.exit_code, 5);
-    const std::string folder =
-        test::OnWindows ? run.err.substr(at + report.size() + 11, run.err.find(" must") - (at + report.size() + 11))
-                        : std::filesystem::canonical(w.dir.path()).string();
-    EXPECT_EQ(run.err.substr(at + report.size()),
-              "The folder " + folder +
-                  " must be writable: the new file is written there first, then renamed over the old one.\n");
-    EXPECT_EQ(Snapshot(w), before);
+    check(run, at + text.size(), Snapshot(w) == before);
+    return true;
   }
+  return false;
+}
+
+const std::string kMustBeWritable =
+    " must be writable: the new file is written there first, then renamed over the old one.\n";
+
+// A game folder that takes no new file (the temporary copy refused as by a
+// folder without write permission): the report, and a line naming the folder.
+TEST(GameCommandFaults, AFolderThatRefusesTheNewGameIsNamed) {
+  std::string folder;
+  const bool reported = RunUntilARefusalSays(
+      {"/m", "s", "game", "names.dat"},
+      [&](const test::GameWorkplace& w) {
+        folder = std::filesystem::canonical(w.dir.path()).string();
+        return "Runtime error 5: creating " + (w / "game.exe").string() + "\n";
+      },
+      [&](const Outcome& run, std::size_t after, bool unchanged) {
+        EXPECT_EQ(run.exit_code, 5);
+        if (test::OnWindows) folder = run.err.substr(after + 11, run.err.find(" must") - (after + 11));
+        EXPECT_EQ(run.err.substr(after), "The folder " + folder + kMustBeWritable);
+        EXPECT_TRUE(unchanged);
+      });
   EXPECT_TRUE(reported) << "no run failed at the game's new file";
+}
+
+// /n (and /m) in a folder that takes no new names file: "Can't open" as
+// specified, then the same line /m gives for the game's folder.
+TEST(GameCommandFaults, AFolderThatRefusesTheNewNamesFileIsNamed) {
+  const bool reported = RunUntilARefusalSays(
+      {"/n", "s", "names.dat"},
+      [](const test::GameWorkplace& w) { return "Error: Can't open " + (w / "names.dat").string() + ".\n"; },
+      [](const Outcome& run, std::size_t after, bool unchanged) {
+        EXPECT_EQ(run.exit_code, 1);
+        EXPECT_NE(run.err.find(kMustBeWritable, after), std::string::npos) << run.err;
+        EXPECT_TRUE(unchanged);
+      });
+  EXPECT_TRUE(reported) << "no run failed at the new names file";
+}
+
+// A game there that may not be read (mode 000 for anyone but root; here its
+// opening for reading is refused): said so, by /m and /c alike, never as
+// missing or read-only.
+TEST(GameCommandFaults, AGameThatCannotBeReadIsSaidSo) {
+  for (const std::vector<std::string>& command : {std::vector<std::string>{"/c", "c", "game", "names.dat"},
+                                                  std::vector<std::string>{"/m", "s", "game", "names.dat"}}) {
+    SCOPED_TRACE(command[0]);
+    const bool reported = RunUntilARefusalSays(
+        command,
+        [](const test::GameWorkplace& w) { return "Error: " + (w / "game.exe").string() + " cannot be read.\n"; },
+        [](const Outcome& run, std::size_t, bool unchanged) {
+          EXPECT_EQ(run.exit_code, 1);
+          EXPECT_TRUE(unchanged);
+        });
+    EXPECT_TRUE(reported) << "no run said the game cannot be read";
+  }
 }
 
 // A shell's file-size limit (ulimit -f, in KiB) below what a command writes:

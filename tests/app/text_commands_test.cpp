@@ -190,6 +190,7 @@ TEST_F(TextCommands, CommandLineMistakesAreReported) {
       {{"--import", "a", "b", "--format", "json"},
        1,
        "Error: --format goes with --export only (see velmarin --help)\n"},
+      {{"--export", "fix", "--verbose"}, 1, "Error: --verbose goes with --diff only (see velmarin --help)\n"},
       {{"--export", "fix", "--frobnicate"}, 1, "Error: unknown option --frobnicate (see velmarin --help)\n"},
       {{"--diff", "fix"}, 2, "Error: --diff takes two seasons (names, season files or text seasons): --diff A B\n"},
   };
@@ -320,6 +321,17 @@ TEST_F(TextCommands, DiffComparesNamesSeasonFilesAndTextSeasons) {
   EXPECT_EQ(differ.out,
             "team 1 \"Alpha\": horsepower 716 -> 735\n"
             "driver 2 \"Jo Bloggs\": helmet.stripe_3 174 -> 41\n");
+
+  // Bytes that no field shows: counted in words, shown in full with --verbose.
+  auto bytes = ReadBytes(dir / "other.vlm");
+  bytes[2654] = 0x3a;
+  WriteBytes(dir / "extra.vlm", bytes);
+  const RunResult counted = Run({"--diff", "other.vlm", "extra.vlm"});
+  EXPECT_EQ(counted.exit_code, 1);
+  EXPECT_NE(counted.out.find(": 1 byte beyond the fields differs\n"), std::string::npos) << counted.out;
+  const RunResult verbose = Run({"--diff", "--verbose", "other.vlm", "extra.vlm"});
+  EXPECT_EQ(verbose.exit_code, 1);
+  EXPECT_NE(verbose.out.find("extra \"\" -> \"2654:3a"), std::string::npos) << verbose.out;
 
   const RunResult trouble = Run({"--diff", "fix", "missing"});
   EXPECT_EQ(trouble.exit_code, 2);

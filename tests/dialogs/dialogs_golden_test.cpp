@@ -72,6 +72,7 @@ void WriteGameFiles() {
   WriteBytes("f1/names.dat", std::vector<std::uint8_t>(1484, 0));
 }
 
+#ifndef _WIN32
 // A game in a folder whose path is too long for a line of the panel.
 constexpr const char* LongFolder = "a folder with a long name/of the racing game and all of its files";
 void WriteGameFilesIn(const std::string& folder) {
@@ -79,6 +80,7 @@ void WriteGameFilesIn(const std::string& folder) {
   WriteBytes(folder + "/GAME.EXE", MakeSyntheticGame({1}));
   WriteBytes(folder + "/names.dat", std::vector<std::uint8_t>(1484, 0));
 }
+#endif
 
 // With the per-user data folder, where the originals go, in the scratch folder.
 void OpenGamePanelKeepingOriginals() {
@@ -153,6 +155,9 @@ TEST_F(DialogGoldenTest, DialogsLookAsStored) {
          h.Wait(20).Click(282, 8);
        },
        [] { OpenGamePanelKeepingOriginals(); }},
+#ifndef _WIN32
+      // (Unix only: the pictures hold the path, whose last separator is the
+      // system's own.)
       // A path too long for the question's lines: cut at its left, the
       // file's name and "?" kept, every line clear of OK and Cancel.
       {"game_panel_question_long",
@@ -173,6 +178,7 @@ TEST_F(DialogGoldenTest, DialogsLookAsStored) {
          h.Wait(20).Click(282, 8);
        },
        [] { OpenGamePanel(LongFolder); }},
+#endif
       // Restore with nothing kept says so at once, before any question.
       {"game_panel_restore_none",
        [](StepHost& h) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "editor/game_panel.h"
+#include "platform/os/os_paths.h"
 #include "support/editor_session.h"
 #include "support/game_fixture.h"
 
@@ -79,7 +80,7 @@ TEST(GamePanelKeys, APathTypedWithLettersBeyondAsciiIsKeptAsTyped) {
   ASSERT_EQ(session.Run("wait 100\nkey Ctrl+G\ntype " + typed + "\nwait 200\nshot typed.png\nkey Enter\nwait 100\n" +
                         "shot found.png\nclick 282 8\nkey Enter\nkey Enter\n"),
             0);
-  EXPECT_EQ(RememberedGame().exe, typed + "/GAME.EXE");
+  EXPECT_EQ(RememberedGame().exe, typed + platform::os::PathSeparator + "GAME.EXE");
   EXPECT_NE(ReadBytes(game / "GAME.EXE"), MakeSyntheticGame({1})) << "written";
   // The field's text ends in "Gonki" over dots: the row under the letters
   // holds pixels of the text colour, every other one.

@@ -378,8 +378,31 @@ TEST(SeasonText, DifferencesAreNamedAsTheTextNamesThem) {
       "driver 9 \"Christian Fittipaldi\": rating_b 22 -> 0",
       "driver 14 \"Eddie Irvine\": helmet.stripe_3 " + std::to_string(before[6 * 146 + 104 + 28]) + " -> 41",
   };
-  EXPECT_EQ(SeasonDifferences(before, after), expected);
+  EXPECT_EQ(SeasonDifferences(before, after, ExtraBytes::Shown), expected);
   EXPECT_TRUE(SeasonDifferences(before, before).empty());
+  // By default the bytes beyond the fields are counted in words, not shown.
+  std::vector<std::string> counted = expected;
+  counted[3] = "team 2 \"Tyrrell\": 1 byte beyond the fields differs";
+  EXPECT_EQ(SeasonDifferences(before, after), counted);
+}
+
+// Bytes beyond the fields on both sides: those that differ are counted, the
+// ones alike are not, whichever side holds them.
+TEST(SeasonText, BytesBeyondTheFieldsAreCounted) {
+  const SeasonImage before = [] {
+    SeasonImage image = BuiltInImage();
+    image[146 + 20] = 'Q';  // after "Yamaha"
+    image[146 + 21] = 'R';
+    return image;
+  }();
+  SeasonImage after = before;
+  after[146 + 21] = 'S';
+  after[146 + 22] = 'T';
+  after[2 * 146 + 20] = 'U';  // team 3's too
+  EXPECT_EQ(SeasonDifferences(before, after), (std::vector<std::string>{
+                                                  "team 2 \"Tyrrell\": 2 bytes beyond the fields differ",
+                                                  "team 3 \"Benetton\": 1 byte beyond the fields differs",
+                                              }));
 }
 
 }  // namespace
