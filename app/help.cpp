@@ -40,6 +40,7 @@ constexpr HelpRow kRows[] = {
     {"velmarin --write NAME GAME NAMES", "write the season into GAME.exe and NAMES as the editor's Game panel does: originals kept and checked, one writer at a time, both files or neither even across a crash; --keep-damaged-originals writes although a kept original is damaged"},
     {"velmarin --restore GAME NAMES",  "put back the original GAME.exe and names file that the editor kept before its first write into the game, once both pass their check (/m keeps none); with N after NAMES, the files of write N of --history"},
     {"velmarin --history GAME",        "list the last 50 writes into GAME (0: the originals) and which one it holds now"},
+    {"velmarin --find-games",          "list every recognised GAME.exe (its version, the names files beside it) in the folders that the configuration files of DOSBox, DOSBox Staging and DOSBox-X mount, and in the home, C:\\DOSGAMES and C:\\GOG Games, each to a depth of 4; at most 2 s and 20,000 folders"},
     {"velmarin /?",                    "the classic usage page (waits for a key)"},
     {"Editor options (for this run; the settings file keeps the rest):", ""},
     {"--fullscreen",                   "start fullscreen"},

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/diff_command.h"
+#include "app/find_games_command.h"
 #include "app/history_command.h"
 #include "app/link_command.h"
 #include "app/restore_command.h"
@@ -21,8 +22,8 @@ namespace vlm {
 
 namespace {
 
-constexpr std::array<std::string_view, 9> Commands = {"--history", "--export",  "--import", "--diff", "--sheet",
-                                                      "--palette", "--restore", "--write",  "--link"};
+constexpr std::array<std::string_view, 10> Commands = {"--history", "--export",  "--import", "--diff", "--sheet",
+                                                       "--palette", "--restore", "--write",  "--link", "--find-games"};
 
 bool IsCommand(std::string_view arg) { return std::find(Commands.begin(), Commands.end(), arg) != Commands.end(); }
 
@@ -145,6 +146,7 @@ int RunLongOptionCommand(const std::vector<std::string>& args) {
   if (options.command == "--write") return WriteCommand(options);
   if (options.command == "--history") return HistoryCommand(options);
   if (options.command == "--link") return LinkCommand(options);
+  if (options.command == "--find-games") return FindGamesCommand(options);
   return SheetCommand(options);
 }
 

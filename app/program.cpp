@@ -1,9 +1,11 @@
 #include "app/program.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/dispatch.h"
 #include "app/long_options.h"
+#include "app/recovery_files.h"
 #include "app/settings_file.h"
 #include "app/startup.h"
 #include "editor/game_panel.h"
@@ -75,8 +77,18 @@ int RunEditor(const std::vector<std::string>& args, HostOpener open_host, const 
   // reported there, never here.
   if (settings) RememberedGame() = {settings->game_exe, settings->game_names};
   try {
-    RunMainScreen({dispatched.season_name, confirm_quit && (!settings || settings->confirm_quit), dispatched.open_path,
-                   dispatched.open_link, settings ? settings->share_page : std::string()});
+    EditorStart start;
+    start.season_name = dispatched.season_name;
+    start.confirm_quit = confirm_quit && (!settings || settings->confirm_quit);
+    start.open_path = dispatched.open_path;
+    start.open_link = dispatched.open_link;
+    start.share_page = settings ? settings->share_page : std::string();
+#ifndef VELMARIN_NO_RECOVERY_FILE
+    RecoveryFiles recovery = FindRecoveryFiles();
+    start.recovery_file = std::move(recovery.own);
+    start.left_recovery_files = std::move(recovery.left);
+#endif
+    RunMainScreen(start);
   } catch (const platform::WindowClosed&) {
     // A closed window ends the editor like a completed Quit.
   }

@@ -5,7 +5,10 @@
 # The applications folder's mimeinfo.cache, which the install made again for
 # the entry's velmarind: links, is made again without it (or removed where no
 # entry is left).
-#   [DESTDIR=ROOT] cmake -Dmanifest=BUILD/install_manifest.txt [-Dupdate_desktop_database=PATH] -P uninstall.cmake
+# The MIME database that the install made again for the season file's type is
+# made again without it.
+#   [DESTDIR=ROOT] cmake -Dmanifest=BUILD/install_manifest.txt [-Dupdate_desktop_database=PATH]
+#                        [-Dupdate_mime_database=PATH] -P uninstall.cmake
 if(NOT EXISTS "${manifest}")
   message(FATAL_ERROR "uninstall: ${manifest} is missing: nothing was installed from this build")
 endif()
@@ -20,6 +23,9 @@ foreach(file IN LISTS files)
   get_filename_component(folder "${file}" DIRECTORY)
   if(file MATCHES "/applications/velmarind\\.desktop$")
     set(applications "${folder}")
+  endif()
+  if(file MATCHES "/mime/packages/velmarind\\.xml$")
+    get_filename_component(mime "${folder}" DIRECTORY)
   endif()
   if(folder MATCHES "/velmarind$")
     list(APPEND folders "${folder}")
@@ -41,4 +47,7 @@ if(applications AND EXISTS "${applications}/mimeinfo.cache")
   elseif(update_desktop_database)
     execute_process(COMMAND "${update_desktop_database}" "${applications}")
   endif()
+endif()
+if(mime AND update_mime_database AND EXISTS "${mime}/mime.cache")
+  execute_process(COMMAND "${update_mime_database}" "${mime}")
 endif()

@@ -24,11 +24,12 @@ void WaitForPress() {
 
 // The question's buttons: OK and Cancel of the table, and Save above them
 // when it is offered.
-Answer Ask(const std::string& first, const std::string& second, bool offer_save) {
+Answer Ask(const std::string& first, const std::string& second, bool offer_save, const std::string& third = {}) {
   ButtonEntry save{"Save", 248, 16, 317, 1, 0, 0};  // a push button, up
   LayoutEntry(save);
   HidePointer();
   DrawPanelMessage("Alert:", first, second);
+  if (!third.empty()) DrawText(5, 44, third, 0);
   if (offer_save) DrawEntry(save);
   DrawButton(OkEntry);
   DrawButton(CancelEntry);
@@ -67,7 +68,9 @@ void ShowPanelError(const std::string& path, const std::string& text, const std:
   WaitForPress();
 }
 
-bool AskAlert(const std::string& first, const std::string& second) { return Ask(first, second, false) == Answer::Ok; }
+bool AskAlert(const std::string& first, const std::string& second, const std::string& third) {
+  return Ask(first, second, false, third) == Answer::Ok;
+}
 
 Answer AskAlertWithSave(const std::string& first, const std::string& second) { return Ask(first, second, true); }
 

@@ -16,9 +16,10 @@ void DrawPanelMessage(const std::string& title, const std::string& first, const 
 // release is left to the caller).
 void ShowPanelError(const std::string& path, const std::string& text, const std::string& more = {});
 
-// "Alert:" with the two lines, "OK" and "Cancel"; Enter is OK, Esc is Cancel.
-// The panel is left on the screen for the caller to draw over.
-bool AskAlert(const std::string& first, const std::string& second);
+// "Alert:" with the two lines (and a third where given), "OK" and "Cancel";
+// Enter is OK, Esc is Cancel. The panel is left on the screen for the caller
+// to draw over.
+bool AskAlert(const std::string& first, const std::string& second, const std::string& third = {});
 
 // The same with "Save" above "OK" (also Ctrl+S), for the question before
 // unsaved changes are given up.

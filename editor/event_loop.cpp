@@ -15,6 +15,7 @@
 #include "editor/keys.h"
 #include "editor/main_actions.h"
 #include "editor/pictures.h"
+#include "editor/recovery.h"
 #include "editor/season_questions.h"
 #include "editor/session.h"
 #include "editor/share_link.h"
@@ -234,6 +235,8 @@ bool ReadKey() {
 void RunEventLoop() {
   ForgetFocus();
   for (;;) {
+    // Unsaved changes go into the recovery file between two events.
+    KeepRecoveryFile();
     // Every action that changes the season is one undo step.
     if (ReadKey()) return;
     // A click takes the focus cursor away.

@@ -10,6 +10,7 @@
 #include "editor/event_loop.h"
 #include "editor/photo.h"
 #include "editor/pictures.h"
+#include "editor/recovery.h"
 #include "editor/session.h"
 #include "editor/share_link.h"
 #include "editor/team_view.h"
@@ -62,6 +63,7 @@ void RunMainScreen(const EditorStart& start) {
   SetSharePage(start.share_page);
   try {
     StartSession(start);  // before the window shows, so that it shows with its title
+    StartRecovery(start.recovery_file, start.left_recovery_files);
     EnterGraphicsMode();
     SetPaletteBlock(StartupPalette.data(), 0, 256);
     SetPaletteEntry(63, 63, 63, 255);
@@ -73,6 +75,7 @@ void RunMainScreen(const EditorStart& start) {
     ComposeScreen();
     WaitForNoButtons();
     ShowPointer();
+    OfferRecoveredSeasons();
     if (!start.open_path.empty()) {
       OpenDroppedFile(start.open_path);
       RestartHistory();  // the file is where the session starts
@@ -85,11 +88,14 @@ void RunMainScreen(const EditorStart& start) {
   } catch (const platform::WindowClosed&) {
     // A closed window ends the editor like a completed Quit.
   } catch (...) {
+    // A failure that ends the editor keeps the recovery file: the changes
+    // are offered back at the next start.
     EndSession();
     SetCustomColourSink(nullptr);
     LeaveGraphicsMode();
     throw;
   }
+  EndRecovery();
   EndSession();
   SetCustomColourSink(nullptr);
   LeaveGraphicsMode();

@@ -148,6 +148,8 @@ std::string FileTitle(const std::string& path) {
   return path.substr(folder + 1) + " (" + (folder == 0 ? path.substr(0, 1) : path.substr(0, folder)) + ")";
 }
 
+std::string SeasonName() { return TheSession().Current().name; }
+
 std::string ProposedSaveName() { return TheSession().Current().save_name; }
 
 void RestartHistory() {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace vlm {
 
@@ -14,6 +15,11 @@ struct EditorStart {
   std::string open_path;     // --open: a file opened as if dropped, once the editor shows
   std::string open_link;     // a season link opened as if pasted, once the editor shows
   std::string share_page;    // the page Ctrl+L makes links for; empty: velmarind: links
+  // Where this editor keeps its unsaved changes against a crash (empty:
+  // nowhere), and the files of editors that ended without saving, offered
+  // back at start (editor/recovery.h).
+  std::string recovery_file;
+  std::vector<std::string> left_recovery_files;
 };
 
 // TheSeason as it is now is the loaded season: nothing to undo, nothing unsaved.
@@ -39,6 +45,8 @@ void SeasonLoaded(const std::string& name, const std::string& save_name = {});
 void SeasonFromElsewhere(const std::string& title_name, const std::string& save_name = {});
 // The title of a file by its path: "cup.vlm (/home/me/seasons)".
 std::string FileTitle(const std::string& path);
+// The season's name in the title; empty for the built-in season.
+std::string SeasonName();
 // The name the Save dialog proposes: the open season file's (a name of the
 // data folder, or the path of a file opened from elsewhere), empty for the
 // built-in season.

@@ -2,6 +2,12 @@
 
 #include <cstring>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <cpuid.h>
+#include <immintrin.h>
+#define VELMARIN_SHA_INSTRUCTIONS 1
+#endif
+
 #include "platform/dos/files.h"
 
 namespace vlm {
@@ -21,12 +27,80 @@ constexpr std::array<std::uint32_t, 64> RoundConstants = {
 
 constexpr std::uint32_t Rotate(std::uint32_t x, int n) { return (x >> n) | (x << (32 - n)); }
 
+#ifdef VELMARIN_SHA_INSTRUCTIONS
+// The processor's SHA extensions (and SSE4.1), where it has them: several
+// times the speed of the plain rounds, which matters for a game of many MB.
+bool ProcessorHasSha() {
+  unsigned a = 0, b = 0, c = 0, d = 0;
+  if (!__get_cpuid(1, &a, &b, &c, &d) || (c & bit_SSE4_1) == 0) return false;
+  if (!__get_cpuid_count(7, 0, &a, &b, &c, &d)) return false;
+  return (b & (1u << 29)) != 0;
+}
+
+// The 64 rounds of one block with the SHA instructions; the state as the
+// plain rounds keep it (a..h).
+__attribute__((target("sha,sse4.1"))) void BlockBySha(std::array<std::uint32_t, 8>& state, const std::uint8_t* block) {
+  const __m128i byte_order = _mm_set_epi64x(0x0c0d0e0f08090a0bULL, 0x0405060700010203ULL);
+  __m128i tmp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&state[0]));
+  __m128i state1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&state[4]));
+  tmp = _mm_shuffle_epi32(tmp, 0xB1);                // CDAB
+  state1 = _mm_shuffle_epi32(state1, 0x1B);          // EFGH
+  __m128i state0 = _mm_alignr_epi8(tmp, state1, 8);  // ABEF
+  state1 = _mm_blend_epi16(state1, tmp, 0xF0);       // CDGH
+  const __m128i abef = state0, cdgh = state1;
+  __m128i w[4];
+  for (int group = 0; group < 16; ++group) {
+    __m128i& words = w[group & 3];
+    if (group < 4) {
+      words = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 16 * group)), byte_order);
+    } else {
+      // w[g] from w[g-4], w[g-3], w[g-2] and w[g-1] (the ring holds the last four).
+      __m128i next = _mm_sha256msg1_epu32(w[group & 3], w[(group + 1) & 3]);
+      next = _mm_add_epi32(next, _mm_alignr_epi8(w[(group + 3) & 3], w[(group + 2) & 3], 4));
+      words = _mm_sha256msg2_epu32(next, w[(group + 3) & 3]);
+    }
+    __m128i message = _mm_add_epi32(
+        words, _mm_loadu_si128(reinterpret_cast<const __m128i*>(&RoundConstants[static_cast<std::size_t>(4 * group)])));
+    state1 = _mm_sha256rnds2_epu32(state1, state0, message);
+    message = _mm_shuffle_epi32(message, 0x0E);
+    state0 = _mm_sha256rnds2_epu32(state0, state1, message);
+  }
+  state0 = _mm_add_epi32(state0, abef);
+  state1 = _mm_add_epi32(state1, cdgh);
+  tmp = _mm_shuffle_epi32(state0, 0x1B);        // FEBA
+  state1 = _mm_shuffle_epi32(state1, 0xB1);     // DCHG
+  state0 = _mm_blend_epi16(tmp, state1, 0xF0);  // DCBA
+  state1 = _mm_alignr_epi8(state1, tmp, 8);     // HGFE
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(&state[0]), state0);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(&state[4]), state1);
+}
+#endif
+
+bool& ShaInstructionsAllowed() {
+  static bool allowed = true;
+  return allowed;
+}
+
 }  // namespace
+
+void UseShaInstructions(bool allowed) { ShaInstructionsAllowed() = allowed; }
+
+bool ShaInstructionsInUse() {
+#ifdef VELMARIN_SHA_INSTRUCTIONS
+  static const bool has = ProcessorHasSha();
+  return has && ShaInstructionsAllowed();
+#else
+  return false;
+#endif
+}
 
 Sha256::Sha256()
     : state_{0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a, 0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19} {}
 
 void Sha256::Block(const std::uint8_t* block) {
+#ifdef VELMARIN_SHA_INSTRUCTIONS
+  if (ShaInstructionsInUse()) return BlockBySha(state_, block);
+#endif
   std::array<std::uint32_t, 64> w{};
   for (std::size_t i = 0; i < 16; ++i) {
     w[i] = std::uint32_t{block[4 * i]} << 24 | std::uint32_t{block[4 * i + 1]} << 16 |

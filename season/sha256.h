@@ -25,6 +25,11 @@ class Sha256 {
   std::uint64_t total_bytes_ = 0;
 };
 
+// Whether the processor's SHA instructions do the rounds (where it has them);
+// the tests compare both ways.
+bool ShaInstructionsInUse();
+void UseShaInstructions(bool allowed);
+
 std::string Sha256Hex(std::span<const std::uint8_t> bytes);
 // The digest of a whole existing file, read in pieces (IoFailure when it cannot be read).
 std::string Sha256OfFile(const std::string& path);

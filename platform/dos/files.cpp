@@ -231,6 +231,27 @@ void MoveFile(const std::string& from, const std::string& to) {
   if (error) Fail(error, "renaming", to, true);
 }
 
+std::vector<std::string> ListFolders(const std::string& directory) {
+  std::vector<std::string> names, folders;
+  std::vector<os::EntryKind> kinds;
+  const std::string folder = FindExisting(directory);
+  if (os::ListDirectory(folder, &names, &kinds) != 0) return folders;
+  std::string prefix = folder;
+  if (!prefix.empty() && !IsPathSeparator(prefix.back())) prefix += '/';
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (names[i].empty() || names[i][0] == '.' || kinds[i] == os::EntryKind::Regular ||
+        kinds[i] == os::EntryKind::Other) {
+      continue;
+    }
+    os::FileStatus status;
+    if (kinds[i] == os::EntryKind::Unknown && (os::Status(prefix + names[i], &status) != 0 || !status.is_directory)) {
+      continue;
+    }
+    folders.push_back(std::move(names[i]));
+  }
+  return folders;
+}
+
 std::vector<std::string> ListFiles(const std::string& directory, const std::string& extension) {
   std::vector<std::string> names;
   std::vector<std::string> entries;

@@ -69,6 +69,11 @@ void MoveFile(const std::string& from, const std::string& to);
 // A missing directory gives an empty list.
 std::vector<std::string> ListFiles(const std::string& directory, const std::string& extension);
 
+// The folders in `directory` (links to folders too), in the order it gives
+// them, hidden ones (names starting with '.') left out; none for a missing
+// directory.
+std::vector<std::string> ListFolders(const std::string& directory);
+
 // Fault injection for tests: make the n-th (1-based, counted from this call)
 // operation of the given kind fail with errno `error_number`.
 // SetPermissions and FlushFolder come at the commit, before and after the rename.

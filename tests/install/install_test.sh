@@ -41,9 +41,15 @@ ln -s "$user_prefix/share" "$work/user-share"
 handler=$(XDG_DATA_HOME="$work/user-share" XDG_DATA_DIRS="$work/none" XDG_CONFIG_HOME="$work/no-config" \
   XDG_CONFIG_DIRS="$work/none" XDG_CURRENT_DESKTOP= xdg-mime query default x-scheme-handler/velmarind)
 [[ "$handler" == velmarind.desktop ]] || fail "xdg-mime names \"$handler\" for velmarind: links"
+# The install made the folder's MIME database again: *.vlm has its type at once.
+grep -q '^50:application/x-velmarind-season:\*\.vlm$' "$user_prefix/share/mime/globs2" ||
+  fail "the install under $user_prefix did not make its MIME database with the season type"
 cmake --build "$build" --target uninstall >"$work/uninstall.out" 2>&1 || { cat "$work/uninstall.out" >&2; fail "uninstall"; }
-left=$(find "$user_prefix" -type f -o -type l -o -type d -name velmarind)
+# The MIME database, made again without the type, is the folder's own, not the install's.
+left=$(find "$user_prefix" -path "$user_prefix/share/mime" -prune -o \( -type f -o -type l -o -type d -name velmarind \) -print)
 [[ -z "$left" ]] || fail "uninstall left: $left"
+! grep -q 'velmarind' "$user_prefix/share/mime/globs2" 2>/dev/null || fail "the uninstall left the season type in the MIME database"
+[[ ! -e "$user_prefix/share/mime/packages/velmarind.xml" ]] || fail "the uninstall left the MIME package"
 
 # The season file's type as shared-mime-info builds its database from it:
 # *.vlm is application/x-velmarind-season.

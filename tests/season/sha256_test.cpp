@@ -23,7 +23,14 @@ TEST(Sha256, GivesTheKnownDigests) {
        "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
       {std::string(1000000, 'a'), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
   };
-  for (const auto& c : cases) EXPECT_EQ(Sha256Hex(Bytes(c.text)), c.digest) << c.text.size() << " bytes";
+  // The processor's SHA instructions where it has them, and the plain rounds.
+  for (const bool instructions : {true, false}) {
+    UseShaInstructions(instructions);
+    for (const auto& c : cases) {
+      EXPECT_EQ(Sha256Hex(Bytes(c.text)), c.digest) << c.text.size() << " bytes, instructions " << instructions;
+    }
+  }
+  UseShaInstructions(true);
 }
 
 TEST(Sha256, PiecesOfAnySizeGiveTheSameDigest) {
