@@ -1,9 +1,10 @@
 // The shape the options dialog and the colour editor share: a loop over
-// presses, each handed with the control under the pointer to the dialog, and
-// step buttons that repeat while held.
+// presses, each handed with the control under the pointer to the dialog, the
+// keys of its focus cursor, and step buttons that repeat while held.
 #pragma once
 
 #include "editor/buttons.h"
+#include "editor/dialog_focus.h"
 #include "editor/keys.h"
 #include "platform/pc/clock.h"
 #include "video/mouse.h"
@@ -17,13 +18,23 @@ constexpr int StepOfButtons(int buttons) { return buttons == 1 ? 1 : 10; }
 
 // Waits for a press and hands `act` the entry under the pointer (tested from
 // entry `first` on, 0 for none) and the buttons held, until `act` answers true
-// or Esc is pressed; returns whether Esc ended it.
-template <typename Act>
-bool RunDialogLoop(int first, Act act) {
+// or Esc is pressed; returns whether Esc ended it. Keys move `focus`, and a
+// control it presses goes to `press` with its step (1, or 10 for
+// Shift+Enter), which answers true to close the dialog.
+template <typename Act, typename Press>
+bool RunDialogLoop(int first, Act act, DialogFocus& focus, Press press) {
   for (;;) {
-    if (PollKey() == EscKey) return true;
+    const int key = PollKey();
+    if (key == EscKey) return true;
+    if (key != NoKey) {
+      const FocusPress pressed = focus.Take(key);
+      if (pressed.id != 0 && press(pressed.id, pressed.step)) return false;
+      focus.Put();
+      continue;
+    }
     const int buttons = MouseButtons();
     if (buttons == 0) continue;
+    focus.Drop();
     if (act(ButtonAt(first), buttons)) return false;
   }
 }

@@ -165,6 +165,7 @@ bool ReadKeyboard() {
   if (key == NoKey) return false;
   const KeyBinding* binding = MainScreenBindingFor(key, platform::ShiftFlagsOfLastKey());
   if (binding == nullptr) return FocusShown() && FocusKey(KeyAction::Described, key) && MayQuit();
+  if (IsFocusAction(binding->action)) return FocusKey(binding->action, key) && MayQuit();
   switch (binding->action) {
     case KeyAction::Probe:
       ProbeMode();
@@ -203,16 +204,7 @@ bool ReadKeyboard() {
       PasteSeasonLink();
       NoteAction();
       break;
-    case KeyAction::NextControl:
-    case KeyAction::PreviousControl:
-    case KeyAction::Press:
-    case KeyAction::PressRight:
-    case KeyAction::ArrowUp:
-    case KeyAction::ArrowDown:
-    case KeyAction::ArrowLeft:
-    case KeyAction::ArrowRight:
-      return FocusKey(binding->action, key) && MayQuit();
-    case KeyAction::Described:
+    default:  // the focus cursor's keys, above, and the rows that only describe
       break;
   }
   return false;

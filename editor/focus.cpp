@@ -1,7 +1,5 @@
-// The focus cursor's state, the boxes it frames and its words. The frame is
-// drawn into the screen in the colours of the pointer's outline (a white ring
-// inside a black one, which shows on every colour of a season) with the pixels
-// under it kept, and put back before anything else draws.
+// The focus cursor's state, the boxes it frames and its words. Its frame
+// (editor/focus_frame.h) is put back before anything else draws.
 #include "editor/focus.h"
 
 #include <cstddef>
@@ -9,6 +7,7 @@
 #include <vector>
 
 #include "editor/buttons.h"
+#include "editor/focus_frame.h"
 #include "editor/main_actions.h"
 #include "editor/pictures.h"
 #include "platform/pc/host.h"
@@ -21,19 +20,16 @@ namespace vlm {
 
 namespace {
 
-constexpr int InnerColour = 255, OuterColour = 0;  // the pointer's white and black
 constexpr int PaletteColumns = 32;
 
-struct Box {
-  int x1, y1, x2, y2;
-};
+using Box = FocusBox;
 
 struct State {
   bool shown = false;
   std::size_t index = 0;
-  std::array<int, 3> part{};                        // per picture: the car, the suit, the helmets
-  std::vector<std::pair<int, std::uint8_t>> under;  // the pixels under the frame
-  std::string announced;                            // the words the screen reader had last
+  std::array<int, 3> part{};  // per picture: the car, the suit, the helmets
+  FocusFrame frame;
+  std::string announced;  // the words the screen reader had last
 } state;
 
 const TeamEntry& ShownTeam() { return TheSeason.Teams.at(static_cast<std::size_t>(TheSeason.CurrentTeam)); }
@@ -146,26 +142,6 @@ Box BoxOf(const FocusPlace& place) {
   return {0, 0, 0, 0};
 }
 
-// One ring of a frame `out` pixels outside the box, its pixels kept first.
-void Ring(const Box& box, int out, int colour) {
-  std::uint8_t* const screen = ScreenSurface();
-  const auto put = [&](int x, int y) {
-    if (x < 0 || x >= 320 || y < 0 || y >= 200) return;
-    const int at = 320 * y + x;
-    state.under.emplace_back(at, screen[at]);
-    screen[at] = static_cast<std::uint8_t>(colour);
-  };
-  const int x1 = box.x1 - out, y1 = box.y1 - out, x2 = box.x2 + out, y2 = box.y2 + out;
-  for (int x = x1; x <= x2; ++x) {
-    put(x, y1);
-    put(x, y2);
-  }
-  for (int y = y1 + 1; y < y2; ++y) {
-    put(x1, y);
-    put(x2, y);
-  }
-}
-
 std::string Words(std::string_view text) { return std::string(text); }
 
 std::string TeamWords() {
@@ -226,22 +202,15 @@ void DropFocus() {
   state.announced.clear();
 }
 
-void ForgetFocus() { state = State{}; }
-
-void LiftFocusFrame() {
-  std::uint8_t* const screen = ScreenSurface();
-  // Back to front, so that a pixel of both rings gets its first value.
-  for (auto it = state.under.rbegin(); it != state.under.rend(); ++it) screen[it->first] = it->second;
-  state.under.clear();
+void ForgetFocus() {
+  state.frame.Forget();
+  state = State{};
 }
 
+void LiftFocusFrame() { state.frame.Lift(); }
+
 void PutFocusFrame() {
-  if (!state.shown || !state.under.empty()) return;
-  // A control at the screen's edge has its frame drawn over its own edge.
-  const Box b = BoxOf(FocusedPlace());
-  const Box box{MaxInt(b.x1, 2), MaxInt(b.y1, 2), MinInt(b.x2, 317), MinInt(b.y2, 197)};
-  Ring(box, 1, InnerColour);
-  Ring(box, 2, OuterColour);
+  if (state.shown && !state.frame.Drawn()) state.frame.Draw(BoxOf(FocusedPlace()));
 }
 
 std::string FocusWords() {

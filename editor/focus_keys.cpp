@@ -97,7 +97,8 @@ bool Press(const FocusPlace& place) {
 void PressRight(const FocusPlace& place) {
   constexpr int FirstCustom = 196, LastCustom = 199;
   if (place.stop == FocusStop::Palette && SelectedColour >= FirstCustom && SelectedColour <= LastCustom) {
-    PaletteEditor(SelectedColour);
+    // As a right click on the middle of its swatch (32 to a row of 10 pixels, rows of 7).
+    OpenPaletteEditor(10 * (SelectedColour % 32) + 4, 7 * (SelectedColour / 32) + 5);
   } else if (place.stop == FocusStop::Car) {
     ExchangeTeam();
   } else if (place.stop == FocusStop::Helmet) {

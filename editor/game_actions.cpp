@@ -13,6 +13,7 @@
 #include "editor/session.h"
 #include "platform/dos/file_names.h"
 #include "platform/dos/io_error.h"
+#include "platform/pc/host.h"
 #include "platform/pc/key_table.h"
 #include "platform/pc/mouse_driver.h"
 #include "platform/pc/transliteration.h"
@@ -69,16 +70,18 @@ std::vector<std::string> Shown(const std::vector<Line>& lines, int width) {
   return shown;
 }
 
-// A message on the panel, up to three lines, until a click, Enter or Esc.
+// A message on the panel, up to three lines, until a click or any key (a
+// command of the main screen is left for it).
 void Report(const std::string& title, const std::vector<Line>& lines) {
   const std::vector<std::string> shown = Shown(lines, LineWidth);
   HidePointer();
   DrawPanelMessage(title, shown.size() > 0 ? shown[0] : "", shown.size() > 1 ? shown[1] : "");
   if (shown.size() > 2) DrawText(5, 44, shown[2], 0);
   ShowPointer();
-  for (int key = NoKey; MouseButtons() == 0; key = PollKey()) {
-    if (key == EnterKey || key == EscKey) break;
-  }
+  std::string words = title;
+  for (const Line& line : lines) words += " " + line.before + line.path + line.after;
+  platform::Announce(words);
+  WaitForAnyPress();
   WaitForNoButtons();
 }
 

@@ -231,8 +231,15 @@ std::optional<std::string> EditField(Field field, std::string text) {
     }
     redraw = false;
     const int key = PollKey();
-    if (key == EnterKey || MouseButtons() != 0 || DropForPanel()) break;
-    if (key == NoKey) continue;
+    if (key == EnterKey || DropForPanel()) break;
+    if (key == NoKey) {
+      // A press ends the field only once every key typed before it is in:
+      // keys and a click that arrive together (a fast typist's last letters
+      // and the click on Write, even in the very poll that reads the press)
+      // keep their order.
+      if (MouseButtons() != 0 && !platform::KeyWaiting()) break;
+      continue;
+    }
     if (key == EscKey && text.empty()) return std::nullopt;
     if (key == EscKey) {
       text.clear();

@@ -54,6 +54,10 @@ constexpr std::array kBindings = {
   KeyBinding{P::Dialog,     A::Described,    {Named(Key::Enter, "Enter"), None},                   "OK"},
   KeyBinding{P::Dialog,     A::Described,    {Named(Key::PageUp, "PageUp"), Named(Key::PageDown, "PageDown")}, "list pages"},
   KeyBinding{P::Dialog,     A::Described,    {Told("Wheel"), None},                                "list pages"},
+  KeyBinding{P::Dialog,     A::Described,    {Named(Key::Tab, "Tab"), Named(Key::ShiftTab, "Shift+Tab")}, "next, back"},
+  KeyBinding{P::Dialog,     A::Described,    {KeyChord{"Space", ' '}, None},                       "press it"},
+  KeyBinding{P::Dialog,     A::Described,    {Named(Key::ShiftEnter, "Shift+Enter"), None},        "by 10"},
+  KeyBinding{P::Dialog,     A::Described,    {Told("Any key"), None},                              "ends report"},
   KeyBinding{P::Typing,     A::Described,    {Named(Key::Backspace, "Backspace"), None},           "erase left"},
   KeyBinding{P::Typing,     A::Described,    {Named(Key::Del, "Del"), None},                       "erase"},
   KeyBinding{P::Typing,     A::Described,    {Named(Key::Left, "Left"), Named(Key::Right, "Right")}, "move"},
@@ -63,7 +67,8 @@ constexpr std::array kBindings = {
   KeyBinding{P::Typing,     A::Described,    {Named(Key::Enter, "Enter"), None},                   "done"},
   KeyBinding{P::Question,   A::Described,    {Named(Key::Enter, "Enter"), None},                   "OK"},
   KeyBinding{P::Question,   A::Described,    {Named(Key::Esc, "Esc"), None},                       "Cancel"},
-  KeyBinding{P::Question,   A::Described,    {Ctrl('S', "Ctrl+S"), None},                          "Save"},
+  KeyBinding{P::Question,   A::Described,    {Ctrl('S', "Ctrl+S"), KeyChord{"S", 'S'}},            "Save"},
+  KeyBinding{P::Question,   A::Described,    {KeyChord{"O", 'O'}, KeyChord{"C", 'C'}},             "OK, Cancel"},
   KeyBinding{P::Browser,    A::Described,    {Told("F5"), Told("Ctrl+R")},                         "reload"},
   KeyBinding{P::Browser,    A::Described,    {Told("Ctrl+F"), None},                               "find"},
   KeyBinding{P::Browser,    A::Described,    {Told("Ctrl+W"), None},                               "close the tab"},
@@ -95,6 +100,17 @@ const KeyBinding* MainScreenBindingFor(int code, std::uint8_t flags) {
     }
   }
   return best;
+}
+
+bool IsFocusAction(KeyAction action) {
+  return action == KeyAction::NextControl || action == KeyAction::PreviousControl || action == KeyAction::Press ||
+         action == KeyAction::PressRight || action == KeyAction::ArrowUp || action == KeyAction::ArrowDown ||
+         action == KeyAction::ArrowLeft || action == KeyAction::ArrowRight;
+}
+
+bool IsMainScreenCommand(int code, std::uint8_t flags) {
+  const KeyBinding* binding = MainScreenBindingFor(code, flags);
+  return binding != nullptr && binding->action != KeyAction::Described && !IsFocusAction(binding->action);
 }
 
 std::string KeysOf(const KeyBinding& binding) {

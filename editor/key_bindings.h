@@ -70,6 +70,14 @@ std::span<const KeyBinding> KeyBindings();
 // of two rows with the same code the one that needs more of the flags held.
 const KeyBinding* MainScreenBindingFor(int code, std::uint8_t flags);
 
+// Whether an action is one of the focus cursor's keys.
+bool IsFocusAction(KeyAction action);
+
+// Whether a key PollKey gave is one of the main screen's commands (not the
+// focus cursor's keys): a report panel that closes on it leaves it to the
+// main screen, which then does its job.
+bool IsMainScreenCommand(int code, std::uint8_t flags);
+
 // "F2, Ctrl+H": a row's keys as the help and the documents write them.
 std::string KeysOf(const KeyBinding& binding);
 

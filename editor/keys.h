@@ -19,4 +19,9 @@ inline constexpr int EnterKey = KeyCode(platform::Key::Enter), EscKey = KeyCode(
 // The next key press when one is waiting, else NoKey.
 int PollKey();
 
+// Waits for a click or any key, which ends a report on the panel; a key that
+// is one of the main screen's commands (Ctrl+Q, F2, Ctrl+G ...) is left in
+// the buffer for the main screen. The click's release is left to the caller.
+void WaitForAnyPress();
+
 }  // namespace vlm

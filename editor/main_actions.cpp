@@ -165,9 +165,9 @@ void ShowPhotoView(int slot) {
   SaveScreen();
   ShowPhoto(TheSeason.CurrentTeam, car);
   ShowPointer();
-  // The right button closes it, and so does Esc.
+  // The right button closes it, and so does any key.
   while (MouseButtons() != 2) {
-    if (PollKey() == EscKey) break;
+    if (PollKey() != NoKey) break;
   }
   WaitForNoButtons();
   HidePointer();

@@ -39,7 +39,7 @@ void RunDialog(int entry);
 void RunDialogByKey(int entry);
 
 // The photo of the slot's driver over the screen until the right button or
-// Esc, then the screen as it was.
+// any key, then the screen as it was.
 void ShowPhotoView(int slot);
 
 // Paints `slot` (of the slot map) of `part` of the shown team with the

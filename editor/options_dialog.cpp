@@ -2,6 +2,7 @@
 // driving-aid switches, changed in the season at once on every click.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "editor/buttons.h"
 #include "editor/dialog_loop.h"
@@ -109,20 +110,73 @@ void DrawAidIcon(int aid) {
   }
 }
 
+namespace {
+
+// The controls in reading order for the focus cursor, and their words.
+std::vector<FocusTarget> FocusOrder() {
+  std::vector<FocusTarget> order;
+  for (int entry = button::HorsepowerDown; entry <= button::GripUp; ++entry) order.push_back(TargetOfEntry(entry));
+  for (int entry = button::FirstAidSwitch; entry <= button::LastAidSwitch; ++entry) {
+    order.push_back(TargetOfEntry(entry));
+  }
+  order.push_back(TargetOfEntry(button::OptionsOk));
+  return order;
+}
+
+std::string WordsOf(int entry) {
+  if (entry == button::OptionsOk) return "Options: OK";
+  if (entry >= button::FirstAidSwitch) {
+    const int aid = entry - button::FirstAidSwitch + 1;
+    return "Driving aid " + std::to_string(aid) +
+           (TheSeason.DrivingAids[static_cast<std::size_t>(aid)] != 0 ? " on" : " off");
+  }
+  const std::string what = IsHorsepowerRow(entry) ? "Players' Horsepower " : "Computer Cars' Grip ";
+  const std::string value = NumberToText(OptionOf(entry));
+  if (entry == ValueBoxOf(entry)) return what + value + ", Enter resets it";
+  const bool down = entry == button::HorsepowerDown || entry == button::GripDown;
+  return what + value + (down ? ": lower" : ": raise");
+}
+
+// A control pressed by a key: as a click on it, a step button stepping once.
+bool PressByKey(int entry, int step) {
+  if (entry == button::OptionsOk) return true;
+  HidePointer();
+  if (entry >= button::FirstAidSwitch && entry <= button::LastAidSwitch) {
+    const int aid = entry - button::FirstAidSwitch + 1;
+    std::uint8_t& flag = TheSeason.DrivingAids[static_cast<std::size_t>(aid)];
+    flag = flag == 0 ? 1 : 0;
+    DrawButton(entry);
+    DrawAidIcon(aid);
+  } else if (entry == ValueBoxOf(entry)) {
+    OptionOf(entry) = static_cast<std::int16_t>(LimitsOf(entry).reset);
+    DrawValue(entry, OptionOf(entry));
+  } else {
+    Step(entry, step);
+  }
+  ShowPointer();
+  return false;
+}
+
+}  // namespace
+
 void OptionsDialog() {
   DrawDialog();
+  DialogFocus focus(FocusOrder(), WordsOf);
   // Esc closes it as OK does: the changes count at once.
-  RunDialogLoop(button::OptionsOk, [](int hit, int buttons) {
-    if (hit >= button::FirstAidSwitch && hit <= button::LastAidSwitch) {
-      ToggleAid(hit);
-    } else if (hit == button::HorsepowerDown || hit == button::HorsepowerUp || hit == button::GripDown ||
-               hit == button::GripUp) {
-      HoldStepButton(hit, StepOfButtons(buttons));
-    } else if ((hit == button::HorsepowerValue || hit == button::GripValue) && buttons == 1) {
-      ResetValue(hit);
-    }
-    return hit == button::OptionsOk;
-  });
+  RunDialogLoop(
+      button::OptionsOk,
+      [](int hit, int buttons) {
+        if (hit >= button::FirstAidSwitch && hit <= button::LastAidSwitch) {
+          ToggleAid(hit);
+        } else if (hit == button::HorsepowerDown || hit == button::HorsepowerUp || hit == button::GripDown ||
+                   hit == button::GripUp) {
+          HoldStepButton(hit, StepOfButtons(buttons));
+        } else if ((hit == button::HorsepowerValue || hit == button::GripValue) && buttons == 1) {
+          ResetValue(hit);
+        }
+        return hit == button::OptionsOk;
+      },
+      focus, PressByKey);
   SetMouseArea(0, 0, 319, 199, 160, 100);
 }
 

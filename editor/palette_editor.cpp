@@ -2,6 +2,7 @@
 // (palette entries 196..199), stepped with arrows while the colour changes
 // live on the whole screen.
 #include <string>
+#include <vector>
 
 #include "editor/buttons.h"
 #include "editor/dialog_loop.h"
@@ -39,27 +40,53 @@ void BackToLoaded(int entry) {
   ShowColour(entry, colour);
 }
 
+// One step of an arrow's component (a limit keeps the value), shown at once.
+void StepComponent(int arrow, int entry, int step) {
+  const int row = (arrow - FirstEntry) / 3;
+  const bool down = (arrow - FirstEntry) % 3 == 0;
+  Rgb& colour = TheSeason.WorkPaletteEntry(entry);
+  std::uint8_t& value = Component(colour, row);
+  value = static_cast<std::uint8_t>(down ? MaxInt(0, value - step) : MinInt(63, value + step));
+  HidePointer();
+  DrawComponent(row, value);
+  ShowPointer();
+  ShowColour(entry, colour);
+}
+
 // An arrow steps its component while a mouse button is held over it, the
 // first step with the press, then one every 175 ms; at a limit the value
 // stays but the redraw and the wait still happen.
 void HoldArrow(int arrow, int entry, int step) {
-  const int row = (arrow - FirstEntry) / 3;
-  const bool down = (arrow - FirstEntry) % 3 == 0;
   HidePointer();
   DrawHeldDown(arrow);
   ShowPointer();
-  Rgb& colour = TheSeason.WorkPaletteEntry(entry);
-  RepeatWhileHeld(arrow, [&] {
-    std::uint8_t& value = Component(colour, row);
-    value = static_cast<std::uint8_t>(down ? MaxInt(0, value - step) : MinInt(63, value + step));
-    HidePointer();
-    DrawComponent(row, value);
-    ShowPointer();
-    ShowColour(entry, colour);
-  });
+  RepeatWhileHeld(arrow, [&] { StepComponent(arrow, entry, step); });
   HidePointer();
   DrawButton(arrow);
   ShowPointer();
+}
+
+// The focus cursor's order: each row's arrows, then Reset, Cancel and OK.
+std::vector<FocusTarget> FocusOrder() {
+  std::vector<FocusTarget> order;
+  for (int arrow = FirstEntry; arrow <= button::ColourLastArrow; ++arrow) {
+    if ((arrow - FirstEntry) % 3 != 1) order.push_back(TargetOfEntry(arrow));
+  }
+  for (const int entry : {button::ColourReset, button::ColourCancel, button::ColourOk}) {
+    order.push_back(TargetOfEntry(entry));
+  }
+  return order;
+}
+
+std::string WordsOf(int arrow, int entry) {
+  if (arrow == button::ColourReset) return "Colour editor: Reset";
+  if (arrow == button::ColourCancel) return "Colour editor: Cancel";
+  if (arrow == button::ColourOk) return "Colour editor: OK";
+  const int row = (arrow - FirstEntry) / 3;
+  const char* names[] = {"red ", "green ", "blue "};
+  const int value = Component(TheSeason.WorkPaletteEntry(entry), row);
+  return std::string("Colour ") + std::to_string(entry) + ", " + names[row] + std::to_string(value) +
+         ((arrow - FirstEntry) % 3 == 0 ? ": lower" : ": raise");
 }
 
 void DrawEditor(int entry, const Rgb& colour) {
@@ -88,25 +115,45 @@ void PaletteEditor(int entry) {
   WaitForNoButtons();
 
   bool cancelled = false;
-  const bool escaped = RunDialogLoop(FirstEntry, [&](int hit, int buttons) {
-    bool closes = false;
+  DialogFocus focus(FocusOrder(), [entry](int arrow) { return WordsOf(arrow, entry); });
+  // A key presses the focused control as a click does; OK and Cancel close.
+  const auto press = [&](int hit, int step) {
     if (hit == button::ColourOk || hit == button::ColourCancel) {
-      // Any press other than the left button alone closes at once.
-      closes = buttons != 1 || PressButton(hit);
-      cancelled = closes && hit == button::ColourCancel;
-    } else if (hit == button::ColourReset) {
-      if (buttons == 1 && PressButton(button::ColourReset)) {
-        BackToLoaded(entry);
-        HidePointer();
-        DrawComponents(colour);
-        ShowPointer();
-      }
-    } else if (hit >= FirstEntry && hit <= button::ColourLastArrow && (hit - FirstEntry) % 3 != 1) {
-      HoldArrow(hit, entry, StepOfButtons(buttons));
+      cancelled = hit == button::ColourCancel;
+      return true;
     }
-    WaitForNoButtons();
-    return closes;
-  });
+    if (hit == button::ColourReset) {
+      BackToLoaded(entry);
+      HidePointer();
+      DrawComponents(colour);
+      ShowPointer();
+    } else {
+      StepComponent(hit, entry, step);
+    }
+    return false;
+  };
+  const bool escaped = RunDialogLoop(
+      FirstEntry,
+      [&](int hit, int buttons) {
+        bool closes = false;
+        if (hit == button::ColourOk || hit == button::ColourCancel) {
+          // Any press other than the left button alone closes at once.
+          closes = buttons != 1 || PressButton(hit);
+          cancelled = closes && hit == button::ColourCancel;
+        } else if (hit == button::ColourReset) {
+          if (buttons == 1 && PressButton(button::ColourReset)) {
+            BackToLoaded(entry);
+            HidePointer();
+            DrawComponents(colour);
+            ShowPointer();
+          }
+        } else if (hit >= FirstEntry && hit <= button::ColourLastArrow && (hit - FirstEntry) % 3 != 1) {
+          HoldArrow(hit, entry, StepOfButtons(buttons));
+        }
+        WaitForNoButtons();
+        return closes;
+      },
+      focus, press);
 
   if (cancelled || escaped) BackToLoaded(entry);  // Esc is Cancel
   SetMouseArea(0, 0, 319, 199, 160, 200);

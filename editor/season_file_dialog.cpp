@@ -198,7 +198,9 @@ void SeasonFileDialog(int mode) {
       ShowPointer();
     }
     if (const int notches = platform::MouseTakeWheel()) TurnPage(list, notches);
-    if (hit != 0 || MouseButtons() != 1) continue;
+    // A press is taken once every key typed before it is in the field (keys
+    // that came in the very poll that read the press too).
+    if (hit != 0 || key != NoKey || MouseButtons() != 1 || platform::KeyWaiting()) continue;
     const int x = MouseX();
     const int y = MouseY();
     const int pressed = ButtonAt(NameEntry);

@@ -22,12 +22,15 @@ std::string& SharePage() {
 
 void SetSharePage(const std::string& page) { SharePage() = page; }
 
-void CopySeasonLink() {
-  platform::Host* host = platform::CurrentHost();
+std::string EditorSeasonLink(const std::string& page) {
   Season packed = TheSeason;
   PackSeason(packed);  // as a save would write it
-  const std::string link =
-      SeasonLink(EncodeSeasonCode(MakeSeasonImage(packed), CodeNameOf(ProposedSaveName())), SharePage());
+  return SeasonLink(EncodeSeasonCode(MakeSeasonImage(packed), CodeNameOf(ProposedSaveName())), page);
+}
+
+void CopySeasonLink() {
+  platform::Host* host = platform::CurrentHost();
+  const std::string link = EditorSeasonLink(SharePage());
   if (host != nullptr && host->SetClipboardText(link.c_str())) {
     NoteOnTitle("Link copied (" + std::to_string(link.size()) + " characters)", NoteMs);
   } else {

@@ -10,6 +10,10 @@ namespace vlm {
 // empty: velmarind: links.
 void SetSharePage(const std::string& page);
 
+// The season in the editor as the link of `page` (velmarind:CODE when
+// empty), its save name carried in the code.
+std::string EditorSeasonLink(const std::string& page);
+
 // The season in the editor as its link (its save name carried in the code)
 // on the clipboard; the window's title says so for two seconds.
 void CopySeasonLink();

@@ -1,7 +1,7 @@
 // What the web page asks of the running editor, called from its JavaScript
 // (platform/web/page.js) between two frames: the season now in the editor as
-// a season file, whether it has unsaved changes, a read of a game, and the
-// editor's key table.
+// a season file, whether it has unsaved changes, a read of a game, the
+// editor's key table, and season links (opened, and made for Share).
 #include <emscripten.h>
 
 #include <cstdio>
@@ -10,6 +10,7 @@
 
 #include "editor/key_bindings.h"
 #include "editor/session.h"
+#include "editor/share_link.h"
 #include "platform/pc/host.h"
 #include "season/season.h"
 #include "season/season_file.h"
@@ -43,6 +44,23 @@ EMSCRIPTEN_KEEPALIVE int velmarin_web_read_game(const char* exe, const char* nam
 EMSCRIPTEN_KEEPALIVE const char* velmarin_web_key_list() {
   static const std::string text = vlm::KeyListText();
   return text.c_str();
+}
+
+// A season link or code the page was opened with (its #CODE, or a link
+// given to it): the editor opens it as a pasted link, after its question when
+// the season has unsaved changes, and says on its panel what is wrong with a
+// bad one; 0 when the request was taken.
+EMSCRIPTEN_KEEPALIVE int velmarin_web_open_link(const char* text) {
+  vlm::platform::TextDropped(text);
+  return 0;
+}
+
+// The Share button: the season now in the editor as the link of the page at
+// `page` (PAGE#CODE); the text stays until the next call.
+EMSCRIPTEN_KEEPALIVE const char* velmarin_web_season_link(const char* page) {
+  static std::string link;
+  link = vlm::EditorSeasonLink(page);
+  return link.c_str();
 }
 
 // 1 while the season differs from what was last loaded or saved.

@@ -89,6 +89,11 @@ Section "Velmarind"
   WriteRegStr HKCU "${CLASSES}\${PROGID}\shell\open\command" "" '"$INSTDIR\Velmarind.exe" --open "%1"'
   WriteRegStr HKCU "${CLASSES}\Applications\Velmarind.exe\shell\open\command" "" '"$INSTDIR\Velmarind.exe" --open "%1"'
   WriteRegStr HKCU "${CLASSES}\Applications\Velmarind.exe\SupportedTypes" ".vlm" ""
+  ; Season links: a click on velmarind:CODE (in a chat, a browser) opens the editor on it.
+  WriteRegStr HKCU "${CLASSES}\velmarind" "" "URL:Velmarind season link"
+  WriteRegStr HKCU "${CLASSES}\velmarind" "URL Protocol" ""
+  WriteRegStr HKCU "${CLASSES}\velmarind\DefaultIcon" "" "$INSTDIR\Velmarind.exe,0"
+  WriteRegStr HKCU "${CLASSES}\velmarind\shell\open\command" "" '"$INSTDIR\Velmarind.exe" --open "%1"'
   System::Call "${ASSOCIATIONS_CHANGED}"
 
   ; The entry in the list of installed apps.
@@ -127,6 +132,10 @@ Section "Uninstall"
   DeleteRegKey /ifempty HKCU "${CLASSES}\.vlm"
   DeleteRegKey HKCU "${CLASSES}\${PROGID}"
   DeleteRegKey HKCU "${CLASSES}\Applications\Velmarind.exe"
+  ; The velmarind: links go with the program only while they are still its own.
+  ReadRegStr $0 HKCU "${CLASSES}\velmarind\shell\open\command" ""
+  StrCmp $0 '"$INSTDIR\Velmarind.exe" --open "%1"' 0 +2
+    DeleteRegKey HKCU "${CLASSES}\velmarind"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
   System::Call "${ASSOCIATIONS_CHANGED}"
 SectionEnd

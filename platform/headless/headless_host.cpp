@@ -18,6 +18,11 @@ namespace {
 constexpr std::uint64_t kStepGap = 20;
 constexpr std::uint64_t kClickHold = 50;
 constexpr std::uint64_t kGraceAfterScript = 100;
+// A button change waits for the keys typed before it, as a typist's click
+// comes after the letters: the program reads a key a poll, a millisecond of
+// this clock each, where a real keyboard's keys are read at once. At most this
+// long past its time, for a program that reads no keys just then.
+constexpr std::uint64_t kKeysFirst = 1000;
 
 int ButtonBit(MouseButton button) { return button == MouseButton::Left ? 0 : 1; }
 
@@ -138,6 +143,8 @@ void HeadlessHost::RunDueEvents() {
     const Event& event = events_[next_event_];
     const bool button = event.action == Action::Down || event.action == Action::Up;
     if (button && click_hold_.Holding(TheMouse(), now_)) break;
+    const bool keys_waiting = !typed_.empty() || KeysInBuffer() > 0;
+    if (button && keys_waiting && now_ < start_ + events_[next_event_].at + kKeysFirst) break;
     ++next_event_;
     Apply(event);
     if (button) click_hold_.Changed(now_);

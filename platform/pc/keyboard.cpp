@@ -30,6 +30,7 @@ struct KeyBuffer {
   std::uint8_t flags_now = 0;
   std::uint8_t last_flags = 0;
   std::optional<std::string> last_character;
+  KeyPress last{};  // the press ReadKey took last, whole
 };
 
 KeyBuffer& Buffer() {
@@ -72,12 +73,22 @@ std::uint8_t ReadKey() {
   b.head = (b.head + 1) % KeyBufferSize;
   --b.count;
   b.last_flags = press.flags;
-  b.last_character = std::move(press.character);
+  b.last_character = press.character;
   if (press.code == 0) {
     b.scan_pending = true;
     b.pending_scan = press.scan;
   }
-  return press.code;
+  const std::uint8_t code = press.code;
+  b.last = std::move(press);
+  return code;
+}
+
+void UnreadKey() {
+  KeyBuffer& b = Buffer();
+  if (b.scan_pending || b.count == KeyBufferSize) return;
+  b.head = (b.head + KeyBufferSize - 1) % KeyBufferSize;
+  b.ring[b.head] = b.last;
+  ++b.count;
 }
 
 void PushKey(std::uint8_t code) { Push({code, 0, 0, std::nullopt}); }

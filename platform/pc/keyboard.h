@@ -52,6 +52,12 @@ void SetShiftFlags(std::uint8_t flags);
 // and Ctrl+Shift+Z type the same code; the flags tell them apart).
 std::uint8_t ShiftFlagsOfLastKey();
 
+// Puts the press ReadKey took last (both halves of an extended key, with its
+// shift flags) back at the front of the buffer: a panel that closed on a key
+// leaves it for the screen below. Nothing while half a pair is unread or the
+// buffer is full.
+void UnreadKey();
+
 // Number of key presses waiting in the buffer (an extended pair counts once).
 int KeysInBuffer();
 

@@ -94,6 +94,7 @@ var Module = {
   onRuntimeInitialized: function () {
     listSeasons();
     startEditor(Module.arguments);
+    openLinkInAddress();
   },
   onFileWritten: function (path) {
     if (path.startsWith(Home + '/')) keepStored();
@@ -169,6 +170,42 @@ function giveToEditor(name, bytes) {
   window.dispatchEvent(new Event('velmarin-input'));  // the editor's wait for input ends
   Module.canvas.focus();
 }
+
+// ---- season links ------------------------------------------------------------
+
+// PAGE#CODE opens its season in the editor as a new, unsaved one (after the
+// editor's question when the season has unsaved changes; a bad link is said
+// on its panel). The fragment is then cleared from the address bar, so that a
+// reload does not open it again over the edits.
+function openLinkInAddress() {
+  const code = location.hash.slice(1);
+  if (!code) return;
+  history.replaceState(null, '', location.pathname + location.search);
+  ensureEditor();
+  callEditor('velmarin_web_open_link', code);
+  window.dispatchEvent(new Event('velmarin-input'));  // the editor's wait for input ends
+  Module.canvas.focus();
+}
+window.addEventListener('hashchange', openLinkInAddress);
+
+// Share: the season's link (this page, #CODE) on the clipboard, and shown
+// selected in a field for browsers that give the page no clipboard.
+$('share').addEventListener('click', () => {
+  ensureEditor();
+  const link = UTF8ToString(callEditor('velmarin_web_season_link', location.href.split('#')[0]));
+  const field = $('share-link');
+  field.value = link;
+  $('share-box').hidden = false;
+  field.focus();
+  field.select();
+  const selected = () => report('The season\'s link is selected below: copy it (Ctrl+C) and send it.');
+  if (navigator.clipboard && navigator.clipboard.writeText) {
+    navigator.clipboard.writeText(link).then(
+      () => report('The season\'s link is on the clipboard (' + link.length + ' characters).'), selected);
+  } else {
+    selected();
+  }
+});
 
 function seasonNow() {
   const path = '/tmp/season.vlm';

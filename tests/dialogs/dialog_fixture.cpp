@@ -18,11 +18,9 @@ void DialogTest::SetUp() {
   EnterGraphicsMode();
   SetPaletteBlock(StartupPalette.data(), 0, 256);
   TakePictures();
-  static const bool laid_out = [] {
-    LayoutButtons();
-    return true;
-  }();
-  (void)laid_out;
+  // The table afresh: a whole editor run before this test leaves it laid out.
+  ButtonTable = BuiltInButtonTable;
+  LayoutButtons();
   LoadBuiltInSeason(TheSeason);
   TheSeason.CurrentTeam = 1;
   StartSession({});  // the built-in season, nothing unsaved

@@ -132,6 +132,7 @@ TEST_F(DialogGoldenTest, DialogsLookAsStored) {
       {"key_help_3", [](StepHost& h) { h.Key(' ').Key(' '); }, KeyHelpPanel},
       {"key_help_4", [](StepHost& h) { h.Key(' ').Key(' ').Key(' '); }, KeyHelpPanel},
       {"key_help_5", [](StepHost& h) { h.Key(' ').Key(' ').Key(' ').Key(' '); }, KeyHelpPanel},
+      {"key_help_6", [](StepHost& h) { h.Key(' ').Key(' ').Key(' ').Key(' ').Key(' '); }, KeyHelpPanel},
       {"drop_unknown", [](StepHost&) {}, [] { OpenDroppedFile("/home/someone/Downloads/notes.txt"); }},
       {"drop_text_error",
        [](StepHost&) {

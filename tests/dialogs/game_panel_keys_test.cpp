@@ -62,6 +62,25 @@ TEST(GamePanelKeys, AWriteThroughTheEditorGivesTheBytesOfSlashM) {
   EXPECT_EQ(RememberedGame().exe, (session.Dir() / "game.exe").string());
 }
 
+// A click straight after typing (a fast typist's, or a script's without a
+// wait) comes after the letters: the whole path is taken, then the click.
+TEST(GamePanelKeys, AClickStraightAfterTypingKeepsEveryLetter) {
+  EditorSession session;
+  RememberedGame() = {};
+  const std::filesystem::path game = session.Dir() / "a long folder for the game" / "fresh";
+  std::filesystem::create_directories(game);
+  WriteBytes(game / "game.exe", MakeSyntheticGame({1}));
+  WriteBytes(game / "names.dat", PatternBytes(1484, 9));
+  const ScopedVariable xdg(UserDataVariable, (session.Dir() / "xdg").string());
+  // Ctrl+G with nothing remembered: the path field takes the keys at once;
+  // the click on Write follows the last letter without a wait.
+  ASSERT_EQ(
+      session.Run("wait 100\nkey Ctrl+G\ntype " + game.string() + "\nclick 282 8\nwait 300\nkey Enter\nkey Enter\n"),
+      0);
+  EXPECT_EQ(RememberedGame().exe, (game / "game.exe").string());
+  EXPECT_NE(ReadBytes(game / "game.exe"), MakeSyntheticGame({1})) << "written";
+}
+
 // A path typed with letters beyond ASCII (a German sharp s, a dash, Cyrillic)
 // is kept exactly as typed: the game in that folder is found and written, and
 // the field draws the letters it lacks as their closest ASCII over a dotted line.

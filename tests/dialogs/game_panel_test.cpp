@@ -11,6 +11,7 @@
 #include "editor/history.h"
 #include "editor/session.h"
 #include "platform/pc/keyboard.h"
+#include "platform/pc/mouse_driver.h"
 #include "season/season.h"
 #include "tables/game_layouts.h"
 
@@ -319,6 +320,25 @@ TEST_F(GamePanelTest, ReadOnlyFilesAreReadButNeverWritten) {
     fs::permissions(Names(), fs::perms::owner_all, fs::perm_options::add);
     TearDown();
   }
+}
+
+// Keys and a press that reach the program in the same poll (a fast typist's
+// last letters and the click on Cancel): every letter goes into the field
+// before the press ends it.
+TEST_F(GamePanelTest, KeysTypedBeforeAPressAreAllTaken) {
+  const std::string path = Game().string();
+  // The path's start key by key, then its last letters (as many as the
+  // keyboard's buffer holds) together with the press.
+  const std::size_t last = path.size() - 10;
+  host.Move(282, 52);
+  for (std::size_t i = 0; i < last; ++i) host.Key(static_cast<std::uint8_t>(path[i]));
+  host.Call([&] {
+    platform::PushTypedText(path.substr(last));
+    platform::MouseButtonChanged(0, true);  // the left button
+  });
+  host.Wait(100).Up(Left);
+  EXPECT_TRUE(Run([] { GamePanel(""); })) << "Cancel closed the panel";
+  EXPECT_EQ(RememberedGame().exe, path) << "the whole path was taken";
 }
 
 TEST_F(GamePanelTest, AGameReplacedByAnotherVariantIsLookedAtAgainBeforeAWrite) {

@@ -40,7 +40,7 @@ after(() => browser && browser.close());
 // scripts; `screen` may give another viewport, device pixel ratio
 // (deviceScaleFactor) or a touch screen (hasTouch, isMobile), and `folder`
 // another page folder.
-async function openPage(t, init, { viewport = { width: 1000, height: 800 }, folder = pageDir, ...device } = {}) {
+async function openPage(t, init, { viewport = { width: 1000, height: 800 }, folder = pageDir, hash = '', ...device } = {}) {
   const site = await serve(folder);
   const page = await newPage(await theBrowser(), { ...viewport, ...device });
   const problems = [];
@@ -54,7 +54,7 @@ async function openPage(t, init, { viewport = { width: 1000, height: 800 }, fold
     await site.close();
   });
   if (init) await page.addInitScript(init);
-  await page.goto(site.url);
+  await page.goto(site.url + hash);
   await waitForEditor(page);
   return { page, site, problems, requestsAtLoad: site.requests.length };
 }
@@ -299,6 +299,57 @@ test('the season is kept in the browser between visits', async (t) => {
   await waitForEditor(page);
   assert.equal(await page.locator('#seasons-none').evaluate((note) => note.hidden), false);
   assert.equal(await page.getByRole('button', { name: 'Download kept.vlm' }).count(), 0);
+});
+
+// The native program's link of a season, its page left out: the code alone.
+function nativeCode(season) {
+  const link = execFileSync(path.join(nativeBuild, 'velmarin'), ['--link', season, '--page', ''],
+    { encoding: 'utf8', env: { ...process.env, XDG_CONFIG_HOME: temporaryFolder() } }).trim();
+  return link.slice('velmarind:'.length);
+}
+
+// PAGE#CODE opens that season, new and unsaved, and the fragment is cleared
+// from the address bar, so that a reload does not open it again over the
+// edits; a fragment that is no code is said on the editor's panel, over the
+// season as it was.
+test('the page opened on #CODE opens that season and clears the fragment', async (t) => {
+  const { page } = await openPage(t, null, { hash: '#' + nativeCode(':1994') });
+  await page.waitForFunction(() => document.title === '*shared season - Velmarind');
+  assert.equal(await page.evaluate(() => location.hash), '');
+  await page.reload();
+  await waitForEditor(page);
+  assert.equal(await page.title(), '1994 (built-in) - Velmarind');
+
+  await page.evaluate(() => { location.hash = '#top'; });
+  // The panel's "Error:" covers the palette grid until a key.
+  await waitForPicture(page, (picture) => pixelAt(picture, 155, 25).join() !== pixelAt(picture, 155, 60).join());
+  assert.equal(await page.evaluate(() => location.hash), '');
+  await doStep(page, 'key Enter');
+  assert.equal(await page.title(), '1994 (built-in) - Velmarind');
+});
+
+// Share: the link of the season in the editor, this page's address with
+// #CODE, shown selected in its field; opened, it gives the season back under
+// its name.
+test('Share shows the season\'s link selected, and the link opens the season', async (t) => {
+  const { page, site } = await openPage(t);
+  await doStep(page, 'click 262 70');
+  await doStep(page, 'type cup');
+  await doStep(page, 'key Enter');
+  await page.waitForFunction(() => document.title === 'cup - Velmarind');
+  await page.locator('#share').click();
+  const field = page.locator('#share-link');
+  await field.waitFor();
+  const link = await field.evaluate((input) => input.value);
+  assert.ok(link.startsWith(site.url.split('#')[0] + '#A'), link);
+  assert.deepEqual(await field.evaluate((input) => [document.activeElement === input, input.selectionStart,
+    input.selectionEnd]), [true, 0, link.length]);
+  await page.locator('#status', { hasText: 'link' }).waitFor();
+
+  // Opened where the season is saved: no question, the link's season under its name.
+  await page.goto(link);
+  await page.waitForFunction(() => document.title === '*cup - Velmarind');
+  assert.equal(await page.evaluate(() => location.hash), '');
 });
 
 // Write in the Game dialog, whose files are those of the synthetic `game`:

@@ -110,6 +110,11 @@ classes='HKCU\Software\Classes'
   fail "the open verb is not 'Open with Velmarind'"
 command=$(reg_default "$classes\\Velmarind.Season\\shell\\open\\command")
 [[ $command == "\"$install_dir\\Velmarind.exe\" --open \"%1\"" ]] || fail "the open command is '$command'"
+# The velmarind: URL protocol, for the user alone.
+[[ -n $(wine reg query "$classes\\velmarind" /v "URL Protocol" 2>/dev/null | tr -d '\r' | grep "URL Protocol") ]] ||
+  fail "velmarind is no URL protocol"
+link_command=$(reg_default "$classes\\velmarind\\shell\\open\\command")
+[[ $link_command == "\"$install_dir\\Velmarind.exe\" --open \"%1\"" ]] || fail "the link command is '$link_command'"
 
 echo "== the installed velmarin.exe: a season into Documents\\Velmarind, /s, --help"
 source "$here/tests/windows/game_fixtures.sh"
@@ -161,6 +166,7 @@ wait_for gone || fail "the program's folder is still there: $(ls "$programs")"
 [[ -e "$start_menu/Velmarind.lnk" ]] && fail "the Start menu entry is still there"
 wine reg query "$uninstall_key" >/dev/null 2>&1 && fail "the uninstall entry is still there"
 wine reg query "$classes\\Velmarind.Season" >/dev/null 2>&1 && fail "Velmarind.Season is still there"
+wine reg query "$classes\\velmarind" >/dev/null 2>&1 && fail "the velmarind URL protocol is still there"
 [[ -n $(reg_default "$classes\\.vlm") ]] && fail ".vlm still names Velmarind"
 [[ -s $seasons/Monza.vlm ]] || fail "the season Monza.vlm went with the program"
 [[ -s $settings ]] || fail "the settings file went with the program"
