@@ -78,8 +78,12 @@ void CommitUnderJournal(const std::string& folder, const GameFiles& files, platf
           names->TargetPath(), DigestOrNone(names->TargetPath()), Sha256OfFile(names->TemporaryPath()), {}};
       if (!extras.names_sha256.empty() && journal.names.new_sha256 != extras.names_sha256) throw RebuiltOtherwise{};
       if (journal.names.old_sha256 != NoFileDigest) {
-        journal.names.kept = folder + KeptOldNames;
-        CopyWholeFile(names->TargetPath(), journal.names.kept);
+        // A second name beside it, else a copy in the state folder.
+        journal.names.kept = platform::KeepUnderSecondName(names->TargetPath());
+        if (journal.names.kept.empty()) {
+          journal.names.kept = folder + KeptOldNames;
+          CopyWholeFile(names->TargetPath(), journal.names.kept);
+        }
       }
     }
     WriteJournalFile(folder, journal);
@@ -100,11 +104,12 @@ void CommitUnderJournal(const std::string& folder, const GameFiles& files, platf
     outcome.result = GameWriteResult::Failed;
     outcome.failure = failure;
     if (!journal_written) {
-      // Nothing was renamed: a journal whose flush failed and the copies of
-      // the old contents made so far go.
-      for (const char* kept : {JournalFileName, KeptOldGame, KeptOldNames}) {
+      // Nothing was renamed: a journal whose flush failed and what was kept
+      // of the old contents so far go.
+      for (const std::string& kept :
+           {folder + JournalFileName, folder + KeptOldGame, folder + KeptOldNames, journal.names.kept}) {
         try {
-          platform::RemoveFile(folder + kept);
+          if (!kept.empty()) platform::RemoveFile(kept);
         } catch (const platform::IoFailure&) {
         }
       }

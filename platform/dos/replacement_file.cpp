@@ -221,6 +221,32 @@ void ReplacementFile::PutInPlace() {
   FlushFolderOrFail(FolderPrefixOf(target_path_), path_);
 }
 
+namespace {
+
+// A hard link beside `path` under a unique name, removed by a Ctrl-C until
+// released; empty where the file system refuses it.
+std::string SecondName(const std::string& path) {
+  std::string name;
+  os::FileHandle handle = os::NoFile;
+  const std::string folder = FolderPrefixOf(path);
+  if (os::CreateUniqueFile(folder + "." + path.substr(folder.size()) + ".", &handle, &name) != 0) return {};
+  os::Close(handle);
+  os::Remove(name);
+  int error = FaultHits(FileOp::Link);
+  if (!error) error = os::Link(path, name);
+  if (error == 0) return name;
+  os::ReleaseUniqueFile(name);
+  return {};
+}
+
+}  // namespace
+
+std::string KeepUnderSecondName(const std::string& path) {
+  std::string name = SecondName(path);
+  if (!name.empty()) os::ReleaseUniqueFile(name);
+  return name;
+}
+
 void CommitBoth(ReplacementFile& first, ReplacementFile& second, const ReplacementFile::BeforeRenames& before_renames,
                 std::string* kept_old) {
   first.Prepare();
@@ -229,27 +255,16 @@ void CommitBoth(ReplacementFile& first, ReplacementFile& second, const Replaceme
   // second rename may still fail.
   std::string kept;
   if (first.target_existed_) {
-    os::FileHandle handle = os::NoFile;
-    const std::string folder = FolderPrefixOf(first.target_path_);
-    if (os::CreateUniqueFile(folder + "." + first.target_path_.substr(folder.size()) + ".", &handle, &kept) == 0) {
-      os::Close(handle);
-      os::Remove(kept);
-      int error = FaultHits(FileOp::Link);
-      if (!error) error = os::Link(first.target_path_, kept);
-      if (error != 0) {
-        os::ReleaseUniqueFile(kept);
-        kept.clear();
-      }
-    }
+    kept = SecondName(first.target_path_);
+    // A second name the caller keeps must outlive a Ctrl-C too: a journal of
+    // the caller's may name it.
+    if (kept_old && !kept.empty()) os::ReleaseUniqueFile(kept);
   }
   auto drop_kept = [&] {
     if (kept.empty()) return;
     os::Remove(kept);
     os::ReleaseUniqueFile(kept);
   };
-  // A second name the caller keeps must outlive a Ctrl-C too: a journal of
-  // the caller's may name it.
-  if (kept_old && !kept.empty()) os::ReleaseUniqueFile(kept);
   if (before_renames) {
     try {
       before_renames(kept);

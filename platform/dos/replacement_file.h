@@ -78,6 +78,11 @@ class ReplacementFile {
   bool target_existed_ = false;
 };
 
+// A second name (a hard link) beside the existing file `path`, which keeps
+// its present content when `path` is replaced; empty where the file system
+// gives none (FAT). The caller removes it; a Ctrl-C does not.
+std::string KeepUnderSecondName(const std::string& path);
+
 void CommitBoth(ReplacementFile& first, ReplacementFile& second,
                 const ReplacementFile::BeforeRenames& before_renames = {}, std::string* kept_old = nullptr);
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dialogs/game_panel_fixture.h"
@@ -12,6 +13,11 @@
 #include "platform/pc/key_table.h"
 #include "season/originals.h"
 #include "season/sha256.h"
+
+#ifndef _WIN32
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 namespace vlm::test {
 namespace {
@@ -21,6 +27,7 @@ namespace fs = std::filesystem;
 class GamePanelOriginals : public GamePanelTest {
  protected:
   std::string State() const { return OriginalsFolderOf(Game().string()); }
+  std::string KeptNames() const { return KeptNamesPath(State(), fs::canonical(Names()).string()); }
   // The panel's first write, which keeps the originals.
   void WriteOnce() {
     FreshFiles();
@@ -125,6 +132,63 @@ TEST_F(GamePanelOriginals, RestorePicksAWriteOfTheHistory) {
   EXPECT_FALSE(RunPanel());
   EXPECT_EQ(std::pair(ReadBytes(Game()), ReadBytes(Names())), first);
 }
+
+#ifndef _WIN32
+// The panel's Write and Restore ended as by a kill before each call of the
+// file layer (in a child process), then the panel opened again on the game:
+// the pair is both old or both new once it has opened, and the kept
+// originals are whole.
+TEST_F(GamePanelOriginals, AKillBeforeAnyCallIsUndoneWhenThePanelOpens) {
+  WriteOnce();
+  const auto original = std::pair{ReadBytes(State() + "game.exe"), ReadBytes(KeptNames())};
+  const auto first = std::pair{ReadBytes(Game()), ReadBytes(Names())};
+  struct Action {
+    const char* name;
+    void (GamePanelTest::*steps)();
+  };
+  for (const Action& action :
+       {Action{"Write", &GamePanelTest::StepsOfWrite}, Action{"Restore", &GamePanelTest::StepsOfRestore}}) {
+    // The files before the action, and after it when nothing stops it.
+    auto start = [&] {
+      SetUp();
+      WriteBytes(Game(), first.first);
+      WriteBytes(Names(), first.second);
+      TheSeason.Teams[5].Horsepower = 911;
+      (this->*action.steps)();
+    };
+    start();
+    ASSERT_TRUE(RunPanel());
+    const auto after = std::pair{ReadBytes(Game()), ReadBytes(Names())};
+    ASSERT_NE(after, first);
+    int kills = 0;
+    for (int nth = 1; nth < 200; ++nth) {
+      SCOPED_TRACE(std::string(action.name) + ", killed before call " + std::to_string(nth));
+      start();
+      const pid_t child = fork();
+      if (child == 0) {
+        platform::ClearFaults();
+        platform::InjectEnd(nth);
+        RunPanel();
+        ::_exit(0);
+      }
+      int status = 0;
+      ::waitpid(child, &status, 0);
+      if (!WIFSIGNALED(status)) break;
+      ++kills;
+      // The panel opened again (a note, if any, then Esc).
+      SetUp();
+      host.Key(13).Key(27);
+      RunPanel();
+      const auto now = std::pair{ReadBytes(Game()), ReadBytes(Names())};
+      EXPECT_TRUE(now == first || now == after) << "the game and the names file do not match";
+      EXPECT_FALSE(fs::exists(State() + "journal.txt"));
+      EXPECT_EQ(ReadBytes(State() + "game.exe"), original.first);
+      EXPECT_EQ(ReadBytes(KeptNames()), original.second);
+    }
+    EXPECT_GT(kills, 10) << action.name;
+  }
+}
+#endif
 
 }  // namespace
 }  // namespace vlm::test
