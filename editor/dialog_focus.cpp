@@ -56,6 +56,14 @@ void DialogFocus::Put() {
   platform::Announce(announced_);
 }
 
+void DialogFocus::Set(int id) {
+  for (std::size_t i = 0; i < targets_.size(); ++i) {
+    if (targets_[i].id != id) continue;
+    index_ = i;
+    shown_ = true;
+  }
+}
+
 void DialogFocus::Drop() {
   frame_.Lift();
   shown_ = false;

@@ -38,6 +38,10 @@ class DialogFocus {
   // The frame is off the screen when it returns; Put draws it again.
   FocusPress Take(int key);
   void Put();
+  // The frame off the screen before the dialog draws there; Put draws it again.
+  void Lift() { frame_.Lift(); }
+  // The cursor shown on control `id` (a field whose entry Tab ended).
+  void Set(int id);
   // A click: the frame goes and the cursor starts afresh at the next key.
   void Drop();
   bool Shown() const { return shown_; }

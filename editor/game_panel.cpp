@@ -11,9 +11,12 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "editor/alert.h"
 #include "editor/buttons.h"
+#include "editor/dialog_focus.h"
 #include "editor/dropped_kind.h"
 #include "editor/game_actions.h"
 #include "editor/keys.h"
@@ -217,9 +220,10 @@ void TakeDrop(Panel& p) {
 // The field takes keys as the editor's text entries do: characters go in
 // before the underline cursor; Backspace and Del delete, Left, Right, Home and
 // End move, Ins brings back the text it started with, Esc empties it; Enter,
-// a press anywhere, or a file dropped for the panel ends it. Esc on an empty
-// field gives nothing: the panel is to close, as Esc elsewhere.
-std::optional<std::string> EditField(Field field, std::string text) {
+// a press anywhere, or a file dropped for the panel ends it, and so do Tab
+// and Shift+Tab (left for the panel's focus cursor, `tabbed` then set). Esc on
+// an empty field gives nothing: the panel is to close, as Esc elsewhere.
+std::optional<std::string> EditField(Field field, std::string text, bool* tabbed = nullptr) {
   const std::string kept = text;
   std::size_t at = text.size();
   bool redraw = true;
@@ -239,6 +243,11 @@ std::optional<std::string> EditField(Field field, std::string text) {
       // keep their order.
       if (MouseButtons() != 0 && !platform::KeyWaiting()) break;
       continue;
+    }
+    if (key == KeyCode(platform::Key::Tab) || key == KeyCode(platform::Key::ShiftTab)) {
+      platform::UnreadKey();
+      if (tabbed != nullptr) *tabbed = true;
+      break;
     }
     if (key == EscKey && text.empty()) return std::nullopt;
     if (key == EscKey) {
@@ -308,6 +317,58 @@ bool RunAction(Panel& p, int b) {
   return outcome.closes;
 }
 
+// The focus cursor's controls: the fields, the names listed, the buttons.
+constexpr int PathId = 1, NamesId = 2, FirstListedId = 10, FirstButtonId = 20;
+
+std::vector<FocusTarget> FocusOrder(const Panel& p) {
+  std::vector<FocusTarget> order;
+  order.push_back({PathId, {FieldLeft, PathTop, FieldRight, PathTop + 12}});
+  order.push_back({NamesId, {FieldLeft, NamesTop, FieldRight, NamesTop + 12}});
+  for (int slot = 0; slot < ListedNames; ++slot) {
+    const int left = ListSlotLeft + ListSlotWidth * slot;
+    order.push_back({FirstListedId + slot, {left - 2, ListY - 1, left + ListSlotWidth - 4, ListY + 8}});
+  }
+  for (int b = 0; b < static_cast<int>(p.buttons.size()); ++b) {
+    const ButtonEntry& e = p.buttons[static_cast<std::size_t>(b)];
+    order.push_back({FirstButtonId + b, {e.left, e.top, e.right, e.bottom}});
+  }
+  return order;
+}
+
+std::string WordsOf(const Panel& p, int id) {
+  if (id == PathId) return "Game: " + (p.path.empty() ? std::string("empty") : p.path);
+  if (id == NamesId) return "Names: " + (p.names.empty() ? std::string("empty") : p.names);
+  if (id < FirstButtonId) {
+    const std::string* name = p.ListedAt(id - FirstListedId);
+    return name != nullptr ? "Names file " + *name : "No names file here";
+  }
+  static constexpr const char* kButtons[] = {"Write: puts the season into the game", "Read: makes a season of the game",
+                                             "Restore: puts the originals back", "Cancel"};
+  return kButtons[id - FirstButtonId];
+}
+
+void ChooseListed(Panel& p, int slot) {
+  const std::string* name = p.ListedAt(slot);
+  if (name == nullptr) return;
+  p.names = *name;
+  RememberedGame().names = NamesPathFor(p.game.exe, p.names);
+  HidePointer();
+  DrawField(Field::Names, p.names);
+  ShowPointer();
+}
+
+// The names field's entry; false when Esc on its empty field closes the panel.
+bool EditNames(Panel& p, DialogFocus& focus) {
+  bool tabbed = false;
+  const auto typed = EditField(Field::Names, p.names, &tabbed);
+  if (!typed) return false;
+  p.names = *typed;
+  Refresh(p);
+  DrawPanel(p);
+  if (tabbed) focus.Set(NamesId);
+  return true;
+}
+
 void RunPanel(const std::string& initial_path, const std::string& initial_names) {
   Panel p;
   for (ButtonEntry& b : p.buttons) LayoutEntry(b);
@@ -325,27 +386,57 @@ void RunPanel(const std::string& initial_path, const std::string& initial_names)
   FinishInterruptedWrite(p.game);
   DrawPanel(p);
   platform::MouseTakeWheel();  // notches from before the panel opened
+  DialogFocus focus(FocusOrder(p), [&p](int id) { return WordsOf(p, id); });
   // With no game to show, the path field takes keys at once.
   bool edit_path = p.path.empty();
   for (;;) {
     if (edit_path) {
       edit_path = false;
-      const auto typed = EditField(Field::Path, p.path);
+      focus.Lift();
+      bool tabbed = false;
+      const auto typed = EditField(Field::Path, p.path, &tabbed);
       if (!typed) return;
       p.path = *typed;
       Refresh(p);
       DrawPanel(p);
+      if (tabbed) focus.Set(PathId);
     }
     const int key = PollKey();
     if (key == EscKey) return;
     if (DropForPanel()) {
+      focus.Lift();
       TakeDrop(p);
+      focus.Put();
       continue;
     }
-    if (key == KeyCode(platform::Key::PageUp)) TurnPage(p, -1);
-    if (key == KeyCode(platform::Key::PageDown)) TurnPage(p, 1);
-    if (const int notches = platform::MouseTakeWheel()) TurnPage(p, notches);
+    const int notches = platform::MouseTakeWheel();
+    const int pages = key == KeyCode(platform::Key::PageUp)     ? -1
+                      : key == KeyCode(platform::Key::PageDown) ? 1
+                                                                : notches;
+    if (pages != 0) {
+      focus.Lift();
+      TurnPage(p, pages);
+      focus.Put();
+      continue;
+    }
+    if (key != NoKey) {
+      // Tab and Shift+Tab move the cursor; Enter or Space on it is a click there.
+      const FocusPress pressed = focus.Take(key);
+      if (pressed.id == PathId) {
+        edit_path = true;
+        continue;
+      }
+      if (pressed.id == NamesId && !EditNames(p, focus)) return;
+      if (pressed.id >= FirstListedId && pressed.id < FirstButtonId) ChooseListed(p, pressed.id - FirstListedId);
+      if (pressed.id >= FirstButtonId) {
+        const int b = pressed.id - FirstButtonId;
+        if (b == 3 || RunAction(p, b)) return;
+      }
+      focus.Put();
+      continue;
+    }
     if (MouseButtons() != 1) continue;
+    focus.Drop();
     const int x = MouseX(), y = MouseY();
     if (InField(Field::Path, x, y)) {
       WaitForNoButtons();
@@ -354,20 +445,10 @@ void RunPanel(const std::string& initial_path, const std::string& initial_names)
     }
     if (InField(Field::Names, x, y)) {
       WaitForNoButtons();
-      const auto typed = EditField(Field::Names, p.names);
-      if (!typed) return;
-      p.names = *typed;
-      Refresh(p);
-      DrawPanel(p);
+      if (!EditNames(p, focus)) return;
       continue;
     }
-    if (const std::string* name = p.ListedAt(ListSlotAt(x, y))) {
-      p.names = *name;
-      RememberedGame().names = NamesPathFor(p.game.exe, p.names);
-      HidePointer();
-      DrawField(Field::Names, p.names);
-      ShowPointer();
-    }
+    ChooseListed(p, ListSlotAt(x, y));
     for (int b = 0; b < static_cast<int>(p.buttons.size()); ++b) {
       if (!PointerOn(p.buttons[static_cast<std::size_t>(b)])) continue;
       if (!PressEntry(p.buttons[static_cast<std::size_t>(b)])) break;

@@ -66,7 +66,8 @@ void CommitUnderJournal(const std::string& folder, const GameFiles& files, platf
   WriteJournal journal;
   bool journal_written = false;
   auto before_renames = [&](const std::string& game_old) {
-    journal.game = {game.TargetPath(), DigestOrNone(game.TargetPath()), Sha256OfFile(game.TemporaryPath()), game_old};
+    journal.game = {game.TargetPath(), DigestOrNone(game.TargetPath()), Sha256OfFile(game.TemporaryPath()), game_old,
+                    game.TemporaryPath()};
     if (!extras.game_sha256.empty() && journal.game.new_sha256 != extras.game_sha256) throw RebuiltOtherwise{};
     if (journal.game.kept.empty() && journal.game.old_sha256 != NoFileDigest) {
       // No second name beside the game (a file system without hard links): a copy.
@@ -74,8 +75,11 @@ void CommitUnderJournal(const std::string& folder, const GameFiles& files, platf
       CopyWholeFile(game.TargetPath(), journal.game.kept);
     }
     if (names) {
-      journal.names = {
-          names->TargetPath(), DigestOrNone(names->TargetPath()), Sha256OfFile(names->TemporaryPath()), {}};
+      journal.names = {names->TargetPath(),
+                       DigestOrNone(names->TargetPath()),
+                       Sha256OfFile(names->TemporaryPath()),
+                       {},
+                       names->TemporaryPath()};
       if (!extras.names_sha256.empty() && journal.names.new_sha256 != extras.names_sha256) throw RebuiltOtherwise{};
       if (journal.names.old_sha256 != NoFileDigest) {
         // A second name beside it, else a copy in the state folder.

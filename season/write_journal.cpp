@@ -34,7 +34,7 @@ void WriteJournalFile(const std::string& folder, const WriteJournal& journal) {
   for (const auto& [name, entry] : {std::pair{"game", &journal.game}, std::pair{"names", &journal.names}}) {
     const std::string key = name;
     text += key + " " + entry->path + "\n" + key + "-old " + entry->old_sha256 + "\n" + key + "-new " +
-            entry->new_sha256 + "\n" + key + "-kept " + entry->kept + "\n";
+            entry->new_sha256 + "\n" + key + "-kept " + entry->kept + "\n" + key + "-temp " + entry->temporary + "\n";
   }
   platform::ReplaceWholeFile(folder + JournalFileName,
                              std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
@@ -60,14 +60,17 @@ std::optional<WriteJournal> ReadJournalFile(const std::string& folder) {
     if (field == "-old") entry.old_sha256 = value;
     if (field == "-new") entry.new_sha256 = value;
     if (field == "-kept") entry.kept = value;
+    if (field == "-temp") entry.temporary = value;
   }
   return journal;
 }
 
 void EndJournal(const std::string& folder, const WriteJournal& journal) {
   platform::RemoveFile(folder + JournalFileName);
-  for (const JournalEntry* entry : {&journal.game, &journal.names})
+  for (const JournalEntry* entry : {&journal.game, &journal.names}) {
     if (!entry->kept.empty()) platform::RemoveFile(entry->kept);
+    if (!entry->temporary.empty()) platform::RemoveFile(entry->temporary);
+  }
 }
 
 FileNow StateOf(const JournalEntry& entry) {

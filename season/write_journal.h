@@ -10,6 +10,7 @@
 //   game-old SHA|none    names-old SHA|none   (none: the file was not there)
 //   game-new SHA         names-new SHA
 //   game-kept PATH       names-kept PATH      (empty: nothing kept)
+//   game-temp PATH       names-temp PATH      (the new contents before their rename)
 #pragma once
 
 #include <optional>
@@ -21,7 +22,8 @@ struct JournalEntry {
   std::string path;        // the file written (its real path)
   std::string old_sha256;  // "none" when it was not there
   std::string new_sha256;
-  std::string kept;  // where its old content is, empty when it was not there
+  std::string kept;       // where its old content is, empty when it was not there
+  std::string temporary;  // the new content's temporary file beside it (gone once renamed)
 };
 
 struct WriteJournal {
@@ -38,7 +40,8 @@ std::string DigestOrNone(const std::string& path);
 void WriteJournalFile(const std::string& folder, const WriteJournal& journal);
 std::optional<WriteJournal> ReadJournalFile(const std::string& folder);
 
-// Removes the journal, then what it kept of the old contents.
+// Removes the journal, then what it kept of the old contents and any
+// temporary file of the new ones that a crash left.
 void EndJournal(const std::string& folder, const WriteJournal& journal);
 
 // Where a file of an interrupted write stands now.

@@ -222,7 +222,11 @@ TEST(GameWriteKills, AKillBeforeAnyCallIsUndoneByTheNextCommand) {
                                   " was interrupted; both files are as they were before it.\n"),
                 interrupted)
           << next.err;
-      if (interrupted) ++undone;
+      if (interrupted) {
+        ++undone;
+        // The journal names every file the write had made beside the game.
+        EXPECT_EQ(scene.Leftovers(), std::vector<std::string>{});
+      }
       EXPECT_EQ(scene.Pair(), ends.after);
       EXPECT_FALSE(scene.JournalThere());
       scene.ExpectKeptWhole();
