@@ -42,7 +42,14 @@ int main(int argc, char** argv) {
   } catch (...) {
     vlm::platform::os::WriteAll(vlm::platform::os::Stream::Error, "velmarin: internal error\n");
   }
+  // What the start would have written to the console is an error (a season
+  // not found, a failure): in the error box, without the blank lines and the
+  // leading blank the console's layout gives it.
   const std::string unshown = vlm::platform::os::TakeUnshownText();
-  if (unshown.find_first_not_of(" \n") != std::string::npos) vlm::platform::os::ShowMessageBox(kTitle, unshown);
+  if (const auto first = unshown.find_first_not_of(" \n"); first != std::string::npos) {
+    const auto last = unshown.find_last_not_of(" \n");
+    vlm::platform::os::ShowMessageBox(kTitle, unshown.substr(first, last - first + 1),
+                                      vlm::platform::os::MessageKind::Error);
+  }
   return exit_code;
 }

@@ -7,6 +7,7 @@
 #include "platform/dos/files.h"
 #include "platform/dos/places.h"
 #include "platform/dos/replacement_file.h"
+#include "platform/os/os_paths.h"
 #include "platform/os/os_places.h"
 #include "season/game_layout.h"
 #include "season/names_file.h"
@@ -35,12 +36,14 @@ std::string PathHash(const std::string& text) {
 
 std::string LastPart(const std::string& path) { return path.substr(platform::FolderPrefixOf(path).size()); }
 
-// A part of a file or folder name that any file system takes.
+// A part of a file or folder name that any file system takes: letters beyond
+// ASCII (the bytes of UTF-8) are kept, so that "Großer Preis" is still told by
+// its name; blanks and signs become '_'.
 std::string SafeName(const std::string& name) {
   std::string safe;
   for (const char c : name) {
-    const bool plain =
-        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.';
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+                       c == '_' || c == '.' || static_cast<unsigned char>(c) >= 0x80;
     safe += plain ? c : '_';
   }
   return safe.empty() || safe.front() == '.' ? "game" + safe : safe;
@@ -145,7 +148,9 @@ std::string RealPathOf(const std::string& path) { return platform::os::RealPath(
 
 std::string OriginalsFolder() {
   const std::string data = platform::os::UserFolderPath(platform::os::UserFolder::Data);
-  return data.empty() ? std::string() : data + "/velmarind/originals/";
+  // In the system's own separators, as the folder it stands in has them.
+  const char slash = platform::os::PathSeparator;
+  return data.empty() ? std::string() : data + slash + "velmarind" + slash + "originals" + slash;
 }
 
 std::string OriginalsFolderOf(const std::string& game) {
@@ -154,7 +159,7 @@ std::string OriginalsFolderOf(const std::string& game) {
   if (originals.empty() || real.empty()) return {};
   const std::string folder = platform::FolderPrefixOf(real);
   const std::string folder_name = LastPart(folder.empty() ? folder : folder.substr(0, folder.size() - 1));
-  return originals + SafeName(folder_name) + "-" + PathHash(real) + "/";
+  return originals + SafeName(folder_name) + "-" + PathHash(real) + platform::os::PathSeparator;
 }
 
 std::string KeptNamesPath(const std::string& folder, const std::string& names) { return folder + KeptNamesPart(names); }

@@ -50,7 +50,7 @@ VIAddVersionKey /LANG=1033 "CompanyName" "${PUBLISHER}"
 !define MUI_UNICON "${STAGE}\velmarind.ico"
 !define MUI_WELCOMEFINISHPAGE_BITMAP "${STAGE}\wizard.bmp"
 !define MUI_UNWELCOMEFINISHPAGE_BITMAP "${STAGE}\wizard.bmp"
-!define MUI_WELCOMEPAGE_TEXT "This installs ${PRODUCT} ${VERSION}, the editor of the teams, drivers and colours of a 1990s Formula-One racing game, for you alone: no administrator rights are needed.$\r$\n$\r$\nYour seasons will live in Documents\Velmarind, your settings in %APPDATA%\velmarind. Uninstalling leaves both where they are.$\r$\n$\r$\nTo keep Velmarind beside the game instead, unpack the zip there."
+!define MUI_WELCOMEPAGE_TEXT "This installs ${PRODUCT} ${VERSION}, the editor of the teams, drivers and colours of a 1990s Formula-One racing game, for you alone: no administrator rights are needed.$\r$\n$\r$\nThe program goes into a Velmarind folder among your own programs (the next pages let you choose it, and whether a shortcut goes on the desktop); the Start menu gets an entry. Your seasons will be kept in your Documents folder, in Velmarind; the window's size and the game last used in a Velmarind folder of your own settings. Uninstalling removes the program and leaves your seasons and settings where they are.$\r$\n$\r$\nTo keep Velmarind beside the game instead, unpack the zip there."
 !define MUI_FINISHPAGE_RUN "$INSTDIR\Velmarind.exe"
 !define MUI_FINISHPAGE_RUN_TEXT "Start Velmarind"
 !define MUI_FINISHPAGE_SHOWREADME "$INSTDIR\README.txt"
@@ -59,6 +59,7 @@ VIAddVersionKey /LANG=1033 "CompanyName" "${PUBLISHER}"
 !define MUI_UNCONFIRMPAGE_TEXT_TOP "This removes ${PRODUCT} from your computer. Your seasons in Documents\Velmarind and your settings stay."
 
 !insertmacro MUI_PAGE_WELCOME
+!insertmacro MUI_PAGE_COMPONENTS
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
@@ -66,7 +67,8 @@ VIAddVersionKey /LANG=1033 "CompanyName" "${PUBLISHER}"
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "English"
 
-Section "Velmarind"
+Section "Velmarind" SecProgram
+  SectionIn RO
   SetOutPath "$INSTDIR"
   File "${STAGE}\Velmarind.exe"
   File "${STAGE}\velmarin.exe"
@@ -111,6 +113,12 @@ Section "Velmarind"
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" "$0"
 SectionEnd
 
+; Offered, not ticked: a quiet install makes none either.
+Section /o "A shortcut on the desktop" SecDesktop
+  CreateShortCut "$DESKTOP\Velmarind.lnk" "$INSTDIR\Velmarind.exe" "" "$INSTDIR\Velmarind.exe" 0 \
+    SW_SHOWNORMAL "" "Edit the seasons of the racing game"
+SectionEnd
+
 ; Only what the installer put there goes: the seasons in Documents\Velmarind
 ; and the settings in %APPDATA%\velmarind are the user's.
 Section "Uninstall"
@@ -122,6 +130,7 @@ Section "Uninstall"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
   Delete "$SMPROGRAMS\Velmarind.lnk"
+  Delete "$DESKTOP\Velmarind.lnk"
 
   ; .vlm keeps another program's claim on it.
   ReadRegStr $0 HKCU "${CLASSES}\.vlm" ""

@@ -27,8 +27,10 @@ void WaitForKeyOnTerminal(std::string_view on_ending);
 // it. Empty elsewhere.
 std::string TakeUnshownText();
 
-// A message box of the system's with an OK button, for such a program; where
-// the system has none, the text goes to standard error.
-void ShowMessageBox(std::string_view title, std::string_view text);
+// A message box of the system's with an OK button, for such a program: a
+// note with the information icon, an error with the error icon; where the
+// system has none, the text goes to standard error.
+enum class MessageKind { Note, Error };
+void ShowMessageBox(std::string_view title, std::string_view text, MessageKind kind = MessageKind::Note);
 
 }  // namespace vlm::platform::os

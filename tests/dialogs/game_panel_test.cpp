@@ -383,10 +383,11 @@ TEST_F(GamePanelTest, PathsBeyondAsciiWork) {
   EXPECT_EQ(ReadBytes(folder / "GAME.EXE"), expected.first);
   EXPECT_EQ(ReadBytes(folder / "names.dat"), expected.second);
   ASSERT_EQ(SortedEntries(Originals()).size(), 1u);
-  const std::string kept = SortedEntries(Originals())[0];
-  EXPECT_EQ(kept.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789._-"),
-            std::string::npos)
-      << kept;
+  // The kept folder is named after the game's folder, its letters beyond ASCII kept, blanks and signs as '_'.
+  // (Read as UTF-8 whatever the system's code page.)
+  const std::u8string name = fs::directory_iterator(Originals())->path().filename().u8string();
+  const std::string kept(name.begin(), name.end());
+  EXPECT_EQ(kept.rfind("Spiele_\xC3\x84rger_\xE2\x80\x94_F1-", 0), 0u) << kept;
 }
 
 }  // namespace

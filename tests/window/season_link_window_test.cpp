@@ -1,6 +1,7 @@
 // Season links in a real window under Xvfb, through the X clipboard (xclip):
 // Ctrl+L puts the season's link there and says so on the title, Ctrl+V opens
-// the link another program put there.
+// the link another program put there; a link dragged as text (XDND
+// text/plain, from xdnd_drop.cpp) opens too.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -60,6 +61,15 @@ TEST_F(SeasonLinkWindow, CtrlVOpensTheLinkOnTheClipboard) {
   EXPECT_TRUE(Showing(155, 25, StartupColour(12)));
   Key("Return");
   ExpectExitCodeZero();
+}
+
+TEST_F(SeasonLinkWindow, ALinkDroppedAsTextOpens) {
+  const std::string link = SeasonLink(EncodeSeasonCode(BuiltInImageWithTeam("Dragged"), "from chat"), "");
+  Child helper;
+  ASSERT_TRUE(helper.Start({XDND_DROP_BINARY, "--text", window_, link}, {"DISPLAY=" + x_.display()}, dir_.path(),
+                           dir_ / "drop.out", dir_ / "drop.err"));
+  EXPECT_EQ(helper.Wait(15s), 0) << ReadText(dir_ / "drop.err");
+  EXPECT_TRUE(TitleBecomes("*from chat - Velmarind")) << Title();
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // Drops files onto a window the way a file manager does on X11: the XDND
 // protocol (version 5) from a window of its own, the paths offered as
-// text/uri-list with their bytes percent-encoded.
+// text/uri-list with their bytes percent-encoded; or text, as a browser drops
+// a link, offered as text/plain.
 //   xdnd_drop WINDOW PATH...      (WINDOW as xdotool prints it, in decimal)
+//   xdnd_drop --text WINDOW TEXT
 // Ends with 0 once the target has said it finished, 1 when it refused the
 // drop, 2 on a usage error, 3 when the target did not answer within 10 s.
 #include <X11/Xatom.h>
@@ -35,7 +37,7 @@ std::string UriOf(const std::string& path) {
 }
 
 struct Atoms {
-  Atom aware, enter, position, status, drop, finished, selection, copy, uri_list;
+  Atom aware, enter, position, status, drop, finished, selection, copy, uri_list, text;
   explicit Atoms(Display* d)
       : aware(XInternAtom(d, "XdndAware", False)),
         enter(XInternAtom(d, "XdndEnter", False)),
@@ -45,7 +47,8 @@ struct Atoms {
         finished(XInternAtom(d, "XdndFinished", False)),
         selection(XInternAtom(d, "XdndSelection", False)),
         copy(XInternAtom(d, "XdndActionCopy", False)),
-        uri_list(XInternAtom(d, "text/uri-list", False)) {}
+        uri_list(XInternAtom(d, "text/uri-list", False)),
+        text(XInternAtom(d, "text/plain", False)) {}
 };
 
 void Send(Display* d, Window target, Atom type, long l0, long l1, long l2, long l3, long l4) {
@@ -79,8 +82,13 @@ bool NextEvent(Display* d, Clock::time_point deadline, XEvent& event) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: xdnd_drop WINDOW PATH...\n");
+  const bool as_text = argc > 1 && std::string(argv[1]) == "--text";
+  if (as_text) {
+    --argc;
+    ++argv;
+  }
+  if (argc < 3 || (as_text && argc != 3)) {
+    std::fprintf(stderr, "usage: xdnd_drop WINDOW PATH... or xdnd_drop --text WINDOW TEXT\n");
     return 2;
   }
   Display* d = XOpenDisplay(nullptr);
@@ -93,6 +101,8 @@ int main(int argc, char** argv) {
   const Window source = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
   std::string uris;
   for (int i = 2; i < argc; ++i) uris += UriOf(argv[i]) + "\r\n";
+  const Atom offered = as_text ? atoms.text : atoms.uri_list;
+  const std::string data = as_text ? std::string(argv[2]) : uris;
   XSetSelectionOwner(d, atoms.selection, source, CurrentTime);
 
   // Over the middle of the target, in root coordinates.
@@ -102,7 +112,7 @@ int main(int argc, char** argv) {
   Window child = 0;
   XTranslateCoordinates(d, target, DefaultRootWindow(d), attributes.width / 2, attributes.height / 2, &x, &y, &child);
 
-  Send(d, target, atoms.enter, static_cast<long>(source), 5L << 24, static_cast<long>(atoms.uri_list), 0, 0);
+  Send(d, target, atoms.enter, static_cast<long>(source), 5L << 24, static_cast<long>(offered), 0, 0);
   Send(d, target, atoms.position, static_cast<long>(source), 0, (static_cast<long>(x) << 16) | y, CurrentTime,
        static_cast<long>(atoms.copy));
   const auto deadline = Clock::now() + std::chrono::seconds(10);
@@ -116,7 +126,7 @@ int main(int argc, char** argv) {
       Send(d, target, atoms.drop, static_cast<long>(source), 0, CurrentTime, 0, 0);
       dropped = true;
     } else if (event.type == SelectionRequest) {
-      // The target asks for the data: the list of URIs, into its property.
+      // The target asks for the data: the list of URIs (or the text), into its property.
       const XSelectionRequestEvent& request = event.xselectionrequest;
       XEvent reply{};
       reply.xselection.type = SelectionNotify;
@@ -125,9 +135,9 @@ int main(int argc, char** argv) {
       reply.xselection.target = request.target;
       reply.xselection.time = request.time;
       reply.xselection.property = None;
-      if (request.target == atoms.uri_list) {
-        XChangeProperty(d, request.requestor, request.property, atoms.uri_list, 8, PropModeReplace,
-                        reinterpret_cast<const unsigned char*>(uris.data()), static_cast<int>(uris.size()));
+      if (request.target == offered) {
+        XChangeProperty(d, request.requestor, request.property, offered, 8, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(data.data()), static_cast<int>(data.size()));
         reply.xselection.property = request.property;
       }
       XSendEvent(d, request.requestor, False, NoEventMask, &reply);

@@ -81,6 +81,8 @@ for file in Velmarind.exe velmarin.exe velmarin-sdl.dll README.txt Manual.txt; d
 done
 start_menu="$profile/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
 [[ -s "$start_menu/Velmarind.lnk" ]] || fail "no Start menu entry: $(ls "$start_menu")"
+# The desktop shortcut is offered unticked: a quiet install makes none.
+[[ ! -e "$profile/Desktop/Velmarind.lnk" ]] || fail "a quiet install put a shortcut on the desktop"
 
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Velmarind'
 install_dir='C:\users\USER\AppData\Local\Programs\Velmarind'
@@ -132,6 +134,9 @@ wine "$programs/velmarin.exe" --help >"$scratch/help" 2>&1 || fail "velmarin --h
 grep -qF "data folder:    $windows_profile\\Documents\\Velmarind\\" "$scratch/help" ||
   fail "--help does not name Documents\\Velmarind: $(grep -A1 'data folder' "$scratch/help")"
 grep -q "XDG" "$scratch/help" && fail "--help names XDG folders on Windows"
+# Every folder it names is in Windows' own separators, none mixed with /.
+grep -E '^  (data folder|settings file|originals): ' "$scratch/help" | grep -q '/' &&
+  fail "--help mixes / into a folder: $(grep -E '^  (data folder|settings file|originals): ' "$scratch/help")"
 
 echo "== the editor through the association"
 # The user's settings, in the profile of Zoë: the window's size is read from them.

@@ -53,5 +53,18 @@ check() { # PROGRAM SUBSYSTEM DESCRIPTION
 
 check Velmarind "Windows GUI" "Velmarind, the season editor"
 check velmarin "Windows CUI" "Velmarind's commands for the console"
+
+# The window module: its version, 1.60 of the product Velmarind, too.
+echo "== velmarin-sdl.dll"
+wrestool -x --raw --type=16 "$build/velmarin-sdl.dll" >"$scratch/version" 2>/dev/null ||
+  fail "velmarin-sdl.dll: no version information"
+od -An -tx1 -v "$scratch/version" | tr -d '\n' >"$scratch/version.hex"
+grep -q "bd 04 ef fe 00 00 01 00 3c 00 01 00 00 00 00 00 3c 00 01 00 00 00 00 00" "$scratch/version.hex" ||
+  fail "velmarin-sdl.dll: the fixed version is not 1.60.0.0"
+strings -el "$scratch/version" >"$scratch/strings"
+for pair in "ProductName Velmarind" "ProductVersion 1.60" "OriginalFilename velmarin-sdl.dll"; do
+  grep -A1 -x "${pair%% *}" "$scratch/strings" | tail -n 1 | grep -qx "${pair#* }" ||
+    fail "velmarin-sdl.dll: version string ${pair%% *} is not '${pair#* }'"
+done
 ((failures == 0)) || exit 1
-echo "both programs carry their subsystem, icon, version and manifest"
+echo "both programs carry their subsystem, icon, version and manifest; the window module its version"

@@ -152,7 +152,7 @@ void WaitForKeyOnTerminal(std::string_view on_ending) {
 // Standard error is always there, if only as /dev/null.
 std::string TakeUnshownText() { return {}; }
 
-void ShowMessageBox(std::string_view title, std::string_view text) {
+void ShowMessageBox(std::string_view title, std::string_view text, MessageKind /*kind*/) {
   WriteAll(Stream::Error, std::string(title) + ": " + std::string(text) + "\n");
 }
 

@@ -120,14 +120,15 @@ void WaitForKeyOnTerminal(std::string_view on_ending) {
 
 std::string TakeUnshownText() { return std::exchange(Unshown(), std::string()); }
 
-void ShowMessageBox(std::string_view title, std::string_view text) {
+void ShowMessageBox(std::string_view title, std::string_view text, MessageKind kind) {
   // Windows' own line ends, which the box needs for nothing but copying with Ctrl+C.
   std::string lines;
   for (const char c : text) {
     if (c == '\n') lines += '\r';
     lines += c;
   }
-  MessageBoxW(nullptr, Widen(lines).c_str(), Widen(std::string(title)).c_str(), MB_OK | MB_ICONINFORMATION);
+  const UINT icon = kind == MessageKind::Error ? MB_ICONERROR : MB_ICONINFORMATION;
+  MessageBoxW(nullptr, Widen(lines).c_str(), Widen(std::string(title)).c_str(), MB_OK | icon);
 }
 
 }  // namespace vlm::platform::os
