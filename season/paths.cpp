@@ -47,11 +47,10 @@ DataFolderChoice ChooseDataFolder(const std::string& executable) {
 }
 
 void UseDataFolder(const DataFolderChoice& choice) {
+  // Not made here: the data folder is made when a file is first written there
+  // (MakeDataFolder), as --help says, so a start that writes nothing leaves
+  // no empty folder behind.
   DataFolder = choice.folder;
-  if ((choice.rule == DataFolderRule::Installed || choice.rule == DataFolderRule::PerUserBuild) &&
-      !platform::IsDirectory(choice.folder)) {
-    platform::MakeDirectories(choice.folder, nullptr);
-  }
 }
 
 void MakeDataFolder() {

@@ -40,8 +40,8 @@ struct DataFolderChoice {
 // the file system, changes nothing.
 DataFolderChoice ChooseDataFolder(const std::string& executable);
 
-// Sets DataFolder from the choice and makes the per-user folder of rules 2
-// and 3 when it is missing (a failure shows later, when a file is written there).
+// Sets DataFolder from the choice. The folder is not made here but when a
+// file is first written there (MakeDataFolder).
 void UseDataFolder(const DataFolderChoice& choice);
 
 // Makes the data folder (and the folders above it) when it is missing, before

@@ -113,7 +113,9 @@ TEST_F(DataFolder, TheExecutablesRealPlaceDecidesWhetherItIsInstalled) {
 
 // The per-user folder is made when a command first uses it (the help only
 // names it), and the commands that write put their files there.
-TEST_F(DataFolder, ThePerUserFolderIsMadeOnFirstUseAndWrittenInto) {
+// Made when a file is first written there, as --help says: a command that
+// only reads leaves no empty folder behind.
+TEST_F(DataFolder, ThePerUserFolderIsMadeOnFirstWriteAndWrittenInto) {
   VELMARIN_UNIX_ONLY("the XDG folders and the install layout PREFIX/bin, PREFIX/share");
   ScopedVariable xdg("XDG_DATA_HOME", Path("xdg"));
   const fs::path folder = dir / "xdg/velmarind/data";
@@ -123,8 +125,12 @@ TEST_F(DataFolder, ThePerUserFolderIsMadeOnFirstUseAndWrittenInto) {
   EXPECT_EQ(missing.exit_code, 1);
   EXPECT_NE(missing.err.find("Error: " + Path("xdg/velmarind/data/fix.vlm") + " not found."), std::string::npos)
       << missing.err;
-  EXPECT_TRUE(fs::is_directory(folder));
+  EXPECT_FALSE(fs::exists(dir / "xdg")) << "a read makes no folder";
+  const RunResult imported = Run(Installed(), {"--import", "-", "made"});
+  EXPECT_NE(imported.exit_code, 0) << "nothing on standard input: no season";
+  EXPECT_FALSE(fs::exists(dir / "xdg")) << "a refused write makes no folder";
 
+  fs::create_directories(folder);
   test::WriteSeason(folder / "fix.vlm", test::FixtureSeason());
   const RunResult exported = Run(Installed(), {"/e", "fix", "1"});
   EXPECT_EQ(exported.exit_code, 0) << exported.err;
