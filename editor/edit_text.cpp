@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/pc/host.h"
 #include "platform/pc/keyboard.h"
 #include "video/screen.h"
 #include "video/text.h"
@@ -135,6 +136,7 @@ struct Field {
 
 std::string EditText(std::string_view initial, int x, int y, int maxLength, int textColour, int background,
                      std::string_view first_keys) {
+  const platform::TextEntryScope taking_keys;  // a page on a touch screen opens its keyboard
   Field field{std::string(initial), std::string(initial), x, y, maxLength, textColour, background};
   field.limit = maxLength + 1;
   DrawText(x, y, field.text, textColour);

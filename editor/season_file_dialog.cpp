@@ -24,6 +24,7 @@
 #include "platform/dos/io_error.h"
 #include "platform/dos/places.h"
 #include "platform/dos/replacement_file.h"
+#include "platform/pc/host.h"
 #include "platform/pc/keyboard.h"
 #include "season/paths.h"
 #include "season/season_file.h"
@@ -180,6 +181,7 @@ void SeasonFileDialog(int mode) {
   DrawButton(OkEntry);
   DrawButton(CancelEntry);
   // The field takes keys at once; Save proposes the open season's name.
+  const platform::TextEntryScope taking_keys;
   NameField field(250, 19, 64, FieldFace);
   field.Set(mode == SaveMode ? ProposedSaveName() : std::string(), true);
   ShowPointer();

@@ -88,6 +88,10 @@ class ModuleHost final : public Host {
     ThrowIfFailed();
     return length;
   }
+  void TextEntry(bool taking) override {
+    inner_->TextEntry(taking);
+    ThrowIfFailed();
+  }
 
  private:
   Host* inner_;

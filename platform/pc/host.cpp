@@ -25,6 +25,10 @@ void Announce(const std::string& words) {
 
 void SetSpeaker(Speaker s) { speaker = s; }
 
+void TextEntry(bool taking) {
+  if (current_host != nullptr) current_host->TextEntry(taking);
+}
+
 void RequestClose() { close_requested = true; }
 
 bool TakeCloseRequest() {

@@ -51,6 +51,19 @@ class Host {
   // Words for a screen reader (the focused control and its value, what a
   // panel says), UTF-8; hosts with no way to a screen reader ignore them.
   virtual void Announce(const std::string& words) { static_cast<void>(words); }
+  // A text field takes the keys (true) or has stopped taking them (false):
+  // a page on a touch screen opens its on-screen keyboard for it.
+  virtual void TextEntry(bool taking) { static_cast<void>(taking); }
+};
+
+// Tells the host in use that a text field takes the keys, or no longer does.
+void TextEntry(bool taking);
+// A text field takes the keys while one of these lives.
+struct TextEntryScope {
+  TextEntryScope() { TextEntry(true); }
+  ~TextEntryScope() { TextEntry(false); }
+  TextEntryScope(const TextEntryScope&) = delete;
+  TextEntryScope& operator=(const TextEntryScope&) = delete;
 };
 
 // Says `words` through the host in use and the speaker, if one is set.

@@ -55,6 +55,9 @@ class GuardedHost final : public Host {
     Guarded(services_, [&] { length = inner_->ClipboardText(text, size); });
     return length;
   }
+  void TextEntry(bool taking) override {
+    Guarded(services_, [&] { inner_->TextEntry(taking); });
+  }
 
  private:
   WindowServices services_;

@@ -4,10 +4,18 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <cstddef>
+
 namespace {
 
 void (*resized_callback)(void*) = nullptr;
 void* resized_context = nullptr;
+
+// clang-format off
+EM_JS(void, velmarin_tell_page_text_entry, (int taking), {
+  if (Module.onTextEntry) Module.onTextEntry(taking != 0);
+});
+// clang-format on
 
 }  // namespace
 
@@ -48,6 +56,26 @@ void TellPageWindowClosed() {
   // clang-format off
   EM_ASM({ if (Module.onWindowClosed) Module.onWindowClosed(); });
   // clang-format on
+}
+
+void TellPageTextEntry(bool taking) { velmarin_tell_page_text_entry(taking ? 1 : 0); }
+
+// Text from the page's text input (an on-screen keyboard, an input method, a
+// paste), UTF-8: typed as the window's text events type it.
+extern "C" EMSCRIPTEN_KEEPALIVE int velmarin_web_type_text(const char* utf8) {
+  SDL_Event event{};
+  event.type = SDL_TEXTINPUT;
+  // A text event holds a few bytes: the text goes character by character.
+  for (const char* c = utf8; *c != '\0';) {
+    std::size_t length = 1;
+    while (c[length] != '\0' && (static_cast<unsigned char>(c[length]) & 0xC0) == 0x80) ++length;
+    if (length >= sizeof(event.text.text)) length = sizeof(event.text.text) - 1;
+    SDL_memcpy(event.text.text, c, length);
+    event.text.text[length] = '\0';
+    if (SDL_PushEvent(&event) != 1) return 1;
+    c += length;
+  }
+  return 0;
 }
 
 void PresentWithinPageCall(void (*draw)(void* context), void* context) {

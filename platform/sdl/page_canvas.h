@@ -22,6 +22,10 @@ void StopFollowingPageCanvas();
 // Tells the page that the window has closed: the program ends next.
 void TellPageWindowClosed();
 
+// Tells the page whether a text field takes the keys (on a touch screen it
+// opens the on-screen keyboard for it).
+void TellPageTextEntry(bool taking);
+
 // Runs `draw(context)` at once, within the page's own call: SDL's turn back to
 // the browser after each frame is left out, for this frame only.
 void PresentWithinPageCall(void (*draw)(void* context), void* context);

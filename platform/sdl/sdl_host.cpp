@@ -58,9 +58,10 @@ SdlHost::SdlHost(const WindowServices& services)
   SDL_setenv("SDL_VIDEO_X11_WMCLASS", "velmarind", 0);
   SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", "velmarind", 0);
 #ifdef __EMSCRIPTEN__
-  // In the web page the keys are the canvas's, while it has the focus; the
-  // page leaves the browser's own keys out (platform/web/page.js).
-  SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
+  // In the web page the keys are those of the canvas and of the page's text
+  // input beside it, while one of them has the focus; the page leaves the
+  // browser's own keys out (platform/web/page.js).
+  SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#stage");
 #endif
   if (StartVideo() != 0) {
     throw std::runtime_error(std::string("cannot start the window system: ") + SDL_GetError());

@@ -15,6 +15,7 @@
 #include "platform/module/window_services.h"
 #include "platform/pc/click_hold.h"
 #include "platform/pc/host.h"
+#include "platform/sdl/page_canvas.h"
 #include "platform/sdl/view.h"
 #include "platform/sdl/x11_errors.h"
 
@@ -55,6 +56,9 @@ class SdlHost : public Host {
   void SetTitle(const char* title) override;
   bool SetClipboardText(const char* text) override;
   long long ClipboardText(char* text, long long size) override;
+#ifdef __EMSCRIPTEN__
+  void TextEntry(bool taking) override { TellPageTextEntry(taking); }
+#endif
 
  private:
   // What the presented picture depends on, to tell whether it changed.

@@ -413,7 +413,7 @@ function editorTakes(event) {
 }
 
 window.addEventListener('keydown', (event) => {
-  if (!editorRunning || document.activeElement !== Module.canvas) return;
+  if (!editorRunning || (document.activeElement !== Module.canvas && document.activeElement !== $('typing'))) return;
   if (!editorTakes(event)) {
     event.stopImmediatePropagation();  // the browser's: SDL never sees it
     return;
@@ -434,6 +434,39 @@ window.addEventListener('keydown', (event) => {
     openGame();
   }
 }, true);
+
+// While a field of the editor takes the keys, the page's text input has the
+// focus: a touch screen opens its keyboard for it, and the text that comes
+// without key presses (an on-screen keyboard's, an input method's, a
+// compose sequence's, a paste) reaches the field as typed text, through the
+// same transliteration as typed keys. Key presses there reach the editor as
+// on the canvas (SDL listens on the stage that holds both), and the text they
+// type is the editor's alone: the input stays empty.
+Module.onTextEntry = (taking) => {
+  const typing = $('typing');
+  if (taking && document.activeElement === Module.canvas) typing.focus({ preventScroll: true });
+  else if (!taking && document.activeElement === typing) Module.canvas.focus({ preventScroll: true });
+};
+
+function typeForEditor(text) {
+  if (!editorRunning || !text) return;
+  callEditor('velmarin_web_type_text', text);
+  window.dispatchEvent(new Event('velmarin-input'));  // the editor's wait for input ends
+}
+
+$('typing').addEventListener('beforeinput', (event) => {
+  if (event.inputType === 'insertCompositionText') return;  // typed when the composition ends
+  event.preventDefault();
+  if (event.inputType === 'insertText' || event.inputType === 'insertReplacementText') {
+    typeForEditor(event.data);
+  } else if (event.inputType === 'insertFromPaste' || event.inputType === 'insertFromDrop') {
+    typeForEditor(event.dataTransfer && event.dataTransfer.getData('text/plain').replace(/[\r\n]+/g, ' '));
+  }
+});
+$('typing').addEventListener('compositionend', (event) => {
+  typeForEditor(event.data);
+  event.target.value = '';
+});
 
 function collectShots(until) {
   const names = FS.readdir(Shots).filter((name) => name.endsWith('.png'));

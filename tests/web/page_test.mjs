@@ -111,8 +111,13 @@ async function doStep(page, step) {
     await page.mouse.down();
     await page.waitForTimeout(50);  // the replay's own click: down, 50 ms, up
     await page.mouse.up();
+  } else if (command === 'tap') {
+    const [x, y] = await pagePoint(page, Number(args[0]), Number(args[1]));
+    await page.touchscreen.tap(x, y);
   } else if (command === 'type') {
     await page.keyboard.type(args.join(' '));
+  } else if (command === 'insert') {  // text with no key presses, as an on-screen keyboard gives it
+    await page.keyboard.insertText(args.join(' '));
   } else if (command === 'key') {
     await page.keyboard.press(args[0].replace('Ctrl+', 'Control+'));
   }
@@ -875,5 +880,36 @@ test('downloads are named after the season', async (t) => {
   for (const [title, name] of cases) {
     assert.equal(await page.evaluate((given) => downloadNameOf(given), title), name, title);
   }
+  assert.deepEqual(problems, []);
+});
+
+// On a phone (390 x 844 CSS pixels at ratio 3, a touch screen): taps are the
+// mouse's clicks, and text that comes with no key presses (an on-screen
+// keyboard's) reaches the editor's fields through the same transliteration as
+// typed keys: the season is the one the native clicks and keys make.
+test('on a phone, taps click and text without key presses reaches the fields', {
+  skip: isFirefox && 'Firefox\'s driver has no text without key presses (its insertText is a key press)',
+}, async (t) => {
+  const { page, problems } = await openPage(t, null, {
+    viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
+  });
+  const steps = [
+    ['tap 300 117', 'click 300 117'],  // ">>"
+    ['tap 40 127', 'click 40 127'],    // the first driver's name takes the keys
+    ['key Escape', 'key Esc'],         // cleared
+    ['insert Jürgen Größer', 'type Jürgen Größer'],
+    ['key Enter', 'key Enter'],
+    ['tap 262 70', 'click 262 70'],    // "Save"
+    ['insert phone', 'type phone'],
+    ['key Enter', 'key Enter'],
+  ];
+  for (const [step] of steps) await doStep(page, step);
+  const button = await seasonButton(page, 'Download phone.vlm');
+  await button.waitFor();
+  const saved = await downloadOf(page, () => button.click());
+  const data = temporaryFolder();
+  nativeReplay(steps.map(([, native]) => native), data);
+  assert.ok(saved.bytes.equals(fs.readFileSync(path.join(data, 'phone.vlm'))), 'the season the native steps make');
+  assert.ok(saved.bytes.includes(Buffer.from('Jurgen')), 'the name transliterated');
   assert.deepEqual(problems, []);
 });
