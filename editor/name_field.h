@@ -26,14 +26,19 @@ class NameField {
   const std::string& Text() const { return text_; }
   bool Selected() const { return selected_; }
   // A key as PollKey gives it: characters (32..122, as the line editor takes
-  // them), Backspace, Del, Left, Right, Home, End and Ins edit the field;
+  // them; typed text as it was typed, letters beyond ASCII too, kept as
+  // UTF-8 and drawn as the path fields draw them), Backspace, Del, Left,
+  // Right, Home, End and Ins edit the field;
   // false for any other key, which the dialog handles.
   bool Key(int key);
   void Draw();
 
  private:
   void KeepCursorSeen();
-  void Insert(char c);
+  void Insert(const std::string& character);
+  std::size_t Next(std::size_t at) const;
+  std::size_t Previous(std::size_t at) const;
+  int CharWidth(std::size_t at) const;
 
   int x_, y_, width_, face_;
   std::string text_, initial_;

@@ -322,6 +322,22 @@ TEST_F(SeasonFileDialogTest, SaveToATypedPathFromTheRoot) {
   EXPECT_TRUE(fs::is_directory(far));
 }
 
+// A name typed with letters beyond ASCII keeps them: the season file's name
+// is the UTF-8 typed (the letters inside the season stay ASCII for the game).
+TEST_F(SeasonFileDialogTest, ATypedNameKeepsItsLettersBeyondAscii) {
+  const std::string name =
+      "Stra\xC3\x9F"
+      "e \xD0\x93\xD0\xBE\xD0\xBD\xD0\xBA\xD0\xB8";
+  host.Click(FieldX, FieldY).Call([&] { platform::PushTypedText(name); });
+  // Backspace takes the last letter whole, then it is typed again.
+  host.Key(8).Call([] { platform::PushTypedText("\xD0\xB8"); });
+  host.Click(OkX, OkY);
+  ASSERT_TRUE(Run([] { SeasonFileDialog(Save); }));
+  EXPECT_TRUE(fs::exists(Data() / FsPath(name + ".vlm")))
+      << "saved as " << (SortedEntries(Data()).empty() ? "" : SortedEntries(Data())[0]);
+  EXPECT_EQ(ProposedSaveName(), name);
+}
+
 TEST_F(SeasonFileDialogTest, OverwriteAsksFirst) {
   for (const bool ok : {true, false}) {
     SCOPED_TRACE(ok ? "OK" : "Cancel");

@@ -15,6 +15,15 @@ RunResult RunProgram(const std::string& program, const std::vector<std::string>&
   TempDir scratch;
   const std::string out_path = (scratch / "out").string();
   const std::string err_path = (scratch / "err").string();
+  // Everything the child needs is made before the fork: a test may run
+  // programs from several threads, and a child that allocated could wait
+  // forever for a lock that another thread of the parent held at the fork.
+  std::vector<std::string> storage;
+  storage.push_back(argv0.empty() ? program : argv0);
+  storage.insert(storage.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (auto& s : storage) argv.push_back(s.data());
+  argv.push_back(nullptr);
   pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork failed");
   if (pid == 0) {
@@ -25,12 +34,6 @@ RunResult RunProgram(const std::string& program, const std::vector<std::string>&
     dup2(out, 1);
     dup2(err, 2);
     if (chdir(cwd.c_str()) != 0) _exit(127);
-    std::vector<std::string> storage;
-    storage.push_back(argv0.empty() ? program : argv0);
-    storage.insert(storage.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& s : storage) argv.push_back(s.data());
-    argv.push_back(nullptr);
     execv(program.c_str(), argv.data());
     _exit(127);
   }

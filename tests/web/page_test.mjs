@@ -913,3 +913,18 @@ test('on a phone, taps click and text without key presses reaches the fields', {
   assert.ok(saved.bytes.includes(Buffer.from('Jurgen')), 'the name transliterated');
   assert.deepEqual(problems, []);
 });
+
+// A first visit: one line under the title says what the page is for, that
+// nothing leaves the computer and that F2 lists the keys, which it does on
+// the canvas, which has the focus from the start.
+test('a first visit reads what the page is for and that F2 lists the keys', async (t) => {
+  const { page, problems } = await openPage(t);
+  const about = page.locator('#about');
+  assert.equal(await about.isVisible(), true);
+  const text = (await about.textContent()).replace(/\s+/g, ' ');
+  assert.match(text, /nothing leaves your computer/);
+  assert.match(text, /F2: keys\.$/);
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'canvas');
+  await doStep(page, 'key F2');  // the key help
+  assert.deepEqual(problems, []);
+});
