@@ -164,6 +164,7 @@ void NoteOnTitle(const std::string& note, int ms) {
   Session& s = TheSession();
   s.note = note;
   s.note_until = platform::NowMs() + static_cast<std::uint64_t>(ms);
+  if (platform::Host* host = platform::CurrentHost()) host->WakeBy(s.note_until);
   ShowTitle();
 }
 

@@ -78,6 +78,10 @@ class ModuleHost final : public Host {
     inner_->SetTitle(title);
     ThrowIfFailed();
   }
+  void WakeBy(std::uint64_t ms) override {
+    inner_->WakeBy(ms);
+    ThrowIfFailed();
+  }
   bool SetClipboardText(const char* text) override {
     const bool set = inner_->SetClipboardText(text);
     ThrowIfFailed();

@@ -35,6 +35,10 @@ class Host {
   virtual void ModeChanged(std::uint8_t mode) = 0;
   // The window's title, UTF-8; hosts without a title bar ignore it.
   virtual void SetTitle(const char* title) { static_cast<void>(title); }
+  // The program looks again at NowMs() `ms` (a note on the title ends then): a
+  // host that blocks while nothing happens wakes by that time and lets the
+  // program's loop run through as after an event.
+  virtual void WakeBy(std::uint64_t ms) { static_cast<void>(ms); }
   // The system's clipboard, text in UTF-8 (season links). SetClipboardText is
   // false when the text could not be put there. ClipboardText copies at most
   // `size` - 1 bytes and a zero into `text` and gives the whole text's

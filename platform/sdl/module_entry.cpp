@@ -45,6 +45,7 @@ class GuardedHost final : public Host {
   void SetTitle(const char* title) override {
     Guarded(services_, [&] { inner_->SetTitle(title); });
   }
+  void WakeBy(std::uint64_t ms) override { inner_->WakeBy(ms); }  // only keeps a number
   bool SetClipboardText(const char* text) override {
     bool set = false;
     Guarded(services_, [&] { set = inner_->SetClipboardText(text); });

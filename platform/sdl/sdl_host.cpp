@@ -155,6 +155,22 @@ int SdlHost::CapToTitleNote(int wait_ms) {
   return now >= note_until_ms_ ? 0 : static_cast<int>(std::min<std::uint64_t>(wait_ms, note_until_ms_ - now));
 }
 
+void SdlHost::WakeBy(std::uint64_t ms) {
+  if (wake_by_ms_ == 0 || ms < wake_by_ms_) wake_by_ms_ = ms;
+}
+
+int SdlHost::CapToWakeUp(int wait_ms) {
+  if (wake_by_ms_ == 0) return wait_ms;
+  const std::uint64_t now = NowMs();
+  return now >= wake_by_ms_ ? 0 : static_cast<int>(std::min<std::uint64_t>(wait_ms, wake_by_ms_ - now));
+}
+
+bool SdlHost::WakeUpDue() {
+  if (wake_by_ms_ == 0 || NowMs() < wake_by_ms_) return false;
+  wake_by_ms_ = 0;
+  return true;
+}
+
 void SdlHost::Poll(bool found_nothing) {
   FollowProgramMoves();
   EndTitleNoteWhenDue();
@@ -188,7 +204,10 @@ void SdlHost::WaitForInput() {
       wait = frame_period_ms_ - static_cast<int>(since);
     }
   }
-  WaitForEvent(CapToTitleNote(wait));
+  WaitForEvent(CapToWakeUp(CapToTitleNote(wait)));
+  // The program's loop polls a few times before it looks at the clock: at its
+  // wake-up those polls do not block, as after an event.
+  if (WakeUpDue()) Busy();
   UpdateSystemCursor();
 }
 

@@ -54,6 +54,7 @@ class SdlHost : public Host {
   void Delay(int milliseconds) override;
   void ModeChanged(std::uint8_t mode) override;
   void SetTitle(const char* title) override;
+  void WakeBy(std::uint64_t ms) override;
   bool SetClipboardText(const char* text) override;
   long long ClipboardText(char* text, long long size) override;
 #ifdef __EMSCRIPTEN__
@@ -110,6 +111,9 @@ class SdlHost : public Host {
   void ShowTitleNote(const std::string& note);
   void EndTitleNoteWhenDue();
   int CapToTitleNote(int wait_ms);
+  // The wait shortened to the program's wake-up; whether it is due.
+  int CapToWakeUp(int wait_ms);
+  bool WakeUpDue();
   void WaitForEvent(int timeout_ms);
   bool HoldingNextButtonChange();
 #ifdef __EMSCRIPTEN__
@@ -152,6 +156,7 @@ class SdlHost : public Host {
 #endif
   std::string title_;                // the program's own title
   std::uint64_t note_until_ms_ = 0;  // 0: no note shown
+  std::uint64_t wake_by_ms_ = 0;     // 0: no wake-up asked for
 };
 
 }  // namespace vlm::platform::window

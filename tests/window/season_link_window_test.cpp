@@ -42,14 +42,21 @@ class SeasonLinkWindow : public EditorInWindow {
 };
 
 TEST_F(SeasonLinkWindow, CtrlLPutsTheLinkOnTheClipboard) {
-  Key("ctrl+l");
-  ASSERT_TRUE(WaitUntil([&] { return Title().starts_with("Link copied ("); }, 10s)) << Title();
+  // The note stands for two seconds each time, also in an editor left alone
+  // (no reader of the clipboard wakes it meanwhile), not until three of its
+  // two-second idle waits have passed (as it did from the second copy on).
+  for (int copy = 1; copy <= 2; ++copy) {
+    Key("ctrl+l");
+    ASSERT_TRUE(WaitUntil([&] { return Title().starts_with("Link copied ("); }, 10s)) << Title();
+    const auto noted = std::chrono::steady_clock::now();
+    EXPECT_TRUE(TitleBecomes("1994 (built-in) - Velmarind")) << "the note ends: " << Title();
+    EXPECT_LT(std::chrono::steady_clock::now() - noted, 4500ms) << "copy " << copy << ": the note stood too long";
+  }
   const auto clipboard = ReadClipboard();
   ASSERT_TRUE(clipboard.has_value());
   const SeasonCodeReading reading = ReadSeasonLink(*clipboard, false);
   ASSERT_TRUE(reading.ok) << *clipboard << ": " << reading.error;
   EXPECT_EQ(reading.image, BuiltInSeasonSaved());
-  EXPECT_TRUE(TitleBecomes("1994 (built-in) - Velmarind")) << "the note ends: " << Title();
 }
 
 TEST_F(SeasonLinkWindow, CtrlVOpensTheLinkOnTheClipboard) {
