@@ -47,6 +47,7 @@ constexpr HelpRow kRows[] = {
     {"--window WxH",                   "start in a window of W x H pixels (320x240 or more)"},
     {"--scale sharp|integer|smooth",   "scale the picture to 4:3 with sharp pixels (the default), by whole numbers only, or smoothly"},
     {"--no-confirm",                   "quit without asking about unsaved changes"},
+    {"--speak",                        "say the focused control and the panels' words through speech-dispatcher (Linux)"},
     {"In the editor:", ""},
     {"Ctrl+G, F3",                     "the Game panel: write the season into the game (its original is kept first), read a season from it, or restore its original"},
     {"Ctrl+L, Ctrl+V",                 "copy the season's link to the clipboard; open the link on the clipboard (or one dropped as text)"},

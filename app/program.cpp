@@ -14,6 +14,8 @@
 #include "platform/dos/io_error.h"
 #include "platform/module/window_module.h"
 #include "platform/os/os_places.h"
+#include "platform/pc/host.h"
+#include "platform/speech/speech_dispatcher.h"
 #include "season/season.h"
 #include "video/screen.h"
 
@@ -30,12 +32,13 @@ void CloseWindow() {
   delete host;
 }
 
-// `--no-confirm` turns the question before quitting with unsaved changes off;
-// it is taken out before the rest of the command line is read.
-bool TakeNoConfirm(std::vector<std::string>& args) {
+// `--no-confirm` turns the question before quitting with unsaved changes off,
+// `--speak` the voice on; each is taken out before the rest of the command
+// line is read.
+bool TakeEditorSwitch(std::vector<std::string>& args, const char* name) {
   bool found = false;
   for (auto it = args.begin() + (args.empty() ? 0 : 1); it != args.end();) {
-    if (*it == "--no-confirm") {
+    if (*it == name) {
       it = args.erase(it);
       found = true;
     } else {
@@ -47,8 +50,25 @@ bool TakeNoConfirm(std::vector<std::string>& args) {
 
 platform::WindowSettings the_window_settings;
 
+// The voice through speech-dispatcher, when it was asked for; the editor
+// runs on without one where it cannot be had, and says why.
+void StartVoice(bool asked) {
+  if (!asked) return;
+  std::string error;
+  if (platform::speech::OpenSpeechDispatcher(&error)) {
+    platform::SetSpeaker(platform::speech::SayWithSpeechDispatcher);
+  } else {
+    platform::ConsoleWriteLine("velmarin: no voice: " + error);
+  }
+}
+
+void StopVoice() {
+  platform::SetSpeaker(nullptr);
+  platform::speech::CloseSpeechDispatcher();
+}
+
 int RunEditor(const std::vector<std::string>& args, HostOpener open_host, const DispatchResult& dispatched,
-              const RunOptions& options, bool confirm_quit) {
+              const RunOptions& options, bool confirm_quit, bool speak) {
   const EditorOptions& editor = dispatched.editor;
   if (!CheckFreeMemory()) return 1;
   std::optional<SettingsFile> settings;
@@ -76,6 +96,7 @@ int RunEditor(const std::vector<std::string>& args, HostOpener open_host, const 
   // The Game panel opens on the game it last used; one that is gone is
   // reported there, never here.
   if (settings) RememberedGame() = {settings->game_exe, settings->game_names};
+  StartVoice(speak || (settings && settings->speak));
   try {
     EditorStart start;
     start.season_name = dispatched.season_name;
@@ -92,6 +113,7 @@ int RunEditor(const std::vector<std::string>& args, HostOpener open_host, const 
   } catch (const platform::WindowClosed&) {
     // A closed window ends the editor like a completed Quit.
   }
+  StopVoice();
   CloseWindow();
   if (settings) {
     WriteSettingsFile(*settings, SettingsToKeep(stored, opened, the_window_settings, editor),
@@ -114,13 +136,14 @@ int RunVelmarin(const std::vector<std::string>& command_line, HostOpener open_ho
     // A command line with long options (--help, --export, --fullscreen ...)
     // is today's kind: the terminal is left as it is, and no key is waited for.
     platform::ConsoleSetQuiet(HasLongOption(args));
-    const bool no_confirm = TakeNoConfirm(args);
+    const bool no_confirm = TakeEditorSwitch(args, "--no-confirm");
+    const bool speak = TakeEditorSwitch(args, "--speak");
     platform::ConsoleClear();
     TheSeason.PlayerTeam = 1;
     const std::string executable = options.executable.empty() ? platform::os::ExecutablePath() : options.executable;
     const DispatchResult dispatched = DispatchCommandLine(args, executable);
     if (dispatched.ends) return dispatched.exit_code;
-    return RunEditor(args, open_host, dispatched, options, !no_confirm);
+    return RunEditor(args, open_host, dispatched, options, !no_confirm, speak);
   } catch (const platform::IoFailure& e) {
     CloseWindow();
     platform::ConsoleWriteLine(e.Report());

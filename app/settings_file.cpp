@@ -5,6 +5,7 @@
 #include <cstring>
 #include <sstream>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 #include "platform/dos/console.h"
@@ -167,13 +168,15 @@ SettingsFile ReadSettingsFile(const std::string& path) {
   }
   const toml::table& table = parsed.table();
   if (const toml::table* window = table["window"].as_table()) ReadWindow(path, *window, file.stored);
-  if (const toml::table* editor = table["editor"].as_table()) {
-    if (const toml::node* node = editor->get("confirm_quit")) {
-      if (const auto value = node->value_exact<bool>()) {
-        file.confirm_quit = *value;
-      } else {
-        Note(path + ": editor.confirm_quit must be true or false; not used");
-      }
+  for (auto [section, key, into] :
+       {std::tuple{"editor", "confirm_quit", &file.confirm_quit}, std::tuple{"access", "speak", &file.speak}}) {
+    const toml::table* in = table[section].as_table();
+    const toml::node* node = in != nullptr ? in->get(key) : nullptr;
+    if (node == nullptr) continue;
+    if (const auto value = node->value_exact<bool>()) {
+      *into = *value;
+    } else {
+      Note(path + ": " + section + "." + key + " must be true or false; not used");
     }
   }
   if (const toml::table* game = table["game"].as_table()) {
@@ -216,12 +219,13 @@ constexpr KnownKey kKnownKeys[] = {
      "# folder = \"~/Pictures/velmarind\""},
     {"editor", "confirm_quit", "false: quit without asking about unsaved changes (as --no-confirm)",
      "confirm_quit = true"},
+    {"access", "speak", "true: say the focused control through speech-dispatcher (as --speak)", "speak = false"},
     {"share", "page", "the web page that season links open (PAGE#CODE); empty: velmarind: links for the program",
      "page = \"\""},
     {"game", "exe", "the Game panel's game.exe (Ctrl+G), as it was last used", nullptr},
     {"game", "names", "the names file the Game panel writes and reads, as it was last used", nullptr},
 };
-constexpr const char* kSections[] = {"window", "screenshots", "editor", "game", "share"};
+constexpr const char* kSections[] = {"window", "screenshots", "editor", "access", "game", "share"};
 
 bool IsKnown(std::string_view section, std::string_view key) {
   for (const KnownKey& known : kKnownKeys) {

@@ -12,6 +12,8 @@
 //   folder = "~/Pictures/velmarind"   # left out: the pictures folder, else the current folder
 //   [editor]
 //   confirm_quit = true  # false: quit without asking about unsaved changes (as --no-confirm)
+//   [access]
+//   speak = false        # true: say the focused control through speech-dispatcher (as --speak)
 //   [game]
 //   exe = "/home/me/games/f1/GAME.EXE"     # the Game panel's game, written by the editor
 //   names = "/home/me/games/f1/NAMES.DAT"  # and its names file
@@ -41,6 +43,7 @@ struct SettingsFile {
   std::string text;                 // the file as read, made safe for toml++ (empty when there was none)
   platform::WindowSettings stored;  // what the file says, defaults where it says nothing usable
   bool confirm_quit = true;         // editor.confirm_quit, read only
+  bool speak = false;               // access.speak, read only
   std::string game_exe;             // game.exe, as the Game panel last used it
   std::string game_names;           // game.names
   std::string share_page;           // share.page: the web page links are made for; empty: velmarind: links

@@ -44,6 +44,9 @@ test_needs=(
   # the clipboard of the window tests (Ctrl+L, Ctrl+V)
   "xclip                  xclip               xclip                   xclip               -"
   "pc:xfixes              libxfixes-dev       libXfixes-devel         libxfixes           -"
+  # speech-dispatcher's client library, which the editor loads at run time for
+  # its voice (the test speaks to a stand-in server)
+  "pc:speech-dispatcher   libspeechd-dev      speech-dispatcher-devel speech-dispatcher   -"
   # the window tests take their pictures with ImageMagick's import; another
   # program called convert or import is no ImageMagick
   "v:import:-version:ImageMagick imagemagick ImageMagick            imagemagick         imagemagick"

@@ -105,7 +105,7 @@ TEST_F(SettingsFileTest, TheGamePanelsGameIsReadAndRemembered) {
 TEST_F(SettingsFileTest, EveryKeyIsWrittenUnderItsCommentAndTheUsersOwnAreKept) {
   WriteText(Path(),
             "theme = \"dark\"\n[window]\nborder = 3\n[window.colours]\nbar = 1\n"
-            "[editor]\nconfirm_quit = false\n[[plugin]]\nname = \"a\"\n");
+            "[editor]\nconfirm_quit = false\n[access]\nspeak = true\n[[plugin]]\nname = \"a\"\n");
   WindowSettings unplaced = Moved();
   unplaced.geometry.has_position = false;
   WriteSettingsFile(ReadSettingsFile(Path()), unplaced);
@@ -117,7 +117,7 @@ TEST_F(SettingsFileTest, EveryKeyIsWrittenUnderItsCommentAndTheUsersOwnAreKept) 
     at = end + 1;
   }
   for (const char* key : {"width = 1100", "height = 800", "# x = ", "# y = ", "fullscreen = true", "scale = \"sharp\"",
-                          "# folder = ", "confirm_quit = false"}) {
+                          "# folder = ", "confirm_quit = false", "speak = true"}) {
     const auto line =
         std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.starts_with(key); });
     ASSERT_NE(line, lines.end()) << key << " in\n" << text;
@@ -138,6 +138,7 @@ TEST_F(SettingsFileTest, EveryKeyIsWrittenUnderItsCommentAndTheUsersOwnAreKept) 
   EXPECT_FALSE(again.stored.geometry.has_position);
   EXPECT_TRUE(again.stored.geometry.fullscreen);
   EXPECT_FALSE(again.confirm_quit);
+  EXPECT_TRUE(again.speak);
 }
 
 // Written only when something changed: a user's own layout and comments stay
@@ -252,6 +253,7 @@ TEST_F(SettingsFileTest, UnusableValuesAreReportedAndLeftOut) {
       {"[window]\nscale = \"blurry\"\n", "window.scale must be \"sharp\", \"integer\" or \"smooth\""},
       {"[screenshots]\nfolder = 3\n", "screenshots.folder must name a folder"},
       {"[editor]\nconfirm_quit = \"no\"\n", "editor.confirm_quit must be true or false"},
+      {"[access]\nspeak = \"yes\"\n", "access.speak must be true or false"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.toml);
@@ -267,6 +269,7 @@ TEST_F(SettingsFileTest, UnusableValuesAreReportedAndLeftOut) {
     EXPECT_FALSE(file.stored.geometry.has_position);
     EXPECT_EQ(file.stored.scaling, Scaling::Sharp);
     EXPECT_TRUE(file.confirm_quit);
+    EXPECT_FALSE(file.speak);
   }
 }
 

@@ -316,12 +316,18 @@ test('the page opened on #CODE opens that season and clears the fragment', async
   await waitForEditor(page);
   assert.equal(await page.title(), '1994 (built-in) - Velmarind');
 
-  await page.evaluate(() => { location.hash = '#top'; });
-  // The panel's "Error:" covers the palette grid until a key.
-  await waitForPicture(page, (picture) => pixelAt(picture, 155, 25).join() !== pixelAt(picture, 155, 60).join());
-  assert.equal(await page.evaluate(() => location.hash), '');
-  await doStep(page, 'key Enter');
-  assert.equal(await page.title(), '1994 (built-in) - Velmarind');
+  // A fragment that is no code, and one of a million characters (Firefox takes
+  // no address of 1 MB or more): the panel's "Error:" covers the palette grid
+  // until a key, and the season stays as it was.
+  for (const fragment of ['#top', '#A' + 'A'.repeat(1000000)]) {
+    const before = await canvasPicture(page);
+    await page.evaluate((hash) => { location.hash = hash; }, fragment);
+    await waitForPicture(page, (picture) => pixelAt(picture, 155, 25).join() !== pixelAt(before, 155, 25).join());
+    assert.equal(await page.evaluate(() => location.hash), '');
+    await doStep(page, 'key Enter');
+    await waitForPicture(page, (picture) => pixelAt(picture, 155, 25).join() === pixelAt(before, 155, 25).join());
+    assert.equal(await page.title(), '1994 (built-in) - Velmarind');
+  }
 });
 
 // Share: the link of the season in the editor, this page's address with
