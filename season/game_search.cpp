@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <deque>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -145,7 +146,8 @@ GamePlaces UsualGamePlaces(const std::string& home, const std::string& local_app
 
 GameSearch SearchGames(const std::vector<std::string>& folders, const std::function<bool()>& stop) {
   GameSearch search;
-  std::set<std::string> games, walked;
+  std::set<std::string> games;
+  std::map<std::string, int> walked;  // each folder's real path and the least depth it was reached at
   for (const std::string& root : folders) {
     std::deque<std::pair<std::string, int>> waiting = {{root, 0}};
     while (!waiting.empty()) {
@@ -155,9 +157,14 @@ GameSearch SearchGames(const std::vector<std::string>& folders, const std::funct
       }
       auto [folder, depth] = std::move(waiting.front());
       waiting.pop_front();
-      // A folder reached twice (a mount inside the home, a link) is looked into once.
+      // A folder reached twice (a mount inside the home, a link) is looked into
+      // once, unless it is reached again nearer a root (a mount deep inside an
+      // earlier one): then its folders below are walked to the full depth.
       const std::string real = platform::os::RealPath(folder);
-      if (real.empty() || !walked.insert(real).second) continue;
+      if (real.empty()) continue;
+      const auto [seen, first] = walked.emplace(real, depth);
+      if (!first && seen->second <= depth) continue;
+      seen->second = depth;
       ++search.folders;
       for (const std::string& name : platform::ListFiles(folder, ".exe")) {
         if (!IsGameExe(name)) continue;

@@ -108,6 +108,16 @@ TEST_F(GameSearchTest, AGameReachedTwiceIsListedOnce) {
   EXPECT_EQ(Found(search), std::vector<std::string>{"home/dos/F1/GAME.EXE"});
 }
 
+// A mount deep inside an earlier mount's folder is walked to its own full
+// depth, though the earlier walk reached it at the end of its own.
+TEST_F(GameSearchTest, AMountDeepInsideAnEarlierOneIsWalkedToItsOwnDepth) {
+  Game("home/dos/cd/a/b/disc/F1/GAME.EXE", 2);
+  Text("home/.dosbox/dosbox.conf", "mount c ~/dos\nmount d ~/dos/cd/a/b\n");
+  const GamePlaces places = UsualGamePlaces(Path("home"), "");
+  const GameSearch search = SearchGames(places.folders, [] { return false; });
+  EXPECT_EQ(Found(search), std::vector<std::string>{"home/dos/cd/a/b/disc/F1/GAME.EXE"});
+}
+
 // Stopped (the time is up, Esc): what was found so far, and said to be cut short.
 TEST_F(GameSearchTest, AStopEndsTheSearchWithWhatWasFound) {
   Game("home/a/GAME.EXE", 1);
