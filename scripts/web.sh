@@ -4,7 +4,8 @@
 # programs for node with Debian's Emscripten, runs the core's tests under node,
 # the text commands against the native program, and the page's tests in
 # Chromium and Firefox, and leaves the page as OUT_DIR/velmarind-1.60-web/
-# (static files that any web server can serve).
+# (static files that any web server can serve, with .gz and .br copies of the
+# large ones for servers that serve precompressed files).
 #   scripts/web.sh OUT_DIR
 # VELMARIN_WEB_BUILD names the build folder (build-web by default),
 # VELMARIN_LINUX_BUILD the native build the web build is compared with
@@ -46,6 +47,7 @@ cmake --build "$build" -j "$jobs" 2>&1 |
 step "page"
 page=$out/velmarind-1.60-web
 "$here/scripts/web/page.sh" "$build" "$page"
+node "$here/scripts/web/compress.mjs" "$page"
 
 step "browser tests' packages"
 (cd "$here/tests/web" && npm ci --no-audit --no-fund >&2)

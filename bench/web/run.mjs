@@ -7,7 +7,6 @@
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import zlib from 'node:zlib';
 import { fileURLToPath } from 'node:url';
 
 const testsWeb = path.join(path.dirname(fileURLToPath(import.meta.url)), '../../tests/web');
@@ -23,10 +22,20 @@ if (!pageDir) {
 const blankDir = fs.mkdtempSync(path.join(os.tmpdir(), 'velmarind-blank-'));
 fs.writeFileSync(path.join(blankDir, 'index.html'), '<!doctype html><title>blank</title><p>blank</p>');
 
-let gzipped = 0;
+// The download: the page's files that are more than a few bytes, as they
+// come plain, gzipped and in brotli (as scripts/web/compress.mjs writes them).
+const { compressFolder } = await import(path.join(testsWeb, '../../scripts/web/compress.mjs'));
+const counted = fs.mkdtempSync(path.join(os.tmpdir(), 'velmarind-download-'));
 for (const name of ['velmarind.js', 'velmarind.wasm', 'velmarin-commands.js', 'velmarin-commands.wasm', 'page.js']) {
-  gzipped += zlib.gzipSync(fs.readFileSync(path.join(pageDir, name)), { level: 9 }).length;
+  fs.copyFileSync(path.join(pageDir, name), path.join(counted, name));
 }
+const download = { plain: 0, gz: 0, br: 0 };
+for (const name of compressFolder(counted)) {
+  download.plain += fs.statSync(path.join(counted, name)).size;
+  download.gz += fs.statSync(path.join(counted, name + '.gz')).size;
+  download.br += fs.statSync(path.join(counted, name + '.br')).size;
+}
+fs.rmSync(counted, { recursive: true });
 
 const browser = await launchBrowser();
 
@@ -141,7 +150,8 @@ const spread = (key) => {
   return `median ${values[values.length >> 1].toFixed(1)} ms, most ${values[values.length - 1].toFixed(1)} ms`;
 };
 
-console.log(`download, gzipped:            ${(gzipped / 1e6).toFixed(2)} MB (target at most 1 MB)`);
+console.log(`download, gzipped:            ${(download.gz / 1e6).toFixed(2)} MB (target at most 0.75 MB; ` +
+  `brotli ${(download.br / 1e6).toFixed(2)} MB, plain ${(download.plain / 1e6).toFixed(2)} MB)`);
 console.log(`load to the first frame:      ${firstFrameMs} ms (target under 1000 ms)`);
 console.log(`idle 10 s, blank page:        ${blankIdle.cpuMs.toFixed(0)} ms of processor time, ${blankIdle.wakeUpsPerSecond.toFixed(1)} wake-ups a second`);
 console.log(`idle 10 s, editor:            ${editorIdle.cpuMs.toFixed(0)} ms of processor time, ${editorIdle.wakeUpsPerSecond.toFixed(1)} wake-ups a second (target: at most 50 ms more than blank, at most 2 a second)`);

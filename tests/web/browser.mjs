@@ -295,6 +295,9 @@ export class Page {
     });
   }
 
+  // The page closed, with its context.
+  async close() { await this.raw.browserContext().close(); }
+
   async goto(url) { await this.raw.goto(url, { waitUntil: 'load' }); }
 
   async reload() { await this.raw.reload({ waitUntil: 'load' }); }

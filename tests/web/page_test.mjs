@@ -4,7 +4,7 @@
 // that shows no error and makes no request once it has loaded.
 //   VELMARIN_WEB_DIR=PAGE_FOLDER VELMARIN_NATIVE_BUILD=BUILD VELMARIN_SOURCE_DIR=SOURCE \
 //     [VELMARIN_BROWSER=chromium|firefox] node --test page_test.mjs
-import { test } from 'node:test';
+import { after, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -24,6 +24,16 @@ function temporaryFolder() {
   return fs.mkdtempSync(path.join(os.tmpdir(), 'velmarind-web-'));
 }
 
+// One browser for all the tests of this file, each page in a context of its
+// own (its own storage, on its own server's origin): a browser started for
+// every test would cost Firefox more than a second each time.
+let browser = null;
+async function theBrowser() {
+  if (!browser) browser = await launchBrowser();
+  return browser;
+}
+after(() => browser && browser.close());
+
 // The page, loaded: its editor on its main screen, the text commands' code
 // compiled and the service worker in place. `requestsAtLoad` is how many
 // requests the page had made by then. `init` runs in the page before its own
@@ -32,8 +42,7 @@ function temporaryFolder() {
 // another page folder.
 async function openPage(t, init, { viewport = { width: 1000, height: 800 }, folder = pageDir, hash = '', ...device } = {}) {
   const site = await serve(folder);
-  const browser = await launchBrowser();
-  const page = await newPage(browser, { ...viewport, ...device });
+  const page = await newPage(await theBrowser(), { ...viewport, ...device });
   const problems = [];
   page.on('console', (message) => {
     if (message.type() === 'error') problems.push(message.text());
@@ -41,7 +50,7 @@ async function openPage(t, init, { viewport = { width: 1000, height: 800 }, fold
   page.on('pageerror', (error) => problems.push(error.message));
   page.on('dialog', (dialog) => dialog.accept());
   t.after(async () => {
-    await browser.close();
+    await page.close();
     await site.close();
   });
   if (init) await page.addInitScript(init);
