@@ -167,7 +167,7 @@ void OpenSeasonLink(const std::string& text) {
   const SeasonCodeReading reading = ReadSeasonLink(text, true);
   if (!reading.ok) {
     const auto [first, second] = TwoLines(reading.error);
-    Report("The season link", first, second);
+    Report("This season link cannot be opened:", first, second);
   } else if (MayReplaceSeason()) {
     TakeImage(reading.image);
     SeasonFromElsewhere(reading.name.empty() ? "shared season" : reading.name, reading.name);

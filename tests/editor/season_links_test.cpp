@@ -141,6 +141,11 @@ TEST(SeasonLinkKeys, ABadLinkLeavesTheSeasonAsItWas) {
       // The panel said it, over the main screen that is back after the key.
       ASSERT_FALSE(session.ShotColours("after.png").empty());
       EXPECT_NE(session.ShotColours("said.png"), session.ShotColours("after.png"));
+      // In a sentence that says what could not be done, then why.
+      const std::vector<std::string>& said = session.Announced();
+      EXPECT_TRUE(std::any_of(said.begin(), said.end(), [](const std::string& words) {
+        return words.starts_with("Error: This season link cannot be opened: ");
+      })) << (said.empty() ? std::string("nothing said") : said.back());
     }
   }
 }
