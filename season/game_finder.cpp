@@ -62,7 +62,7 @@ std::int64_t ShortestGame() {
 FoundGame FindGame(const std::string& typed) {
   FoundGame game;
   if (typed.empty()) {
-    Refuse(game, "Type or drop the game's game.exe or its folder.", "Type the game.exe or its folder.");
+    Refuse(game, "Type or drop the game's game.exe or its folder.", "Type game.exe or its folder.");
     return game;
   }
   std::string path = platform::WithHomeExpanded(typed);
