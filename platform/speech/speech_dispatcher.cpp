@@ -1,5 +1,7 @@
 #include "platform/speech/speech_dispatcher.h"
 
+#include <cstdlib>
+
 #include "platform/os/os_module.h"
 
 namespace vlm::platform::speech {
@@ -9,11 +11,14 @@ namespace {
 // libspeechd's C interface, as its header declares it; only the few calls
 // the voice needs, looked up by name.
 struct Connection;
-using OpenFunction = Connection* (*)(const char* client, const char* connection, const char* user, int mode);
+struct Address;
+using OpenFunction = Connection* (*)(const char* client, const char* connection, const char* user, int mode,
+                                     Address* address, int autospawn, char** error);
 using SayFunction = int (*)(Connection* connection, int priority, const char* text);
 using CancelFunction = int (*)(Connection* connection);
 using CloseFunction = void (*)(Connection* connection);
 constexpr int SingleThreaded = 0;  // SPD_MODE_SINGLE
+constexpr int Autospawn = 1;       // start the daemon where none runs, as spd_open does
 constexpr int TextPriority = 3;    // SPD_TEXT: each message replaces the one before
 
 struct Library {
@@ -34,16 +39,20 @@ bool OpenSpeechDispatcher(std::string* error) {
   if (library.connection != nullptr) return true;
   void* module = os::OpenModule("libspeechd.so.2", error);
   if (module == nullptr) return false;
-  const auto open = Find<OpenFunction>(module, "spd_open");
+  const auto open = Find<OpenFunction>(module, "spd_open2");
   library.say = Find<SayFunction>(module, "spd_say");
   library.cancel = Find<CancelFunction>(module, "spd_cancel");
   library.close = Find<CloseFunction>(module, "spd_close");
   if (open == nullptr || library.say == nullptr || library.cancel == nullptr || library.close == nullptr) {
-    if (error != nullptr) *error = "libspeechd.so.2 lacks spd_open, spd_say, spd_cancel or spd_close";
+    if (error != nullptr) *error = "libspeechd.so.2 lacks spd_open2, spd_say, spd_cancel or spd_close";
     return false;
   }
-  library.connection = open("velmarind", "main", nullptr, SingleThreaded);
+  // spd_open2 rather than spd_open, whose own message of a failed connection
+  // is never freed: this one is the caller's to free.
+  char* refusal = nullptr;
+  library.connection = open("velmarind", "main", nullptr, SingleThreaded, nullptr, Autospawn, &refusal);
   if (library.connection == nullptr && error != nullptr) *error = "no speech-dispatcher to talk to";
+  std::free(refusal);
   return library.connection != nullptr;
 }
 
