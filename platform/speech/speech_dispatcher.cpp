@@ -2,6 +2,10 @@
 
 #include <cstdlib>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "platform/os/os_module.h"
 
 namespace vlm::platform::speech {
@@ -47,10 +51,17 @@ bool OpenSpeechDispatcher(std::string* error) {
     if (error != nullptr) *error = "libspeechd.so.2 lacks spd_open2, spd_say, spd_cancel or spd_close";
     return false;
   }
-  // spd_open2 rather than spd_open, whose own message of a failed connection
-  // is never freed: this one is the caller's to free.
+  // spd_open2 rather than spd_open, so that the message of a refusal is ours
+  // to free. The library itself still keeps one more of its own for good
+  // when it finds no daemon, so the leak checker of the sanitizer builds is
+  // told to let the allocations of this one call be.
   char* refusal = nullptr;
-  library.connection = open("velmarind", "main", nullptr, SingleThreaded, nullptr, Autospawn, &refusal);
+  {
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan::ScopedDisabler library_allocations;
+#endif
+    library.connection = open("velmarind", "main", nullptr, SingleThreaded, nullptr, Autospawn, &refusal);
+  }
   if (library.connection == nullptr && error != nullptr) *error = "no speech-dispatcher to talk to";
   std::free(refusal);
   return library.connection != nullptr;
