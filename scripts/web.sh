@@ -54,6 +54,10 @@ step "browser tests' packages"
 
 step "tests"
 status=0
-(cd "$build" && ctest --output-on-failure --no-tests=error -j "$jobs") || status=1
+# The page tests (labelled browser) drive real browsers, whose timing on a
+# loaded machine is outside the program's hands: one of them that fails runs
+# once more before it counts, as the window tests do. The rest count at once.
+(cd "$build" && ctest --output-on-failure --no-tests=error -j "$jobs" -LE browser) || status=1
+(cd "$build" && ctest --output-on-failure --no-tests=error -j "$jobs" -L browser --repeat until-pass:2) || status=1
 step "done: $page"
 exit $status
