@@ -126,12 +126,14 @@ void KeepRecoveryFile() {
     r.kept.clear();
     return;
   }
+  // Within a second of the last replacement nothing is looked at: the file
+  // is made again at most once a second.
+  const std::uint64_t now = platform::NowMs();
+  if (r.at && now - *r.at < LeastInterval) return;
   const std::string title = SeasonName(), save_name = ProposedSaveName();
   if (title.size() > LargestName || save_name.size() > LargestName) return;
   const std::vector<std::uint8_t> bytes = RecoveryBytes(title, save_name);
   if (bytes == r.kept) return;
-  const std::uint64_t now = platform::NowMs();
-  if (r.at && now - *r.at < LeastInterval) return;
   r.at = now;
   Replace(r, bytes);
 }

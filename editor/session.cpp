@@ -168,7 +168,9 @@ void NoteOnTitle(const std::string& note, int ms) {
   ShowTitle();
 }
 
-void RefreshTitle() { ShowTitle(); }
+void RefreshTitle() {
+  if (!TheSession().note.empty()) ShowTitle();
+}
 
 bool SeasonUnsaved() {
   Naming& naming = TheSession().Current();
